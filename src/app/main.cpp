@@ -1,0 +1,21 @@
+// Start-up: folders, the main window, and the event loop until it closes.
+#include <QApplication>
+
+#include "shell/AppPaths.h"
+#include "shell/MessageBoxes.h"
+#include "shell/ProgramState.h"
+#include "shell/frmMainChartelion.h"
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName("Chartelion");
+
+    chartelion::ProgramState st;
+    st.setDataFolder(chartelion::gui::DataFolder().toStdString());
+    chartelion::gui::GuiUiServices ui(st);
+
+    chartelion::gui::frmMainChartelion main(st, ui);
+    main.show();
+    main.Form_Load();
+    return app.exec();
+}

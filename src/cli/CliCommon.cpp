@@ -1,0 +1,95 @@
+#include "CliCommon.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+
+#include "shell/Settings.h"
+#include "store/QuoteFiles.h"
+#include "store/StockList.h"
+
+namespace chartelion::cli {
+
+std::string Options::value(const std::string& name, const std::string& fallback) const {
+    auto it = values.find(name);
+    return it == values.end() ? fallback : it->second;
+}
+
+Options ParseOptions(const Args& args, const std::set<std::string>& valueOptions,
+                     const std::set<std::string>& flagOptions) {
+    Options o;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        if (valueOptions.count(a)) {
+            if (i + 1 >= args.size()) {
+                o.error = a + " needs a value";
+                return o;
+            }
+            o.values[a] = args[++i];
+        } else if (flagOptions.count(a)) {
+            o.flags.insert(a);
+        } else if (a.size() > 2 && a.compare(0, 2, "--") == 0) {
+            o.error = "unknown option " + a;
+            return o;
+        } else {
+            o.positional.push_back(a);
+        }
+    }
+    return o;
+}
+
+bool ParseInt(const std::string& text, const std::string& name, int& out) {
+    try {
+        std::size_t used = 0;
+        out = std::stoi(text, &used);
+        if (used == text.size()) return true;
+    } catch (...) {
+    }
+    std::fprintf(stderr, "%s: not a whole number: %s\n", name.c_str(), text.c_str());
+    return false;
+}
+
+bool LoadSettings(ProgramState& st, UiServices& ui, const std::string& dataFolder) {
+    std::error_code ec;
+    if (!std::filesystem::is_directory(dataFolder, ec)) {
+        std::fprintf(stderr, "Data folder not found: %s\n", dataFolder.c_str());
+        return false;
+    }
+    st.setDataFolder(dataFolder);
+    SettingsHost host;
+    ReadStartupSettings(st, ui, host, /*createIfMissing=*/false);
+    return true;
+}
+
+std::vector<std::string> SortedRSItems(ProgramState& st, UiServices& ui) {
+    auto items = RSComboItems(st, ui);
+    std::sort(items.begin(), items.end(), [](const std::string& a, const std::string& b) {
+        return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](unsigned char x, unsigned char y) {
+            return std::tolower(x) < std::tolower(y);
+        });
+    });
+    return items;
+}
+
+int StartupRSIndex(const ProgramState& st, int itemCount) {
+    if (st.RS_i >= 0 && st.RS_i < itemCount) return st.RS_i;
+    return itemCount > 0 ? itemCount - 1 : -1;
+}
+
+std::string CodeOfRSItem(const std::string& item) { return item.substr(0, item.find(", ")); }
+
+bool LoadStock(ProgramState& st, UiServices& ui, const std::string& fileName) {
+    if (!ReadQuotes2(st, ui, fileName)) {
+        std::fprintf(stderr, "No quotes in %s%s\n", st.QuotesS.c_str(), fileName.c_str());
+        return false;
+    }
+    return true;
+}
+
+std::string Num(float value) {
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%.9g", static_cast<double>(value));
+    return buffer;
+}
+
+}  // namespace chartelion::cli

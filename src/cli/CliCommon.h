@@ -1,0 +1,51 @@
+#pragma once
+// What the sub-commands share: option parsing, and loading the settings and a
+// stock the way the main window does at start-up.
+
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "Commands.h"
+#include "shell/ProgramState.h"
+#include "shell/UiServices.h"
+
+namespace chartelion::cli {
+
+struct Options {
+    std::map<std::string, std::string> values;  // "--months" -> "12"
+    std::set<std::string> flags;                // "--backup"
+    std::vector<std::string> positional;
+    std::string error;  // non-empty when the arguments are wrong
+
+    bool has(const std::string& name) const { return values.count(name) || flags.count(name); }
+    std::string value(const std::string& name, const std::string& fallback = {}) const;
+};
+
+// `valueOptions` take the next argument as their value; `flagOptions` stand alone.
+Options ParseOptions(const Args& args, const std::set<std::string>& valueOptions,
+                     const std::set<std::string>& flagOptions);
+
+// A whole number argument; false (with a message) when it is not one.
+bool ParseInt(const std::string& text, const std::string& name, int& out);
+
+// Points the state at the data folder and reads Chartelion.ini as the main
+// window does at start-up, without creating it. False when the folder is missing.
+bool LoadSettings(ProgramState& st, UiServices& ui, const std::string& dataFolder);
+
+// The comparison entries ("code, name", sorted) and the one the main window
+// selects at start-up (-1 when the list is empty).
+std::vector<std::string> SortedRSItems(ProgramState& st, UiServices& ui);
+int StartupRSIndex(const ProgramState& st, int itemCount);
+// The code part of a comparison entry.
+std::string CodeOfRSItem(const std::string& item);
+
+// Loads a stock's quote file into the shared series; false (with a message
+// on stderr) when it is missing or holds no quotes.
+bool LoadStock(ProgramState& st, UiServices& ui, const std::string& fileName);
+
+// printf("%.9g") of a float32 value.
+std::string Num(float value);
+
+}  // namespace chartelion::cli

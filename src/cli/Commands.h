@@ -1,0 +1,18 @@
+#pragma once
+// The sub-commands of chartelion-cli. Each gets the arguments after its name
+// and returns the process exit code. Messages go to stderr, results to stdout.
+
+#include <string>
+#include <vector>
+
+namespace chartelion::cli {
+
+using Args = std::vector<std::string>;
+
+int cmdQuotes(const Args& args);
+int cmdIndicators(const Args& args);
+int cmdRender(const Args& args);
+int cmdImport(const Args& args);
+int cmdDaily(const Args& args);
+
+}  // namespace chartelion::cli

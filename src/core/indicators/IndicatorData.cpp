@@ -1,0 +1,38 @@
+#include "indicators/IndicatorData.h"
+
+#include "indicators/IndicatorSupport.h"
+#include "shell/Catalog.h"
+#include "shell/CatalogLines.h"
+
+namespace chartelion {
+
+void SetIndicatorsFalse(ProgramState& st) {
+    st.MacdDone = false;
+    st.RsiDone = false;
+    st.AdDone = false;
+    st.ObvDone = false;
+    st.AdxDone = false;
+    st.SrcDone = false;
+    st.StochIndDone = false;
+    st.WmrDone = false;
+    st.BollingerDone = false;
+    st.RSdone = false;
+    st.bVolatDone = false;
+    st.Bollinger = false;
+    st.EditData = false;
+    st.Fout = false;
+}
+
+namespace indicators_detail {
+
+std::string MsgNotEnoughData(const ProgramState& st) { return Catalog(st.sTaal).line(txt::main::msgNotEnoughData); }
+
+std::string MsgRSNotPossible(const ProgramState& st) { return Catalog(st.sTaal).line(txt::main::msgRSNotPossible); }
+
+std::string MsgNotEnoughDataRS(const ProgramState& st) {
+    return Catalog(st.sTaal).line(txt::main::msgNotEnoughDataRS);
+}
+
+}  // namespace indicators_detail
+
+}  // namespace chartelion

@@ -1,0 +1,79 @@
+#pragma once
+// The indicator series of the main window and their scale limits. The done
+// flags and the two quote-graph averages live in ProgramState; everything the
+// indicator routines fill lives here, so a window (or a test, or the CLI)
+// owns one IndicatorData beside its ProgramState.
+
+#include <cstdint>
+#include <vector>
+
+#include "shell/ProgramState.h"
+
+namespace chartelion {
+
+// The indices a routine assigned in its last run. Entries outside it hold the
+// zeros the array was created with. Empty until the routine has finished.
+struct FilledRange {
+    std::int32_t first = 0;
+    std::int32_t last = -1;
+
+    bool empty() const { return last < first; }
+    bool contains(std::int64_t i) const { return i >= first && i <= last; }
+};
+
+struct IndicatorData {
+    // Moving averages, Bollinger bands, volume.
+    std::vector<float> BollingerUp, BollingerDown;
+    std::vector<float> AvgVolume;
+
+    // MACD: the two averages of the close, their difference, its average, and
+    // the histogram the graph draws.
+    std::vector<float> MacdShortEMA, MacdLongEMA, MacdLine, MacdSignal;
+    std::vector<float> MacdHistValues;
+    float MaxMacdValue = 0.0f;
+
+    // RSI.
+    std::vector<float> CumGain, CumLoss;
+    std::vector<float> RsiValues;
+
+    // Smoothed rate of change; its scale is symmetric about 100.
+    std::vector<float> SrcValues;
+    float SrcMax = 0.0f, SrcMin = 0.0f;
+
+    // Stochastic and Williams %R share the window extremes.
+    std::vector<float> HighestHigh, LowestLow;
+    std::vector<float> StochValues;
+    std::vector<float> WmrValues;
+    std::int32_t TellerStartWmR = 0;
+
+    // Accumulation/distribution and on-balance volume with their scales.
+    std::vector<float> AdValues;
+    float AdMax = 0.0f, AdMin = 0.0f;
+    std::vector<float> ObvValues;
+    float ObvMax = 0.0f, ObvMin = 0.0f;
+
+    // Directional movement. The two ratios survive from one calculation to
+    // the next on purpose: a flat first day reuses whatever came before.
+    std::vector<float> PlusDI, MinusDI;  // 0..1
+    std::vector<float> DXValues, AdxValues;
+    float PrevPlusRatio = 0.0f, PrevMinusRatio = 0.0f;
+
+    // Historical volatility in percent per year.
+    std::vector<float> VolatValues;
+
+    // Relative strength against the comparison stock, 100 at the view's start.
+    std::vector<float> RsValues;  // 0..NrOfRecords + 1
+    float RsMax = 0.0f, RsMin = 0.0f;
+    std::int16_t RSindexPrev = 0;
+
+    // What each routine filled in its last run; the export leaves the rest empty.
+    FilledRange BollingerRange, AvgVolumeRange, MacdRange, RsiRange, SrcRange, StochRange, WmrRange, AdRange,
+        ObvRange, AdxRange, VolatRange, RsRange;
+};
+
+// Clears the cached indicator state of the shared program state: every done
+// flag, Bollinger, EditData and Fout. The window clears its own mouse-button
+// flags beside it.
+void SetIndicatorsFalse(ProgramState& st);
+
+}  // namespace chartelion

@@ -1,0 +1,49 @@
+#pragma once
+// Internal helpers of the indicator routines: checked array access that fails
+// the way the routines' error handlers expect, and the run-time error numbers
+// the reports carry.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "shell/ProgramState.h"
+
+namespace chartelion::indicators_detail {
+
+// A run-time failure inside a routine; its handler reports it and returns.
+struct RoutineError {
+    int number;
+    const char* description;
+};
+
+inline constexpr int kInvalidCall = 5;
+inline constexpr int kOverflow = 6;
+inline constexpr int kSubscript = 9;
+inline constexpr int kDivisionByZero = 11;
+
+[[noreturn]] inline void failSubscript() { throw RoutineError{kSubscript, "Subscript out of range"}; }
+
+template <typename T>
+inline T get(const std::vector<T>& a, std::int64_t i) {
+    if (i < 0 || i >= static_cast<std::int64_t>(a.size())) failSubscript();
+    return a[static_cast<std::size_t>(i)];
+}
+
+template <typename T>
+inline T& put(std::vector<T>& a, std::int64_t i) {
+    if (i < 0 || i >= static_cast<std::int64_t>(a.size())) failSubscript();
+    return a[static_cast<std::size_t>(i)];
+}
+
+// A fresh zero array for the indices 0..last (none when last is negative).
+inline void zeros(std::vector<float>& a, std::int64_t last) {
+    a.assign(last >= 0 ? static_cast<std::size_t>(last + 1) : 0u, 0.0f);
+}
+
+// The user texts the indicator routines show.
+std::string MsgNotEnoughData(const ProgramState& st);
+std::string MsgRSNotPossible(const ProgramState& st);
+std::string MsgNotEnoughDataRS(const ProgramState& st);
+
+}  // namespace chartelion::indicators_detail

@@ -1,0 +1,156 @@
+#include "indicators/MovingAverages.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "indicators/IndicatorSupport.h"
+#include "shell/ErrorReport.h"
+
+namespace chartelion {
+
+using namespace indicators_detail;
+
+std::int32_t EvgFirstIndex(std::int32_t Start, std::int16_t calcPeriod) {
+    // Three periods of lead-in so that the average has settled where the view begins.
+    const std::int32_t s = Start - 3 * static_cast<std::int32_t>(calcPeriod);
+    return s <= 0 ? 1 : s;
+}
+
+std::vector<float> calcEVGfunc(const ProgramState& st, UiServices& ui, const std::vector<float>& calcArray,
+                               std::int16_t calcPeriod, std::int32_t& Start, std::int32_t& Eind,
+                               FilledRange* filled) {
+    if (filled) *filled = {};
+    std::vector<float> EvgWork;
+    int positie = 0;
+    std::int64_t i = 0;
+    try {
+        if (Eind < 0) {
+            Eind = 0;
+            return {};
+        }
+        zeros(EvgWork, Eind);
+        // A view collapsed onto its last quote is widened to the whole series.
+        if (Start >= Eind) Start = 0;
+        positie = 10;
+        if (st.Fout) return {};
+
+        const float alpha = calcPeriod == -1 ? 0.0f : 2.0f / static_cast<float>(calcPeriod + 1);
+        const float keep = 1.0f - alpha;
+        positie = 20;
+
+        const std::int32_t s = EvgFirstIndex(Start, calcPeriod);
+        std::int32_t first = s - 1;
+        if (static_cast<std::int64_t>(calcArray.size()) - 1 <= 0) {
+            ui.showMessage(MsgNotEnoughData(st));
+            put(EvgWork, 0) = 0.0f;
+            first = 0;
+        } else {
+            put(EvgWork, s - 1) = get(calcArray, s);
+        }
+        positie = 30;
+
+        if (s <= Eind) {
+            if (Eind >= static_cast<std::int64_t>(calcArray.size())) {
+                // Too short an input: compute what exists, then fail where the data ends.
+                for (i = s; i < static_cast<std::int64_t>(calcArray.size()); ++i)
+                    EvgWork[i] = alpha * calcArray[i] + EvgWork[i - 1] * keep;
+                failSubscript();
+            }
+            const float* x = calcArray.data();
+            float* e = EvgWork.data();
+            for (i = s; i <= Eind; ++i) e[i] = alpha * x[i] + e[i - 1] * keep;
+        }
+        positie = 40;
+        if (filled) *filled = {first, Eind};
+        return EvgWork;
+    } catch (const RoutineError& e) {
+        ReportError(st, ui,
+                    ErrorReportText("frmMainChartelion.calcEVGfunc", e.number, e.description,
+                                    {{"Positie ", " " + std::to_string(positie)}, {"i ", " " + std::to_string(i)}}));
+        ui.setBusy(false);
+        return EvgWork;
+    }
+}
+
+void calcBollinger(ProgramState& st, UiServices& ui, IndicatorData& ind, std::int32_t TellerStart) {
+    try {
+        const std::int32_t N = st.NrOfRecords;
+        zeros(ind.BollingerUp, N);
+        zeros(ind.BollingerDown, N);
+        ind.BollingerRange = {};
+        if (N < 13) return;
+
+        const std::int32_t b = std::max(TellerStart, 13);
+        const float width = st.BolBandWidth;
+        for (std::int32_t i = b; i <= N; ++i) {
+            float S = 0.0f;
+            for (std::int32_t j = i - 12; j <= i; ++j) {
+                const float d = get(st.varEVG1, j) - get(st.QuoteClose, j);
+                S = S + d * d;
+            }
+            const float sigma = std::sqrt(S / 13.0f);
+            const float centre = get(st.varEVG1, i);
+            ind.BollingerUp[i] = centre + width * sigma;
+            ind.BollingerDown[i] = centre - width * sigma;
+        }
+        if (b == 13) {
+            for (std::int32_t i = 0; i < 13; ++i) {
+                ind.BollingerUp[i] = ind.BollingerUp[13];
+                ind.BollingerDown[i] = ind.BollingerDown[13];
+            }
+        }
+        st.BollingerDone = true;
+        ind.BollingerRange = {b == 13 ? 0 : b, N};
+    } catch (const RoutineError& e) {
+        ReportError(st, ui, ErrorReportText("frmMainChartelion.calcBollinger", e.number, e.description));
+        ui.setBusy(false);
+    }
+}
+
+void CalcAvgVolume(ProgramState& st, UiServices& ui, IndicatorData& ind, std::int32_t& TellerStart,
+                   std::int16_t calcPeriod) {
+    if (!st.Fout && st.NrOfRecords > 2)
+        ind.AvgVolume = calcEVGfunc(st, ui, st.QuoteVolume, calcPeriod, TellerStart, st.NrOfRecords,
+                                    &ind.AvgVolumeRange);
+    ui.setBusy(false);
+}
+
+bool calcMaxVolume(const ProgramState& st, UiServices& ui, std::int32_t TellerStart, float& MaxVolume) {
+    int positie = 0;
+    try {
+        positie = 5;
+        const std::int32_t N = st.NrOfRecords;
+        const std::int32_t n = N - TellerStart;
+        float M = 0.0f;
+        float S = 0.0f;
+        for (std::int32_t i = TellerStart; i <= N; ++i) {
+            const float v = get(st.QuoteVolume, i);
+            if (v > M) M = v;
+            S = S + v;
+        }
+        positie = 10;
+        // The divisor is the number of quotes in view minus 2.
+        const std::int32_t k = n - 1;
+        const float m = k > 0 ? S / static_cast<float>(k) : M;
+        float V = 0.0f;
+        for (std::int32_t i = TellerStart; i <= N; ++i) {
+            const float d = st.QuoteVolume[i] - m;
+            V = V + d * d;
+        }
+        positie = 15;
+        const float sigma = k > 0 ? std::sqrt(V / static_cast<float>(k)) : 0.0f;
+        positie = 20;
+        const float limit = m + 6.0f * sigma;
+        MaxVolume = limit < M ? limit : M;
+        return true;
+    } catch (const RoutineError& e) {
+        ReportError(st, ui,
+                    ErrorReportText("frmMainChartelion.calcMaxVolume", e.number, e.description,
+                                    {{"Positie", std::to_string(positie)}}));
+        ui.setBusy(false);
+        return false;
+    }
+}
+
+}  // namespace chartelion

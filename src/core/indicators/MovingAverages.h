@@ -1,0 +1,42 @@
+#pragma once
+// The exponential moving average every smoothed line is built on, the
+// Bollinger bands around the short average, the average volume and the top
+// of the volume scale.
+
+#include <cstdint>
+#include <vector>
+
+#include "indicators/IndicatorData.h"
+#include "shell/ProgramState.h"
+#include "shell/UiServices.h"
+
+namespace chartelion {
+
+// The exponential moving average of calcArray with period calcPeriod, as an
+// array 0..Eind. It starts three periods before Start, seeded one index
+// earlier with the input at its first index; entries before the seed are 0.
+// Start and Eind are the caller's variables: a Start at or beyond Eind becomes
+// 0, a negative Eind becomes 0 (and nothing is returned). Returns nothing while
+// st.Fout is set. `filled`, when given, receives the indices assigned.
+std::vector<float> calcEVGfunc(const ProgramState& st, UiServices& ui, const std::vector<float>& calcArray,
+                               std::int16_t calcPeriod, std::int32_t& Start, std::int32_t& Eind,
+                               FilledRange* filled = nullptr);
+
+// The first index calcEVGfunc computes for a start (after its own
+// adjustment of Start); the seed sits one index before it.
+std::int32_t EvgFirstIndex(std::int32_t Start, std::int16_t calcPeriod);
+
+// Bands of BolBandWidth root-mean-square distances (over 13 quotes) around
+// st.varEVG1; fills BollingerUp/BollingerDown and sets st.BollingerDone.
+void calcBollinger(ProgramState& st, UiServices& ui, IndicatorData& ind, std::int32_t TellerStart);
+
+// AvgVolume = the average of the volumes over the view (TellerStart may be
+// reset by the average, as for every caller of calcEVGfunc).
+void CalcAvgVolume(ProgramState& st, UiServices& ui, IndicatorData& ind, std::int32_t& TellerStart,
+                   std::int16_t calcPeriod);
+
+// The top of the volume scale for the view: the largest volume, but no more
+// than six deviations above the mean. False (output unchanged) after an error.
+bool calcMaxVolume(const ProgramState& st, UiServices& ui, std::int32_t TellerStart, float& MaxVolume);
+
+}  // namespace chartelion

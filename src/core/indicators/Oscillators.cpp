@@ -1,0 +1,290 @@
+#include "indicators/Oscillators.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "indicators/IndicatorSupport.h"
+#include "indicators/MovingAverages.h"
+#include "shell/ErrorReport.h"
+
+namespace chartelion {
+
+using namespace indicators_detail;
+
+namespace {
+
+void reportPlain(const ProgramState& st, UiServices& ui, const char* routine, const RoutineError& e) {
+    ReportError(st, ui, ErrorReportText(std::string("frmMainChartelion.") + routine, e.number, e.description));
+    ui.setBusy(false);
+}
+
+// The 0.00001 makes an exact half round up where halves-to-even would go down.
+std::int16_t roundedPeriod(std::int16_t period, int numerator, int denominator) {
+    const float exact = static_cast<float>(static_cast<std::int32_t>(period) * numerator) /
+                        static_cast<float>(denominator);
+    return static_cast<std::int16_t>(std::nearbyint(0.00001f + exact));
+}
+
+float rsiOf(float ratio) { return 100.0f - 100.0f / (1.0f + ratio); }
+
+}  // namespace
+
+std::int16_t MacdLongPeriod(std::int16_t MACDperiod) { return roundedPeriod(MACDperiod, 13, 6); }
+std::int16_t MacdSignalPeriod(std::int16_t MACDperiod) { return roundedPeriod(MACDperiod, 9, 12); }
+
+void calcMACD(ProgramState& st, UiServices& ui, IndicatorData& ind, const std::vector<float>& aClose,
+              std::int32_t& Start, std::int32_t Eind, std::vector<float>& MACDhistogram, float& MaxMACD) {
+    ind.MacdRange = {};
+    try {
+        zeros(ind.MacdShortEMA, Eind);
+        zeros(ind.MacdLongEMA, Eind);
+        zeros(ind.MacdLine, Eind);
+        zeros(MACDhistogram, Eind);
+
+        const std::int16_t P2 = MacdLongPeriod(st.MACDperiod);
+        const std::int16_t P3 = MacdSignalPeriod(st.MACDperiod);
+
+        // Both averages run over the whole series, seeded at index 0.
+        std::int32_t from = 0, to = Eind;
+        ind.MacdShortEMA = calcEVGfunc(st, ui, aClose, st.MACDperiod, from, to);
+        from = 0, to = Eind;
+        ind.MacdLongEMA = calcEVGfunc(st, ui, aClose, P2, from, to);
+
+        for (std::int32_t i = P2; i <= Eind; ++i)
+            put(ind.MacdLine, i) = get(ind.MacdShortEMA, i) - get(ind.MacdLongEMA, i);
+
+        from = 0, to = Eind;
+        ind.MacdSignal = calcEVGfunc(st, ui, ind.MacdLine, P3, from, to);
+
+        if (Start < 0) Start = 0;
+        MaxMACD = 0.0f;
+        for (std::int32_t i = Start; i <= Eind; ++i) {
+            const float h = get(ind.MacdLine, i) - get(ind.MacdSignal, i);
+            put(MACDhistogram, i) = h;
+            if (std::fabs(h) > MaxMACD) MaxMACD = std::fabs(h);
+        }
+        st.MacdDone = true;
+        ind.MacdRange = {Start, Eind};
+    } catch (const RoutineError& e) {
+        reportPlain(st, ui, "calcMACD", e);
+    }
+}
+
+void calcRSI(ProgramState& st, UiServices& ui, IndicatorData& ind, std::int16_t Days, std::int32_t Start,
+             std::int32_t Eind, const std::vector<float>& aClose, std::vector<float>& aRSI) {
+    ind.RsiRange = {};
+    try {
+        zeros(ind.CumGain, Eind);
+        zeros(ind.CumLoss, Eind);
+        zeros(aRSI, Eind);
+        auto& U = ind.CumGain;
+        auto& D = ind.CumLoss;
+
+        if (Days < Eind - 2) {
+            const std::int32_t n = Days;
+            std::int32_t a = Start - n;
+            if (a < 1) a = 1;
+            put(U, a - 1) = 0.0f;
+            // A tiny starting loss keeps the first ratio finite.
+            put(D, a - 1) = 0.00001f;
+            for (std::int32_t i = a; i <= Eind; ++i) {
+                const float c = get(aClose, i) - get(aClose, i - 1);
+                put(U, i) = c > 0.0f ? U[i - 1] + c : U[i - 1];
+                put(D, i) = c <= 0.0f ? D[i - 1] - c : D[i - 1];
+            }
+            const std::int32_t b = a + n - 1;
+            const float Db = get(D, b);
+            const float first = Db == 0.0f ? 1e9f : get(U, b) / Db;
+            put(aRSI, b) = rsiOf(first);
+
+            if (a + n <= Eind && n == 0) throw RoutineError{kOverflow, "Overflow"};
+            const float days = static_cast<float>(n);
+            for (std::int32_t i = a + n; i <= Eind; ++i) {
+                const float G = (get(U, i) - get(U, i - n)) / days;
+                const float L = (get(D, i) - get(D, i - n)) / days;
+                const float r = L == 0.0f ? 999999.0f : G / L;
+                put(aRSI, i) = rsiOf(r);
+            }
+            ind.RsiRange = {b, Eind};
+        } else {
+            for (std::int32_t i = 0; i <= Eind - 1; ++i) aRSI[i] = 50.0f;
+            ind.RsiRange = {0, Eind - 1};
+        }
+        st.RsiDone = true;
+    } catch (const RoutineError& e) {
+        ind.RsiRange = {};
+        reportPlain(st, ui, "calcRSI", e);
+    }
+}
+
+bool calcSRC(ProgramState& st, UiServices& ui, IndicatorData& ind, const std::vector<float>& aClosed,
+             std::int32_t& Start, std::int32_t& Eind, std::vector<float>& output) {
+    ind.SrcRange = {};
+    try {
+        std::vector<float> src;
+        zeros(src, Eind);
+        ind.SrcMax = 0.0f;
+        ind.SrcMin = 99999.0f;
+
+        const std::vector<float> E = calcEVGfunc(st, ui, aClosed, 13, Start, Eind);
+        const std::int32_t f = Start > 20 ? Start : 21;
+        if (f >= Eind) {
+            ind.SrcMax = 100.0f;
+            ind.SrcMin = 100.0f;
+        }
+        for (std::int32_t i = f; i <= Eind; ++i) {
+            const float base = get(E, i - 21);
+            if (base != 0.0f) put(src, i) = 100.0f * get(E, i) / base;
+            const float v = get(src, i);
+            if (v > ind.SrcMax) ind.SrcMax = v;
+            if (v < ind.SrcMin) ind.SrcMin = v;
+        }
+        if (std::fabs(ind.SrcMin - 100.0f) > ind.SrcMax - 100.0f)
+            ind.SrcMax = 200.0f - ind.SrcMin;
+        else
+            ind.SrcMin = 200.0f - ind.SrcMax;
+
+        output = std::move(src);
+        st.SrcDone = true;
+        ind.SrcRange = {f, Eind};
+        return true;
+    } catch (const RoutineError& e) {
+        reportPlain(st, ui, "calcSRC", e);
+        return false;
+    }
+}
+
+void CalcStochInd(ProgramState& st, UiServices& ui, IndicatorData& ind, std::int32_t TellerStart,
+                  std::int16_t Days) {
+    const char* sPos = "";
+    std::int32_t i = 0;
+    ind.StochRange = {};
+    try {
+        const std::int32_t N = st.NrOfRecords;
+        zeros(ind.StochValues, N);
+        zeros(ind.HighestHigh, N);
+        zeros(ind.LowestLow, N);
+        std::vector<float> K;
+        zeros(K, N);
+
+        const std::int32_t D = Days;
+        if (D < 1) {
+            ui.setBusy(false);
+            return;
+        }
+        // The %K sums always look back over five quotes. For a period below 4
+        // that reaches past the window extremes a period-long lead-in would
+        // give, so the extremes start far enough back for the sums, and the
+        // first quote is late enough for the earliest window to exist.
+        const std::int32_t lookBack = std::max(D, 4);
+        const std::int32_t minStart = std::max(2 * D, D + 3);
+
+        std::int32_t a = TellerStart;
+        if (a < minStart) a = minStart;
+        if (N < a - 1) a = N + 1;
+        if (a < minStart) {
+            ui.setBusy(false);
+            return;
+        }
+
+        sPos = "2";
+        for (i = a - lookBack; i <= N; ++i) {
+            float hh = 0.0f;
+            float ll = 999999.0f;
+            for (std::int32_t j = i - D + 1; j <= i; ++j) {
+                const float h = get(st.QuoteHigh, j);
+                const float l = get(st.QuoteLow, j);
+                if (h > hh) hh = h;
+                if (l < ll) ll = l;
+            }
+            put(ind.HighestHigh, i) = hh;
+            put(ind.LowestLow, i) = ll;
+        }
+
+        sPos = "5";
+        for (i = a; i <= N; ++i) {
+            float SHL = 0.0f;
+            float SCL = 0.0f;
+            for (std::int32_t j = i - 4; j <= i; ++j) {
+                const float low = get(ind.LowestLow, j);
+                SHL = SHL + (get(ind.HighestHigh, j) - low);
+                SCL = SCL + (get(st.QuoteClose, j) - low);
+            }
+            put(K, i) = SHL == 0.0f ? 100.0f : 100.0f * SCL / SHL;
+            put(ind.StochValues, i) = (K[i] + get(K, i - 1) + get(K, i - 2)) / 3.0f;
+        }
+
+        sPos = "10";
+        st.StochIndDone = true;
+        ind.StochRange = {a, N};
+        ui.setBusy(false);
+    } catch (const RoutineError& e) {
+        ReportError(st, ui,
+                    ErrorReportText("frmMainChartelion.CalcStochInd", e.number, e.description,
+                                    {{"sPos", sPos}, {"i", std::to_string(i)}}));
+        ui.setBusy(false);
+    }
+}
+
+void CalcWmR(ProgramState& st, UiServices& ui, IndicatorData& ind, std::int32_t& TellerStart, std::int16_t Days) {
+    int pos = 0;
+    std::int32_t i = 0, j = 0;
+    ind.WmrRange = {};
+    try {
+        const std::int32_t N0 = st.NrOfRecords;
+        zeros(ind.WmrValues, N0);
+        zeros(ind.HighestHigh, N0);
+        zeros(ind.LowestLow, N0);
+        pos = 10;
+        if (Days < 1) {
+            ui.setBusy(false);
+            return;
+        }
+
+        // The 2-period average stands in for the close.
+        const std::vector<float> E2 = calcEVGfunc(st, ui, st.QuoteClose, 2, TellerStart, st.NrOfRecords);
+        pos = 20;
+
+        const std::int32_t N = st.NrOfRecords;
+        const std::int32_t D = Days;
+        ind.TellerStartWmR = TellerStart;
+        if (ind.TellerStartWmR < 2 * D) ind.TellerStartWmR = 2 * D;
+        if (N < ind.TellerStartWmR - 1) ind.TellerStartWmR = N + 1;
+        if (ind.TellerStartWmR < 2 * D) {
+            ui.setBusy(false);
+            return;
+        }
+        pos = 30;
+
+        for (i = ind.TellerStartWmR; i <= N; ++i) {
+            float H = 0.0f;
+            float L = 999999.0f;
+            for (j = i - D + 1; j <= i; ++j) {
+                const float h = get(st.QuoteHigh, j);
+                const float l = get(st.QuoteLow, j);
+                if (h > H) H = h;
+                if (l < L) L = l;
+            }
+            put(ind.HighestHigh, i) = H;
+            put(ind.LowestLow, i) = L;
+            put(ind.WmrValues, i) = H == L ? -100.0f : -100.0f * (H - get(E2, i)) / (H - L);
+        }
+        pos = 40;
+        st.WmrDone = true;
+        ind.WmrRange = {ind.TellerStartWmR, N};
+        ui.setBusy(false);
+    } catch (const RoutineError& e) {
+        ReportError(st, ui,
+                    ErrorReportText("frmMainChartelion.CalcWmR", e.number, e.description,
+                                    {{"Pos", std::to_string(pos)},
+                                     {"i", std::to_string(i)},
+                                     {"j", std::to_string(j)},
+                                     {"TellerStartWmR", std::to_string(ind.TellerStartWmR)},
+                                     {"NrOfRecords", std::to_string(st.NrOfRecords)},
+                                     {"Days", std::to_string(Days)}}));
+        ui.setBusy(false);
+    }
+}
+
+}  // namespace chartelion

@@ -1,0 +1,162 @@
+#include "indicators/RelativeStrength.h"
+
+#include <algorithm>
+#include <cctype>
+#include <optional>
+#include <vector>
+
+#include "indicators/IndicatorSupport.h"
+#include "indicators/QuoteDateDays.h"
+#include "shell/ErrorReport.h"
+#include "shell/NumberText.h"
+#include "store/FileRoutines.h"
+
+namespace chartelion {
+
+using namespace indicators_detail;
+
+namespace {
+
+std::string lower(std::string s) {
+    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return s;
+}
+
+std::string firstField(const std::string& line) { return line.substr(0, line.find(',')); }
+
+// Stops the walk when a date cannot be converted.
+struct DateStop {};
+
+}  // namespace
+
+std::string RsComparisonFileName(const std::string& stockListText, const std::string& cboRSItem) {
+    const std::string code = cboRSItem.substr(0, cboRSItem.find(','));
+    const std::string search = lower("," + code + ",");
+    const std::string text = lower(stockListText);
+    auto at = text.find(search);
+    if (at == std::string::npos) return {};
+    const auto second = text.find(search, at + 1);
+    if (second != std::string::npos) at = second;
+    const auto from = at + search.size();
+    const auto end = stockListText.find("\r\n", from);
+    return stockListText.substr(from, end == std::string::npos ? std::string::npos : end - from);
+}
+
+RsOutcome calcRS(ProgramState& st, UiServices& ui, IndicatorData& ind, std::int32_t start,
+                 const std::string& comparisonFileName, const std::string& comparisonText) {
+    std::string marker;
+    ind.RsRange = {};
+    const std::int32_t N = st.NrOfRecords;
+    const std::int32_t s0 = start;
+    std::int32_t s = s0;
+    try {
+        zeros(ind.RsValues, static_cast<std::int64_t>(N) + 1);
+        auto& R = ind.RsValues;
+        put(R, N + 1) = 1.0f;
+        marker = "Read StockList.clx done";
+        marker = "FileName done";
+
+        if (comparisonFileName == st.FileNameQuotes) {
+            ui.showMessage(MsgRSNotPossible(st));
+            return RsOutcome::SameStock;
+        }
+
+        const std::vector<std::string> lines = SplitLines(comparisonText);
+        marker = "ReadFileFromDisk(Me.QuotesS & FileName) done";
+        // Line 0 is the header and the last element the empty text after the final line end.
+        const std::int32_t U = static_cast<std::int32_t>(lines.size()) - 1;
+        if (U < 2) {
+            ui.showMessage(MsgNotEnoughDataRS(st));
+            return RsOutcome::NotEnoughData;
+        }
+        std::int32_t n = U - 1;
+
+        const bool shortComparison = U - 1 < N - s0;
+        if (shortComparison) {
+            s = N - U + 3;
+            for (std::int32_t k = s0; k <= s; ++k) put(R, k) = 1.0f;
+        }
+        marker = "NrOfRecords - StartOrg > j";
+
+        auto days = [&](const std::string& date) {
+            const std::optional<std::int64_t> d = QuoteDateDays(st, ui, date);
+            if (!d) throw DateStop{};
+            return *d;
+        };
+        auto ratioFrom = [&](std::int32_t line, std::int32_t j) {
+            const std::vector<std::string> fields = SplitFields(get(lines, line));
+            const float c = static_cast<float>(Val(get(fields, 4)));
+            put(R, j) = c != 0.0f ? get(st.QuoteClose, j) / c : get(R, j + 1);
+        };
+        auto carryDown = [&](std::int32_t from) {
+            for (std::int32_t k = from; k >= s; --k) put(R, k) = get(R, k + 1);
+        };
+
+        marker = "Start=" + std::to_string(s) + "\r\nNrOfRecords=" + std::to_string(N);
+        for (std::int32_t j = N; j >= s; --j) {
+            // Every comparison line has been used: the older days carry the ratio after them.
+            if (n < 1) {
+                carryDown(j);
+                break;
+            }
+            const std::int64_t d = days(get(st.Datum, j));
+            std::int64_t diff = days(firstField(lines[n])) - d;
+            bool keepLine = false;
+            bool finished = false;
+            if (diff == 0) {
+                ratioFrom(n, j);
+            } else {
+                for (;;) {
+                    if (diff < 0) {
+                        // No comparison quote on day j.
+                        put(R, j) = j == N ? 0.0f : get(R, j + 1);
+                        keepLine = true;
+                        break;
+                    }
+                    if (n == 1) {
+                        carryDown(j);
+                        finished = true;
+                        break;
+                    }
+                    --n;
+                    diff = days(firstField(lines[n])) - d;
+                    if (diff == 0) {
+                        ratioFrom(n, j);
+                        break;
+                    }
+                }
+            }
+            if (finished) break;
+            if (!keepLine) --n;
+        }
+
+        ind.RsMax = 100.0f;
+        ind.RsMin = 100.0f;
+        const float c = get(R, s);
+        if (c == 0.0f) return RsOutcome::Stopped;
+        if (shortComparison)
+            for (std::int32_t k = s0; k <= s + 1; ++k) put(R, k) = c;
+        for (std::int32_t i = s0; i <= N; ++i) {
+            float& r = put(R, i);
+            if (r == 0.0f) r = c;
+            r = 100.0f * r / c;
+            if (r > ind.RsMax) ind.RsMax = r;
+            if (r < ind.RsMin) ind.RsMin = r;
+        }
+        marker = "Schalen naar 100 en min max bepalen done";
+        ind.RsMax = ind.RsMax + 1.0f;
+        ind.RsMin = ind.RsMin - 1.0f;
+        st.RSdone = true;
+        ind.RsRange = {s0, N};
+        return RsOutcome::Done;
+    } catch (const DateStop&) {
+        return RsOutcome::Stopped;
+    } catch (const RoutineError& e) {
+        st.Fout = true;
+        ReportError(st, ui, ErrorReportText("frmMainChartelion.calcRS", e.number, e.description) + marker + "\r\n");
+        ui.setBusy(false);
+        return RsOutcome::Stopped;
+    }
+}
+
+}  // namespace chartelion

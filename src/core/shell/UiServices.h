@@ -1,0 +1,56 @@
+#pragma once
+// What core routines need from the user interface: messages, questions,
+// the busy pointer, letting pending events run, and where the error log goes.
+// The GUI shows message boxes, the CLI writes to stderr, tests record.
+
+#include <string>
+#include <vector>
+
+namespace chartelion {
+
+class UiServices {
+public:
+    virtual ~UiServices() = default;
+    virtual void showMessage(const std::string& text) = 0;
+    virtual bool askYesNo(const std::string& question) = 0;
+    virtual void setBusy(bool /*busy*/) {}
+    virtual void processEvents() {}
+    // The folder for ErrorChartelion.log, ending in '/'.
+    virtual std::string documentsFolder() = 0;
+};
+
+// Writes messages to stderr and answers every question with the given answer.
+class ConsoleUiServices : public UiServices {
+public:
+    explicit ConsoleUiServices(bool answer = false, std::string docs = {});
+    void showMessage(const std::string& text) override;
+    bool askYesNo(const std::string& question) override;
+    std::string documentsFolder() override;
+
+private:
+    bool answer_;
+    std::string docs_;
+};
+
+// Keeps every message and question; answers questions from a script
+// (then with the default answer once the script is used up).
+class RecordingUiServices : public UiServices {
+public:
+    explicit RecordingUiServices(std::string docs = {}) : docs_(std::move(docs)) {}
+    void showMessage(const std::string& text) override { messages.push_back(text); }
+    bool askYesNo(const std::string& question) override;
+    std::string documentsFolder() override { return docs_; }
+    void processEvents() override { ++eventPumps; }
+
+    std::vector<std::string> messages;
+    std::vector<std::string> questions;
+    std::vector<bool> answers;  // consumed front to back
+    bool defaultAnswer = false;
+    int eventPumps = 0;
+
+private:
+    std::string docs_;
+    std::size_t nextAnswer_ = 0;
+};
+
+}  // namespace chartelion

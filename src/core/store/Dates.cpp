@@ -1,0 +1,172 @@
+#include "Dates.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstdlib>
+
+#include "shell/Catalog.h"
+#include "shell/ErrorReport.h"
+#include "shell/NumberText.h"
+#include "store/FileRoutines.h"
+
+namespace chartelion {
+
+namespace {
+
+// Catalogue line of the date conversion error.
+constexpr int kDateConversionErrorLine = 653;
+
+const char* kEnglishMonths = "Jan,Feb,Mar,Apr,May,Jun,Jul,Aug,Sep,Oct,Nov,Dec";
+const char* kDutchMonths = "Jan,Feb,Mrt,Apr,Mei,Jun,Jul,Aug,Sep,Okt,Nov,Dec";
+
+std::string lower(std::string s) {
+    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return s;
+}
+
+int toInt(const std::string& text) { return static_cast<int>(std::nearbyint(Val(text))); }
+
+std::string twoDigits(int n) {
+    std::string s = std::to_string(n);
+    return s.size() < 2 ? "0" + s : s;
+}
+
+bool usesMonthName(int layout) {
+    return layout == MMM_DD_YY || layout == DD_MMM_YY || layout == YY_MMM_DD || layout == MMM_DD_YY_Dash ||
+           layout == DD_MMM_YY_Dash || layout == YY_MMM_DD_Dash;
+}
+
+}  // namespace
+
+int ExpandYear(int year) {
+    if (year >= 0 && year <= 60) return year + 2000;
+    if (year >= 61 && year <= 99) return year + 1900;
+    return year;
+}
+
+int ConvertMonthString2Int(const std::string& month) {
+    if (month.empty()) return 1;
+    const std::string needle = lower(month);
+    auto p = lower(kEnglishMonths).find(needle);
+    if (p == std::string::npos) p = lower(kDutchMonths).find(needle);
+    if (p == std::string::npos) return 1;
+    return static_cast<int>(std::nearbyint(static_cast<double>(p) / 4.0 + 1.0));
+}
+
+std::string SortDate(const std::string& date, int layout) {
+    std::string text = date;
+    std::replace(text.begin(), text.end(), '-', '/');
+    const auto parts = SplitFields(text, '/');
+    if (parts.size() < 3) return {};
+    std::string monthText, dayText, yearText;
+    switch (layout) {
+        case MM_DD_YY: case MMM_DD_YY: case MM_DD_YY_Dash: case MMM_DD_YY_Dash:
+            monthText = parts[0], dayText = parts[1], yearText = parts[2];
+            break;
+        case DD_MM_YY: case DD_MMM_YY: case DD_MM_YY_Dash: case DD_MMM_YY_Dash:
+            dayText = parts[0], monthText = parts[1], yearText = parts[2];
+            break;
+        default:
+            yearText = parts[0], monthText = parts[1], dayText = parts[2];
+            break;
+    }
+    const int month = usesMonthName(layout) ? ConvertMonthString2Int(monthText) : toInt(monthText);
+    const int day = toInt(dayText);
+    const int year = ExpandYear(toInt(yearText));
+    return std::to_string(year) + twoDigits(month) + twoDigits(day);
+}
+
+bool Convert2SortDate(const ProgramState& st, UiServices& ui, std::vector<QuoteRecord>& records, int layout) {
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        std::string sortDate = SortDate(records[i].date, layout);
+        if (sortDate.empty()) {
+            ReportError(st, ui, ErrorReportText("Sort.bas.Convert2SortDate", err::SubscriptOutOfRange,
+                                                "Subscript out of range",
+                                                {{"i", std::to_string(i)}, {"Datum", records[i].date}}));
+            return false;
+        }
+        records[i].date = std::move(sortDate);
+    }
+    return true;
+}
+
+std::string SortDateToMmDdYy(const std::string& sortDate) {
+    if (sortDate.size() < 8) return sortDate;
+    return sortDate.substr(4, 2) + "/" + sortDate.substr(6, 2) + "/" + sortDate.substr(2, 2);
+}
+
+void ConvertSortDate2_mm_dd_yy(std::vector<QuoteRecord>& records) {
+    if (records.empty() || records.front().date.empty()) return;
+    for (auto& r : records) r.date = SortDateToMmDdYy(r.date);
+}
+
+void InsertSort(std::vector<QuoteRecord>& records, long lo, long hi) {
+    for (long i = lo + 1; i <= hi; ++i) {
+        QuoteRecord moving = std::move(records[i]);
+        long j = i - 1;
+        while (j >= lo && records[j].date > moving.date) {
+            records[j + 1] = std::move(records[j]);
+            --j;
+        }
+        records[j + 1] = std::move(moving);
+    }
+}
+
+long Partition(std::vector<QuoteRecord>& records, long lo, long hi) {
+    const std::string pivot = records[(lo + hi) / 2].date;
+    long i = lo - 1;
+    long j = hi;
+    for (;;) {
+        while (records[j].date > pivot) --j;
+        do {
+            ++i;
+        } while (records[i].date < pivot);
+        if (i >= j) return j;
+        std::swap(records[i], records[j]);
+        --j;
+    }
+}
+
+void QuickSort(std::vector<QuoteRecord>& records, long lo, long hi) {
+    while (lo < hi) {
+        if (hi - lo <= 50) {
+            InsertSort(records, lo, hi);
+            return;
+        }
+        const long p = Partition(records, lo, hi);
+        if (p - lo < hi - p) {
+            QuickSort(records, lo, p);
+            lo = p + 1;
+        } else {
+            QuickSort(records, p + 1, hi);
+            hi = p;
+        }
+    }
+}
+
+std::string ConvertDate(const ProgramState& st, UiServices& ui, std::string date) {
+    if (date.size() < 3) return {};
+    date.erase(std::remove(date.begin(), date.end(), '"'), date.end());
+    const std::string original = date;
+    auto fail = [&](const std::string& description, const std::vector<std::string>& parts) {
+        auto part = [&](std::size_t i) { return i < parts.size() ? parts[i] : std::string(); };
+        ReportError(st, ui, ErrorReportText("frmMainChartelion.ConvertDate", err::DateConversion, description,
+                                            {{"Datum", original}, {"Jaar", part(2)}, {"Maand", part(0)},
+                                             {"Dag", part(1)}}));
+        return std::string();
+    };
+    const std::string dateError = Catalog(st.sTaal).line(kDateConversionErrorLine);
+    const bool slashLater = date.size() > 3 && date.find('/', 3) != std::string::npos;
+    const bool dashLater = date.size() > 3 && date.find('-', 3) != std::string::npos;
+    if (!slashLater && !dashLater) return fail(dateError, {});
+    const auto parts = SplitFields(date, '/');
+    if (parts.size() < 3) return fail("Subscript out of range", parts);
+    const int month = toInt(parts[0]);
+    const int day = toInt(parts[1]);
+    const int year = ExpandYear(toInt(parts[2]));
+    if (!IsValidDate(year, month, day)) return fail(dateError, parts);
+    return MediumDate(year, month, day);
+}
+
+}  // namespace chartelion

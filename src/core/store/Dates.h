@@ -1,0 +1,44 @@
+#pragma once
+// Date texts of the quote files and imports, sort dates, and sorting of
+// quote records by date.
+
+#include <string>
+#include <vector>
+
+#include "shell/ProgramState.h"
+#include "shell/UiServices.h"
+
+namespace chartelion {
+
+struct QuoteRecord {
+    std::string date;
+    float open = 0.0f, high = 0.0f, low = 0.0f, close = 0.0f, volume = 0.0f;
+};
+
+// Date layouts of the import settings, by index.
+enum DateLayout {
+    MM_DD_YY = 0, DD_MM_YY, YY_MM_DD, MMM_DD_YY, DD_MMM_YY, YY_MMM_DD,
+    MM_DD_YY_Dash, DD_MM_YY_Dash, YY_MM_DD_Dash, MMM_DD_YY_Dash, DD_MMM_YY_Dash, YY_MMM_DD_Dash,
+    YYYYMMDD, YYYY_MM_DD
+};
+
+// Two-digit years 0-60 are 2000-2060, 61-99 are 1961-1999; longer years stay.
+int ExpandYear(int year);
+
+// Replaces each record's date by its sort date yyyymmdd. Returns false (after
+// reporting) when a date cannot be split; records before it are converted.
+bool Convert2SortDate(const ProgramState& st, UiServices& ui, std::vector<QuoteRecord>& records, int layout);
+std::string SortDate(const std::string& date, int layout);  // one date, "" when it cannot be split
+void ConvertSortDate2_mm_dd_yy(std::vector<QuoteRecord>& records);
+std::string SortDateToMmDdYy(const std::string& sortDate);
+int ConvertMonthString2Int(const std::string& month);
+
+void QuickSort(std::vector<QuoteRecord>& records, long lo, long hi);
+long Partition(std::vector<QuoteRecord>& records, long lo, long hi);
+void InsertSort(std::vector<QuoteRecord>& records, long lo, long hi);
+
+// A quote-file date "m/d/yy" as the medium date text ("14-Feb-03"); empty
+// text when it cannot be converted (reported unless it is simply too short).
+std::string ConvertDate(const ProgramState& st, UiServices& ui, std::string date);
+
+}  // namespace chartelion

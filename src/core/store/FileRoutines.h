@@ -1,0 +1,72 @@
+#pragma once
+// The general routines for the data folder's text files: reading whole files,
+// writing and appending, replacing a file safely, changing one line of a list
+// file, and finding a free quote-file name.
+
+#include <string>
+#include <vector>
+
+#include "shell/ProgramState.h"
+#include "shell/UiServices.h"
+
+namespace chartelion {
+
+// Splits at CR LF. The element after the final CR LF (usually empty) is kept,
+// so a text of n lines gives n + 1 elements.
+std::vector<std::string> SplitLines(const std::string& text);
+std::vector<std::string> SplitFields(const std::string& line, char delimiter = ',');
+
+// Lone LF line ends become CR LF, and a last line without a line end gets one.
+std::string NormaliseLineEnds(std::string text);
+
+bool FileExists(const std::string& path);
+long long FileLength(const std::string& path);  // -1 when missing
+bool ReadRawFile(const std::string& path, std::string& content);
+
+// Replaces every CR LF CR LF by CR LF until none is left, then removes one trailing CR LF.
+void ClearEmptyLines(std::string& text);
+
+// The whole file, with line ends normalised. Empty lines are removed and the
+// cleaned file is written back. Empty text when missing or when nothing is left.
+std::string ReadFileFromDisk(const ProgramState& st, UiServices& ui, const std::string& path);
+
+// Writes text + CR LF; mode "Append" appends, anything else replaces the file
+// (through a temporary file, so a failed write leaves the old content).
+bool WriteFileToDisk(const ProgramState& st, UiServices& ui, const std::string& path, const std::string& mode,
+                     const std::string& text);
+
+// Appends to the error log without reporting its own failure.
+bool AppendToErrorLog(const std::string& path, const std::string& report);
+
+std::string TempNameReplace(const std::string& path);    // name up to its last "." + "tmp"
+std::string BackupNameReplace(const std::string& path);  // the same with "bak"
+std::string BackupNameChange(const std::string& path);   // name minus 3 chars + "bak"
+
+// Writes text + CR LF to the temporary name, keeps the old file as backup and
+// gives the new file the name.
+bool ReplaceFileOnDisk(const ProgramState& st, UiServices& ui, const std::string& path, const std::string& text);
+
+// Moves `tempPath` over `path`, keeping the old file under `backupPath`.
+bool InstallReplacement(const std::string& tempPath, const std::string& path, const std::string& backupPath);
+
+// Creates (or empties) a file of the data folder and writes text + CR LF unless text is empty.
+bool Write2EmptyFile(const ProgramState& st, UiServices& ui, const std::string& fileName, const std::string& text);
+
+enum class ChangeMode { Replace = 0, InsertSorted = 1, Delete = 2 };
+// Changes one line of a list file of the data folder ("StockList.clx",
+// "Portfolio.clx", or "Quotes/<name>").
+void ChangeFileSorted(const ProgramState& st, UiServices& ui, const std::string& newLine, const std::string& oldLine,
+                      const std::string& fileName, ChangeMode mode);
+
+// base + ".prn", or base + 1, 2, ... + ".prn": the first name not in the quotes folder.
+std::string CreateBestandsNaam(const ProgramState& st, UiServices& ui, const std::string& base);
+
+// A field counted from the end of a quote file: 0 volume, 1 close, 2 low,
+// 3 high, 4 open; 5 the text from the previous volume to the last date.
+std::string GetLastQuote(const ProgramState& st, UiServices& ui, const std::string& fileName, int fromEnd);
+
+// A file name from outside (a stock-list field, an imported code) that stays
+// inside its folder: no separators, no "..", no control characters, no leading ".".
+bool IsSafeFileName(const std::string& name);
+
+}  // namespace chartelion

@@ -1,0 +1,200 @@
+#include "QuoteFiles.h"
+
+#include <algorithm>
+
+#include "shell/ErrorReport.h"
+#include "shell/NumberText.h"
+#include "store/Dates.h"
+#include "store/FileRoutines.h"
+
+namespace chartelion {
+
+namespace {
+
+void replaceAll(std::string& text, const std::string& from, const std::string& to) {
+    for (auto pos = text.find(from); pos != std::string::npos; pos = text.find(from, pos + to.size()))
+        text.replace(pos, from.size(), to);
+}
+
+float fieldValue(const std::string& field) { return static_cast<float>(Val(field)); }
+
+// Reads the quote file (checked or not), split into lines.
+std::vector<std::string> readQuoteLines(ProgramState& st, UiServices& ui, const std::string& fileName) {
+    const std::string path = st.QuotesS + fileName;
+    const std::string text = st.CheckDataDefault != 0 ? CheckBestand(st, ui, path) : ReadFileFromDisk(st, ui, path);
+    return SplitLines(text);
+}
+
+}  // namespace
+
+std::string QuoteLine(const std::string& date, float open, float high, float low, float close, float volume) {
+    std::string line = date;
+    for (float v : {open, high, low, close, volume}) {
+        line += ',';
+        line += FormatGeneral(v);
+    }
+    return line;
+}
+
+void ReadQuotes(ProgramState& st, UiServices& ui, std::vector<std::string>& dates, std::vector<float>& opens,
+                std::vector<float>& highs, std::vector<float>& lows, std::vector<float>& closes,
+                std::vector<float>& volumes, const std::string& fileName, std::int32_t& lastIndex) {
+    if (!IsSafeFileName(fileName)) {
+        ui.showMessage(st.lang("Invalid quote file name: ", "Ongeldige naam van koersbestand: ") + fileName);
+        lastIndex = -1;
+        st.Fout = true;
+        return;
+    }
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        const std::vector<std::string> lines = readQuoteLines(st, ui, fileName);
+        const long n = static_cast<long>(lines.size()) - 1;
+        lastIndex = static_cast<std::int32_t>(n - 2);
+        if (lastIndex < 0) {
+            st.Fout = true;
+            return;
+        }
+        const std::size_t count = static_cast<std::size_t>(lastIndex) + 1;
+        for (auto* v : {&opens, &highs, &lows, &closes, &volumes}) v->assign(count, 0.0f);
+        dates.assign(count, std::string());
+
+        const auto header = SplitFields(lines[0]);
+        if (header.size() < 2) {
+            ui.showMessage(st.lang(
+                "Error in header of Stocklist. Please correct it via 'Edit -> Stock List.",
+                "Fout in de kopregel van de StockList. Dit kunt u corrigeren via menu 'Bewerk -> bererkt fondsenlijst."));
+            return;
+        }
+        st.Stock = header[0];
+        const std::string code = header[1];
+
+        std::string duplicates;
+        for (std::size_t i = 1; i <= count; ++i) {
+            const auto fields = SplitFields(lines[i]);
+            if (fields.size() < 6) {
+                ReportError(st, ui,
+                            ErrorReportText("MainBas.bas.ReadQuotes", err::SubscriptOutOfRange,
+                                            "Subscript out of range",
+                                            {{"Positie", "40"}, {"i", std::to_string(i) + "\r\n"}, {"Stock", st.Stock},
+                                             {"Code", code}}));
+                return;
+            }
+            const std::size_t r = i - 1;
+            dates[r] = fields[0];
+            opens[r] = fieldValue(fields[1]);
+            highs[r] = fieldValue(fields[2]);
+            lows[r] = fieldValue(fields[3]);
+            closes[r] = fieldValue(fields[4]);
+            volumes[r] = fieldValue(fields[5]);
+            if (r > 0 && dates[r] == dates[r - 1]) duplicates += "," + std::to_string(r);
+        }
+        if (duplicates.empty()) return;
+        // The earlier line of each pair of equal dates goes; read the rewritten file again.
+        const std::string list = "0" + duplicates + "," + std::to_string(n);
+        if (!RemoveDoubleLines(st, ui, list, fileName, lines)) return;
+        for (auto* v : {&opens, &highs, &lows, &closes, &volumes}) v->clear();
+        dates.clear();
+    }
+}
+
+bool ReadQuotes2(ProgramState& st, UiServices& ui, const std::string& fileName) {
+    std::int32_t last = 0;
+    ReadQuotes(st, ui, st.Datum, st.QuoteOpen, st.QuoteHigh, st.QuoteLow, st.QuoteClose, st.QuoteVolume, fileName,
+               last);
+    st.NrOfRecords = last;
+    if (st.Fout) return false;
+    st.Fout = false;
+    return true;
+}
+
+bool RemoveDoubleLines(const ProgramState& st, UiServices& ui, const std::string& indexList,
+                       const std::string& fileName, const std::vector<std::string>& lines) {
+    const auto parts = SplitFields(indexList);
+    std::string text = lines.empty() ? std::string() : lines[0];
+    for (std::size_t k = 0; k + 1 < parts.size(); ++k) {
+        const long a = static_cast<long>(Val(parts[k]));
+        const long b = static_cast<long>(Val(parts[k + 1]));
+        for (long j = a + 1; j < b && j < static_cast<long>(lines.size()); ++j) {
+            text += "\r\n";
+            text += lines[static_cast<std::size_t>(j)];
+        }
+    }
+    const std::string path = st.QuotesS + fileName;
+    const std::string temp = path + "new";
+    if (!WriteFileToDisk(st, ui, temp, "Output", text)) return false;
+    if (!InstallReplacement(temp, path, BackupNameChange(path))) {
+        ReportError(st, ui, ErrorReportText("MainBas.bas.RemoveDoubleLines", err::PathFileAccess,
+                                            "Path/File access error", {{"strPadEnBestand", path}}));
+        return false;
+    }
+    return true;
+}
+
+bool OverWriteFile(ProgramState& st, UiServices& ui, const std::string& fileName) {
+    const std::string path = st.QuotesS + fileName;
+    std::string old;
+    if (!IsSafeFileName(fileName) || !ReadRawFile(path, old)) {
+        ReportError(st, ui, ErrorReportText("frmMainChartelion.OverWriteFile", err::FileNotFound, "File not found",
+                                            {{"FileName", fileName}}));
+        return false;
+    }
+    std::string text = SplitLines(NormaliseLineEnds(old)).front();
+    for (std::size_t i = 0; i < st.Datum.size(); ++i) {
+        text += "\r\n";
+        text += QuoteLine(st.Datum[i], st.QuoteOpen[i], st.QuoteHigh[i], st.QuoteLow[i], st.QuoteClose[i],
+                          st.QuoteVolume[i]);
+    }
+    replaceAll(text, ", ", ",");
+    if (!ReplaceFileOnDisk(st, ui, path, text)) return false;
+    st.FileNameQuotes = fileName;
+    return true;
+}
+
+std::string CheckBestand(ProgramState& st, UiServices& ui, const std::string& path) {
+    const std::string text = ReadFileFromDisk(st, ui, path);
+    const auto lines = SplitLines(text);
+    const long n = static_cast<long>(lines.size()) - 1 - 2;
+    if (n < 0) {
+        ui.showMessage(st.lang("No quotes present yet.", "Nog geen koersen aanwezig."));
+        st.Fout = true;
+        return text;
+    }
+    std::vector<QuoteRecord> records(static_cast<std::size_t>(n) + 1);
+    for (long i = 0; i <= n; ++i) {
+        const auto fields = SplitFields(lines[static_cast<std::size_t>(i) + 1]);
+        if (fields.size() < 6) {
+            ReportError(st, ui, ErrorReportText("CheckDat.bas.CheckBestand", err::SubscriptOutOfRange,
+                                                "Subscript out of range",
+                                                {{"strPadEnBestand", path}, {"NrOfRows", std::to_string(n)},
+                                                 {"Positie", "40"}, {"i", std::to_string(i)}, {"j", "0\r\n"}}));
+            return text;
+        }
+        QuoteRecord& r = records[static_cast<std::size_t>(i)];
+        r.date = fields[0];
+        std::replace(r.date.begin(), r.date.end(), '-', '/');
+        r.open = fieldValue(fields[1]);
+        r.high = fieldValue(fields[2]);
+        r.low = fieldValue(fields[3]);
+        r.close = fieldValue(fields[4]);
+        r.volume = fieldValue(fields[5]);
+    }
+    if (!Convert2SortDate(st, ui, records, MM_DD_YY)) return text;
+    if (n <= 1) return text;
+    bool inOrder = true;
+    for (long i = 0; i < n && inOrder; ++i)
+        inOrder = !(records[static_cast<std::size_t>(i)].date > records[static_cast<std::size_t>(i) + 1].date);
+    if (inOrder) return text;
+
+    QuickSort(records, 0, n);
+    ConvertSortDate2_mm_dd_yy(records);
+    std::string sorted = lines[0];
+    for (const auto& r : records) {
+        sorted += "\r\n";
+        sorted += QuoteLine(r.date, r.open, r.high, r.low, r.close, r.volume);
+    }
+    replaceAll(sorted, ", ", ",");
+    if (!ReplaceFileOnDisk(st, ui, path, sorted)) return text;
+    st.CheckDataSelect = 0;
+    return sorted + "\r\n";
+}
+
+}  // namespace chartelion

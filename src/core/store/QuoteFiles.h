@@ -1,0 +1,42 @@
+#pragma once
+// Reading and writing the per-stock quote files.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "shell/ProgramState.h"
+#include "shell/UiServices.h"
+
+namespace chartelion {
+
+// Reads and parses one quote file of the quotes folder into the six arrays
+// (index 0 = oldest day); `lastIndex` becomes the index of the newest record,
+// negative when the file holds no data line (then `Fout` is set and the
+// arrays keep their contents). Duplicate dates are removed from the file.
+// Sets `Stock` to the header's name.
+void ReadQuotes(ProgramState& st, UiServices& ui, std::vector<std::string>& dates, std::vector<float>& opens,
+                std::vector<float>& highs, std::vector<float>& lows, std::vector<float>& closes,
+                std::vector<float>& volumes, const std::string& fileName, std::int32_t& lastIndex);
+
+// ReadQuotes into the shared series and `NrOfRecords`. Returns true when the
+// stock can be shown (`Fout` is then cleared); false leaves `Fout` set.
+bool ReadQuotes2(ProgramState& st, UiServices& ui, const std::string& fileName);
+
+// Rewrites the quote file without the lines whose indices are in the list
+// (a "," separated list starting with 0 and ending with the line count).
+bool RemoveDoubleLines(const ProgramState& st, UiServices& ui, const std::string& indexList,
+                       const std::string& fileName, const std::vector<std::string>& lines);
+
+// One data line as the program writes it: date,open,high,low,close,volume.
+std::string QuoteLine(const std::string& date, float open, float high, float low, float close, float volume);
+
+// Writes the shared series back into the quote file (header kept) and makes it
+// the current file. The old file is kept as backup until the new one is complete.
+bool OverWriteFile(ProgramState& st, UiServices& ui, const std::string& fileName);
+
+// Sorts a quote file into date order when it is not, and returns its text.
+// Sets `Fout` (after a message) when the file holds no quotes.
+std::string CheckBestand(ProgramState& st, UiServices& ui, const std::string& path);
+
+}  // namespace chartelion

@@ -1,0 +1,120 @@
+#include "StockList.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "shell/ErrorReport.h"
+#include "store/FileRoutines.h"
+
+namespace chartelion {
+
+namespace {
+
+std::string lower(std::string s) {
+    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return s;
+}
+
+std::vector<std::string> readListLines(const ProgramState& st, UiServices& ui, const std::string& fileName) {
+    auto lines = SplitLines(ReadFileFromDisk(st, ui, st.Pad + fileName));
+    lines.pop_back();
+    return lines;
+}
+
+void reportShortLine(const ProgramState& st, UiServices& ui, const std::string& routine, const std::string& line) {
+    ReportError(st, ui, ErrorReportText("MainBas.bas." + routine, err::SubscriptOutOfRange, "Subscript out of range",
+                                        {{"Regel", line}}));
+}
+
+}  // namespace
+
+std::vector<std::string> ReadStockListLines(const ProgramState& st, UiServices& ui) {
+    return readListLines(st, ui, "StockList.clx");
+}
+
+std::string GetFileName(const ProgramState& st, UiServices& ui, const std::string& stockName, bool* found) {
+    if (found) *found = false;
+    if (stockName.empty()) return {};
+    std::string result;
+    auto search = [&](const std::string& file, std::size_t field) {
+        for (const auto& line : readListLines(st, ui, file)) {
+            const auto fields = SplitFields(line);
+            if (fields.size() < 2 || fields[1] != stockName) continue;
+            if (fields.size() <= field) {
+                reportShortLine(st, ui, "GetFileName", line);
+                return false;
+            }
+            result = fields[field];
+            if (found) *found = true;
+            return true;
+        }
+        return true;
+    };
+    if (search("StockList.clx", 3)) search("Portfolio.clx", 6);
+    return result;
+}
+
+std::string GetFileNameCode(const ProgramState& st, UiServices& ui, const std::string& code) {
+    if (code.empty()) return {};
+    std::string result;
+    for (const auto& line : ReadStockListLines(st, ui)) {
+        const auto fields = SplitFields(line);
+        if (fields.size() < 3) {
+            reportShortLine(st, ui, "GetFileNameCode", line);
+            return result;
+        }
+        if (fields[2] != code) continue;
+        if (fields.size() < 4) {
+            reportShortLine(st, ui, "GetFileNameCode", line);
+            return result;
+        }
+        result = fields[3];
+    }
+    return result;
+}
+
+void GetStockTypes(ProgramState& st, UiServices& ui) {
+    std::string collected;
+    for (const auto& line : ReadStockListLines(st, ui)) {
+        const std::string type = "," + SplitFields(line)[0] + ",";
+        if (lower(collected).find(lower(type)) == std::string::npos) collected += type;
+    }
+    if (collected.size() >= 2) collected = collected.substr(1, collected.size() - 2);
+    else collected.clear();
+    for (auto pos = collected.find(",,"); pos != std::string::npos; pos = collected.find(",,", pos))
+        collected.erase(pos, 1);
+    st.strStockTypes = collected;
+}
+
+std::vector<std::string> StockTypeList(const ProgramState& st) {
+    if (st.strStockTypes.empty()) return {};
+    return SplitFields(st.strStockTypes);
+}
+
+std::vector<std::string> StocksByType(const ProgramState& st, UiServices& ui, const std::string& type) {
+    std::vector<std::string> names;
+    for (const auto& line : ReadStockListLines(st, ui)) {
+        const auto fields = SplitFields(line);
+        if (fields.size() < 2) {
+            reportShortLine(st, ui, "DisplayStockByType", line);
+            break;
+        }
+        if (type == "ALL" || fields[0] == type) names.push_back(fields[1]);
+    }
+    return names;
+}
+
+std::vector<std::string> RSComboItems(const ProgramState& st, UiServices& ui) {
+    std::vector<std::string> items;
+    for (const auto& line : ReadStockListLines(st, ui)) {
+        const auto fields = SplitFields(line);
+        if (fields.size() < 3) {
+            reportShortLine(st, ui, "FillRSComboBox", line);
+            break;
+        }
+        items.push_back(fields[2] + ", " + fields[1]);
+    }
+    return items;
+}
+
+}  // namespace chartelion

@@ -1,0 +1,135 @@
+#include "MessageBoxes.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QStandardPaths>
+
+#include "shell/Cp1252.h"
+#include "shell/Twips.h"
+#include "shell/WindowColors.h"
+
+namespace chartelion::gui {
+
+namespace {
+
+QLabel* makeMessageLabel(QWidget* parent, const QString& text) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName("lblMsgBox");
+    label->setAlignment(Qt::AlignCenter);
+    label->adjustSize();
+    return label;
+}
+
+void fixedDialog(QDialog* dialog) {
+    dialog->setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    dialog->setModal(true);
+}
+
+}  // namespace
+
+MsgBoxGeometry OkBoxGeometry(int labelWidth, int labelHeight, int buttonWidth) {
+    MsgBoxGeometry g{};
+    g.width = std::max(labelWidth + 600, 2000);
+    g.height = labelHeight + 1450;
+    g.labelLeft = (g.width - labelWidth) / 2 - 80;
+    g.buttonLeft = (g.width - buttonWidth) / 2 - 80;
+    g.buttonTop = g.height - 1000;
+    return g;
+}
+
+YesNoGeometry YesNoBoxGeometry(int labelWidth, int labelHeight) {
+    YesNoGeometry g{};
+    g.width = std::max(labelWidth + 400, 3650);
+    g.height = labelHeight + 1450;
+    g.labelLeft = g.width / 2 - labelWidth / 2 - 20;
+    g.yesLeft = g.width / 2 - 1400;
+    g.noLeft = g.width / 2 + 200;
+    g.buttonTop = g.height - 1000;
+    return g;
+}
+
+MyMsgbox::MyMsgbox(const QString& text, bool dutch, QWidget* parent) : QDialog(parent) {
+    setObjectName("MyMsgbox");
+    fixedDialog(this);
+    setWindowTitle(dutch ? "Bericht" : "Message");
+    lblMsgBox = makeMessageLabel(this, text);
+    cmdOK = new QPushButton("OK", this);
+    cmdOK->setObjectName("cmdOK");
+    cmdOK->setDefault(true);
+    cmdOK->resize(twipsToPx(1095), twipsToPx(375));
+    connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
+
+    // The window frame of the original box is part of its twips size: keep the
+    // client area a little smaller than the outer size.
+    const auto g = OkBoxGeometry(pxToTwips(lblMsgBox->width()), pxToTwips(lblMsgBox->height()),
+                                 pxToTwips(cmdOK->width()));
+    setFixedSize(twipsToPx(g.width), twipsToPx(g.height) - 30);
+    lblMsgBox->move(twipsToPx(g.labelLeft), twipsToPx(300));
+    cmdOK->move(twipsToPx(g.buttonLeft), twipsToPx(g.buttonTop));
+    ApplyWindowColors(this);
+}
+
+MyMsgYesNobox::MyMsgYesNobox(const QString& question, bool dutch, QWidget* parent) : QDialog(parent) {
+    setObjectName("MyMsgYesNobox");
+    fixedDialog(this);
+    setWindowTitle("Message");
+    lblMsgBox = makeMessageLabel(this, question);
+    cmdYes = new QPushButton(dutch ? "Ja" : "Yes", this);
+    cmdYes->setObjectName("cmdYes");
+    cmdYes->setDefault(true);
+    cmdNo = new QPushButton(dutch ? "Nee" : "No", this);
+    cmdNo->setObjectName("cmdNo");
+    for (auto* b : {cmdYes, cmdNo}) b->resize(twipsToPx(1095), twipsToPx(375));
+    connect(cmdYes, &QPushButton::clicked, this, [this] {
+        answer_ = true;
+        accept();
+    });
+    connect(cmdNo, &QPushButton::clicked, this, [this] {
+        answer_ = false;
+        reject();
+    });
+    const auto g = YesNoBoxGeometry(pxToTwips(lblMsgBox->width()), pxToTwips(lblMsgBox->height()));
+    setFixedSize(twipsToPx(g.width), twipsToPx(g.height) - 30);
+    lblMsgBox->move(twipsToPx(g.labelLeft), twipsToPx(300));
+    cmdYes->move(twipsToPx(g.yesLeft), twipsToPx(g.buttonTop));
+    cmdNo->move(twipsToPx(g.noLeft), twipsToPx(g.buttonTop));
+    ApplyWindowColors(this);
+}
+
+void ShowMessage(const ProgramState& st, const QString& text, QWidget* parent) {
+    while (QGuiApplication::overrideCursor()) QGuiApplication::restoreOverrideCursor();
+    MyMsgbox box(text, st.isDutch(), parent ? parent : QApplication::activeWindow());
+    box.exec();
+}
+
+bool AskYesNo(const ProgramState& st, const QString& question, QWidget* parent) {
+    while (QGuiApplication::overrideCursor()) QGuiApplication::restoreOverrideCursor();
+    MyMsgYesNobox box(question, st.isDutch(), parent ? parent : QApplication::activeWindow());
+    box.exec();
+    return box.answer();
+}
+
+void GuiUiServices::showMessage(const std::string& text) { ShowMessage(st_, fromCp1252(text)); }
+
+bool GuiUiServices::askYesNo(const std::string& question) { return AskYesNo(st_, fromCp1252(question)); }
+
+void GuiUiServices::setBusy(bool busy) {
+    if (busy)
+        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    else
+        while (QGuiApplication::overrideCursor()) QGuiApplication::restoreOverrideCursor();
+}
+
+void GuiUiServices::processEvents() { QApplication::processEvents(); }
+
+std::string GuiUiServices::documentsFolder() {
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (folder.isEmpty()) folder = QDir::homePath();
+    QDir().mkpath(folder);
+    return QDir(folder).absolutePath().toStdString() + "/";
+}
+
+}  // namespace chartelion::gui

@@ -1,0 +1,447 @@
+#include "frmMainChartelion.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QElapsedTimer>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QWindow>
+
+#include "charting/PictureBox.h"
+#include "charting/DataPeriod.h"
+#include "indicators/IndicatorData.h"
+#include "shell/Catalog.h"
+#include "shell/Cp1252.h"
+#include "shell/ErrorReport.h"
+#include "shell/NumberText.h"
+#include "shell/Twips.h"
+#include "shell/WindowColors.h"
+#include "shell/frmSplash.h"
+#include "store/QuoteFiles.h"
+#include "store/StockList.h"
+
+namespace chartelion::gui {
+
+namespace {
+
+// The menu bar: object name, the menu it belongs to ("" for the bar itself),
+// catalogue line of its caption, shortcut.
+struct MenuItem {
+    const char* name;
+    const char* parent;
+    int line;
+    const char* shortcut;
+};
+
+constexpr MenuItem kMenuItems[] = {
+    {"mnuFile", "", 29, ""},
+    {"mnuImport", "mnuFile", 30, "Ctrl+I"},
+    {"mnuPrint", "mnuFile", 31, "Ctrl+P"},
+    {"mnuPrintStockList", "mnuFile", 32, ""},
+    {"mnuExit", "mnuFile", 33, "Ctrl+X"},
+    {"mnuEdit", "", 34, ""},
+    {"mnuEditData", "mnuEdit", 35, ""},
+    {"mnuEditStockList", "mnuEdit", 36, "Ctrl+L"},
+    {"mnuSettings", "mnuEdit", 37, "Ctrl+T"},
+    {"mnuDraw", "", 38, ""},
+    {"mnuDrawLine_0", "mnuDraw", 39, "Ctrl+F1"},
+    {"mnuDrawLine_1", "mnuDraw", 40, "Ctrl+F2"},
+    {"mnuDrawLine_2", "mnuDraw", 41, "Ctrl+F3"},
+    {"mnuDrawLine_3", "mnuDraw", 42, "Ctrl+F4"},
+    {"mnuNiks", "mnuDraw", 43, ""},
+    {"mnuDrawmodeOnOff", "mnuDraw", 44, ""},
+    {"mnuStock", "", 45, ""},
+    {"mnuSelectStock", "mnuStock", 46, "Ctrl+S"},
+    {"mnuCompare", "mnuStock", 47, "Ctrl+C"},
+    {"mnuAddNewQuotes", "mnuStock", 48, "Ctrl+N"},
+    {"mnuAddDelete", "mnuStock", 49, ""},
+    {"mnuSplit", "mnuStock", 50, ""},
+    {"mnuExtra", "", 51, ""},
+    {"mnuPortfolio", "mnuExtra", 52, "Ctrl+F"},
+    {"mnuSignals", "mnuExtra", 53, ""},
+    {"mnuSignalsOverview", "mnuSignals", 54, "Ctrl+O"},
+    {"mnuSignalsEdit", "mnuSignals", 55, "Ctrl+E"},
+    {"mnuGainersLosers", "mnuExtra", 56, "Ctrl+G"},
+    {"mnuShowQuoteValue", "mnuExtra", 57, "Ctrl+Q"},
+    {"mnuHelp", "", 58, ""},
+    {"mnuShowHelpFile", "mnuHelp", 59, "F1"},
+    {"mnuIndicators", "mnuHelp", 60, ""},
+    {"mnuSelectedIndicator", "mnuHelp", 61, "F2"},
+    {"mnuIndex", "mnuHelp", 62, ""},
+    {"mnuAbout", "mnuHelp", 63, ""},
+};
+
+bool isSubmenu(const char* name) {
+    for (const auto& item : kMenuItems)
+        if (std::string(item.parent) == name) return true;
+    return false;
+}
+
+QLabel* makeLabel(QWidget* parent, const QString& name) {
+    auto* l = new QLabel(parent);
+    l->setObjectName(name);
+    return l;
+}
+
+QColor fromColorRef(std::int32_t c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
+
+}  // namespace
+
+frmMainChartelion::frmMainChartelion(ProgramState& st, UiServices& ui, bool showSplash)
+    : QMainWindow(nullptr), st_(st), ui_(ui), showSplash_(showSplash) {
+    setObjectName("frmMainChartelion");
+    setAcceptDrops(true);
+    createControls();
+    createMenus();
+    // The built-in captions are the English catalogue's until a settings file names a language.
+    const std::string saved = st_.sTaal;
+    st_.sTaal = "English";
+    ApplyLanguageTexts();
+    st_.sTaal = saved;
+}
+
+frmMainChartelion::~frmMainChartelion() = default;
+
+void frmMainChartelion::createControls() {
+    auto* central = new QWidget(this);
+    central->setObjectName("frmMainChartelionClient");
+    setCentralWidget(central);
+
+    pcbGraphQuotes = new PictureBox("pcbGraphQuotes", central);
+    pcbGraphIndicator = new PictureBox("pcbGraphIndicator", central);
+    pcbGraphQuotes->setGeometry(twipsToPx(500), twipsToPx(480), twipsToPx(9500), twipsToPx(3658));
+    pcbGraphIndicator->setGeometry(twipsToPx(500), twipsToPx(4900), twipsToPx(9500), twipsToPx(2000));
+
+    for (int i = 0; i < 11; ++i) {
+        optIndicator[i] = new QRadioButton(central);
+        optIndicator[i]->setObjectName(QString("optIndicator_%1").arg(i));
+        optIndicator[i]->setProperty("Tag", i);
+        connect(optIndicator[i], &QRadioButton::clicked, this, [this, i] { optIndicator_Click(i); });
+    }
+    optIndicator[10]->setText("V");
+
+    cmdBollingerBand = new QPushButton(central);
+    cmdBollingerBand->setObjectName("cmdBollingerBand");
+    connect(cmdBollingerBand, &QPushButton::clicked, this, [this] { cmdBollingerBand_Click(); });
+    cmdActivateTimeSetting = new QPushButton(central);
+    cmdActivateTimeSetting->setObjectName("cmdActivateTimeSetting");
+    cmdActivateTimeSetting->setEnabled(false);
+    connect(cmdActivateTimeSetting, &QPushButton::clicked, this, [this] { cmdActivateTimeSetting_Click(); });
+    cmdIndicatorHelp = new QPushButton("?", central);
+    cmdIndicatorHelp->setObjectName("cmdIndicatorHelp");
+    cmdIndicatorHelp->setEnabled(false);
+
+    cboDataPeriod = new QComboBox(central);
+    cboDataPeriod->setObjectName("cboDataPeriod");
+    cboDataPeriod->resize(twipsToPx(1395), cboDataPeriod->sizeHint().height());
+    connect(cboDataPeriod, qOverload<int>(&QComboBox::activated), this, [this](int) { cboDataPeriod_Click(); });
+    cboRS = new QComboBox(central);
+    cboRS->setObjectName("cboRS");
+    cboRS->resize(twipsToPx(2400), cboRS->sizeHint().height());
+    connect(cboRS, qOverload<int>(&QComboBox::activated), this, [this](int) { cboRS_Click(); });
+
+    HScrollTime = new QScrollBar(Qt::Horizontal, central);
+    HScrollTime->setObjectName("HScrollTime");
+    connect(HScrollTime, &QScrollBar::valueChanged, this, [this](int) { HScrollTime_Change(); });
+
+    lblStockName = makeLabel(central, "lblStockName");
+    lblStockName->move(twipsToPx(500), twipsToPx(60));
+    picUpDown = makeLabel(central, "picUpDown");
+    picUpDown->resize(twipsToPx(240), twipsToPx(240));
+    lblDifference = makeLabel(central, "lblDifference");
+    lblFirstClose = makeLabel(central, "lblFirstClose");
+    lblMessage = makeLabel(central, "lblMessage");
+    lblMessage->hide();
+    lblVolat = makeLabel(central, "lblVolat");
+    lblKoerswaarde = makeLabel(central, "lblKoerswaarde");
+    lblKoerswaarde->hide();
+    for (int i = 0; i < 5; ++i) {
+        lblIndicValue[i] = makeLabel(central, QString("lblIndicValue_%1").arg(i));
+        lblXaxisQ[i] = makeLabel(central, QString("lblXaxisQ_%1").arg(i));
+        lblXaxisI[i] = makeLabel(central, QString("lblXaxisI_%1").arg(i));
+    }
+
+    picQuotes = new QFrame(central);
+    picQuotes->setObjectName("picQuotes");
+    picQuotes->setFrameShape(QFrame::Box);
+    lblQuotes1 = makeLabel(picQuotes, "lblQuotes1");
+    lblQuotes2 = makeLabel(picQuotes, "lblQuotes2");
+    picQuotes->hide();
+}
+
+void frmMainChartelion::createMenus() {
+    for (const auto& item : kMenuItems) {
+        const QString name = item.name;
+        if (std::string(item.parent).empty() || isSubmenu(item.name)) {
+            QMenu* menu = std::string(item.parent).empty() ? menuBar()->addMenu(QString())
+                                                           : menus.at(item.parent)->addMenu(QString());
+            menu->setObjectName(name);
+            menus[name] = menu;
+            menuItems[name] = menu->menuAction();
+            continue;
+        }
+        QAction* action = menus.at(item.parent)->addAction(QString());
+        action->setObjectName(name);
+        if (name == "mnuNiks") action->setSeparator(true);
+        if (*item.shortcut) action->setShortcut(QKeySequence(item.shortcut));
+        // Windows of other parts of the program hook in here when they exist.
+        action->setEnabled(false);
+        menuItems[name] = action;
+    }
+    menuItems.at("mnuExit")->setEnabled(true);
+    connect(menuItems.at("mnuExit"), &QAction::triggered, this, [this] { mnuExit_Click(); });
+}
+
+void frmMainChartelion::ApplyLanguageTexts() {
+    const Catalog cat(st_.sTaal);
+    auto text = [&cat](int line) { return fromCp1252(cat.line(line)); };
+    for (int i = 0; i < 10; ++i) {
+        optIndicator[i]->setText(text(2 * i));
+        optIndicator[i]->setToolTip(text(2 * i + 1));
+    }
+    cmdBollingerBand->setText(text(20));
+    cmdBollingerBand->setToolTip(text(21));
+    lblMessage->setText(text(22));
+    cmdActivateTimeSetting->setText(text(23));
+    lblStockName->setText(text(24));
+    cmdIndicatorHelp->setToolTip(text(25));
+    for (QWidget* w : std::initializer_list<QWidget*>{lblQuotes1, lblQuotes2, picQuotes}) w->setToolTip(text(26));
+    cmdActivateTimeSetting->setToolTip(text(27));
+    lblStockName->setText(text(28));
+    for (const auto& item : kMenuItems) {
+        if (std::string(item.name) == "mnuNiks") continue;
+        if (auto it = menus.find(item.name); it != menus.end())
+            it->second->setTitle(text(item.line));
+        else
+            menuItems.at(item.name)->setText(text(item.line));
+    }
+    cboDataPeriod->setToolTip(text(65));
+    msgNotEnoughData = text(473);
+    msgErrorReadingQuotes = text(474);
+    msgErrorReading = text(475);
+    msgNoOverlap = text(476);
+    msgRsNotPossible = text(477);
+    msgNotEnoughDataRs = text(478);
+    lblQuotes1->setText(st_.isDutch() ? "Datum: \r\nOpen: \r\nHoog: \r\nLaag: \r\nSlot: \r\nVolume: "
+                                      : "Date: \r\nOpen: \r\nHigh: \r\nLow: \r\nClose: \r\nVolume: ");
+    lblStockName->adjustSize();
+}
+
+void frmMainChartelion::FillRSComboBox() {
+    cboRS->clear();
+    QStringList items;
+    for (const auto& item : RSComboItems(st_, ui_)) items << fromCp1252(item);
+    items.sort();  // a sorted combo box
+    cboRS->addItems(items);
+}
+
+void frmMainChartelion::Form_Load() {
+    try {
+        if (!bMainLoaded) {
+            if (showSplash_) {
+                splash_ = new frmSplash(this);
+                splash_->show();
+                QApplication::processEvents();
+            }
+            setWindowTitle(QString("Chartelion %1.%2.%3")
+                               .arg(CHARTELION_VERSION_MAJOR)
+                               .arg(CHARTELION_VERSION_MINOR)
+                               .arg(CHARTELION_VERSION_REVISION));
+            FillRSComboBox();
+            HScrollTime->setMinimum(0);
+            HScrollTime->setPageStep(22);
+            HScrollTime->setSingleStep(1);
+        }
+        ReadStartupSettings(st_, ui_, *this);
+
+        if (st_.RS_i < cboRS->count())
+            cboRS->setCurrentIndex(st_.RS_i);
+        else if (cboRS->count() > 0)
+            cboRS->setCurrentIndex(cboRS->count() - 1);
+
+        ReadQuotes2(st_.FileNameQuotes);
+        if (!st_.bActivatingSettings) ResizeWindow(st_.WindowWidth, st_.WindowHeight);
+
+        {
+            const QSignalBlocker block(HScrollTime);
+            HScrollTime->setMaximum(std::max(0, st_.NrOfRecords));
+            HScrollTime->setValue(std::max(0, st_.NrOfRecords));
+        }
+        OrgNrOfRecords = st_.NrOfRecords;
+        ScrollPositie = st_.NrOfRecords;
+
+        if (st_.NrOfRecords > 1) {
+            FillDataPeriodCBO(ConvertDataPeriod2Index(st_.DataPeriod), cboDataPeriod);
+            MakeQuotesGraph();
+            optIndicator_Click(0);
+        }
+        SetIndicatorsFalse(st_);
+        GetStockTypes(st_, ui_);
+        ApplyWindowColors(this);
+
+        if (!bMainLoaded) {
+            placeHeaderLabels();
+            if (splash_) {
+                QElapsedTimer timer;
+                timer.start();
+                while (timer.elapsed() < 200) QApplication::processEvents(QEventLoop::AllEvents, 20);
+                splash_->close();
+                splash_->deleteLater();
+            }
+            bMainLoaded = true;
+            st_.bFirstTime = true;
+        }
+        lblVolat->setText((st_.isDutch() ? "Volatiliteit: " : "Volatility: ") +
+                          QString::fromStdString(FormatNumber(volatilityValue(), "0.00")));
+        lblVolat->adjustSize();
+        ui_.setBusy(false);
+    } catch (const std::exception& e) {
+        ui_.setBusy(false);
+        ReportError(st_, ui_, ErrorReportText("frmMainChartelion.Form_Load", err::PathFileAccess, e.what()));
+    }
+}
+
+void frmMainChartelion::placeHeaderLabels() {
+    lblStockName->adjustSize();
+    lblDifference->adjustSize();
+    const int right = pcbGraphQuotes->x() + pcbGraphQuotes->width();
+    lblStockName->move(right - lblDifference->width() - picUpDown->width() - lblStockName->width() - twipsToPx(300),
+                       lblStockName->y());
+    picUpDown->move(lblStockName->x() + lblStockName->width() + twipsToPx(40), lblStockName->y());
+    lblDifference->move(picUpDown->x() + picUpDown->width() + twipsToPx(40), lblStockName->y());
+}
+
+bool frmMainChartelion::ReadQuotes2(const std::string& fileName) {
+    const bool ok = chartelion::ReadQuotes2(st_, ui_, fileName);
+    if (ok) {
+        const QSignalBlocker block(HScrollTime);
+        HScrollTime->setMaximum(st_.NrOfRecords);
+        HScrollTime->setValue(st_.NrOfRecords);
+        OrgNrOfRecords = st_.NrOfRecords;
+        ScrollPositie = st_.NrOfRecords;
+    }
+    ui_.setBusy(false);
+    return ok;
+}
+
+void frmMainChartelion::ShowStock(const std::string& stockName, int checkData, const std::string& notFoundText) {
+    st_.CheckDataSelect = static_cast<std::int16_t>(checkData);
+    ui_.setBusy(true);
+    bool found = false;
+    const std::string fileName = GetFileName(st_, ui_, stockName, &found);
+    if (!found) {
+        ui_.setBusy(false);
+        ui_.showMessage(notFoundText);
+        return;
+    }
+    if (!ReadQuotes2(fileName)) {
+        ui_.setBusy(false);
+        st_.Fout = false;
+        return;
+    }
+    clearGraphs();
+    st_.FileNameQuotes = fileName;
+    MakeQuotesGraph();
+    SetIndicatorsFalse(st_);
+    SwitchOffLines();
+    pcbGraphQuotes->setToolTip(QString());
+    st_.Bollinger = false;
+    optIndicator_Click(optIndicator[9]->isChecked() ? 9 : 0);
+    FillDataPeriodCBO(ConvertDataPeriod2Index(st_.DataPeriod), cboDataPeriod);
+    st_.Fout = false;
+    ui_.setBusy(false);
+}
+
+void frmMainChartelion::ResetMainChartelionWindow(int indicatorIndex) {
+    MakeQuotesGraph();
+    SetIndicatorsFalse(st_);
+    if (indicatorIndex >= 0 && indicatorIndex <= 10) optIndicator[indicatorIndex]->setChecked(true);
+    optIndicator_Click(indicatorIndex);
+    SwitchOffLines();
+}
+
+void frmMainChartelion::WriteSettingsNow() { WriteSettings(st_, ui_, *this); }
+
+bool frmMainChartelion::windowIsNormal() { return !(windowState() & (Qt::WindowMinimized | Qt::WindowMaximized)); }
+
+void frmMainChartelion::moveWindow(const WindowGeometry& g) {
+    setGeometry(twipsToPx(g.left), twipsToPx(g.top), twipsToPx(g.width), twipsToPx(g.height));
+}
+
+WindowGeometry frmMainChartelion::currentGeometry(const ProgramState&) {
+    const QRect r = geometry();
+    return {pxToTwips(r.x()), pxToTwips(r.y()), pxToTwips(r.height()), pxToTwips(r.width())};
+}
+
+int frmMainChartelion::rsSelectionIndex(const ProgramState&) { return cboRS->currentIndex(); }
+
+void frmMainChartelion::graphBackgroundsChanged() {
+    pcbGraphQuotes->setBackColor(fromColorRef(st_.KleurPicQ));
+    pcbGraphIndicator->setBackColor(fromColorRef(st_.KleurPicI));
+}
+
+void frmMainChartelion::mnuExit_Click() { close(); }
+
+void frmMainChartelion::Form_Unload() {
+    if (unloaded_) return;
+    unloaded_ = true;
+    const WindowGeometry g = currentGeometry(st_);
+    st_.WindowLeft = g.left;
+    st_.WindowTop = g.top;
+    st_.WindowHeight = g.height;
+    st_.WindowWidth = g.width;
+    WriteSettings(st_, ui_, *this);
+    // Every other window belongs to this one and goes with it.
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w != this) w->close();
+}
+
+void frmMainChartelion::closeEvent(QCloseEvent* event) {
+    Form_Unload();
+    event->accept();
+}
+
+void frmMainChartelion::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape) {
+        close();
+        return;
+    }
+    QMainWindow::keyPressEvent(event);
+}
+
+void frmMainChartelion::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    if (!bMainLoaded) return;
+    if (st_.bFirstTime) {
+        st_.bFirstTime = false;
+        return;
+    }
+    if (st_.bActivatingSettings) return;
+    const WindowGeometry g = currentGeometry(st_);
+    ResizeWindow(g.width, g.height);
+}
+
+void frmMainChartelion::dragEnterEvent(QDragEnterEvent* event) {
+    if (event->source() == picQuotes) event->acceptProposedAction();
+}
+
+void frmMainChartelion::dropEvent(QDropEvent* event) {
+    if (event->source() != picQuotes) return;
+    const QPoint at = centralWidget()->mapFrom(this, event->position().toPoint());
+    picQuotes->move(at);
+    event->acceptProposedAction();
+}
+
+}  // namespace chartelion::gui

@@ -1,0 +1,52 @@
+#include "frmSplash.h"
+
+#include <QFont>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace chartelion::gui {
+
+namespace {
+
+QLabel* label(QWidget* parent, const char* name, const QString& text, int pointSize = 9, bool bold = false) {
+    auto* l = new QLabel(text, parent);
+    l->setObjectName(name);
+    QFont f("Arial");
+    f.setPointSizeF(pointSize);
+    f.setBold(bold);
+    l->setFont(f);
+    l->setAlignment(Qt::AlignCenter);
+    return l;
+}
+
+}  // namespace
+
+frmSplash::frmSplash(QWidget* parent) : QDialog(parent) {
+    setObjectName("frmSplash");
+    setWindowFlags(Qt::SplashScreen | Qt::FramelessWindowHint);
+    setAutoFillBackground(true);
+    QPalette p = palette();
+    p.setColor(QPalette::Window, QColor(99, 174, 241));
+    setPalette(p);
+
+    const QString release = CHARTELION_RELEASE_MONTH;
+    const QString version = QString("%1.%2.%3")
+                                .arg(CHARTELION_VERSION_MAJOR)
+                                .arg(CHARTELION_VERSION_MINOR)
+                                .arg(CHARTELION_VERSION_REVISION);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(40, 30, 40, 30);
+    layout->addWidget(label(this, "lblProductName", "Chartelion", 22, true));
+    layout->addWidget(label(this, "lblSubTitle", "Technical Analysis", 12, true));
+    layout->addWidget(label(this, "lblPlatform", "Linux / Qt 6"));
+    layout->addWidget(label(this, "lblVersion", "Version " + version));
+    layout->addWidget(label(this, "lblReleaseDate", "Release date: " + release));
+    auto* row = new QHBoxLayout;
+    row->addStretch();
+    row->addWidget(label(this, "lblCopyrightSign", QString(QChar(169)), 10));
+    row->addWidget(label(this, "lblCopyright", "The Chartelion developers 2003-" + release.right(4)));
+    row->addStretch();
+    layout->addLayout(row);
+}
+
+}  // namespace chartelion::gui

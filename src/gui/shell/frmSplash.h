@@ -1,0 +1,13 @@
+#pragma once
+#include <QDialog>
+
+namespace chartelion::gui {
+
+// Shown while the main window loads the first time.
+class frmSplash : public QDialog {
+    Q_OBJECT
+public:
+    explicit frmSplash(QWidget* parent = nullptr);
+};
+
+}  // namespace chartelion::gui

@@ -1,0 +1,90 @@
+#include <gtest/gtest.h>
+
+#include "TestSupport.h"
+#include "store/Dates.h"
+#include "store/StockList.h"
+
+using namespace chartelion;
+using chartelion::testing::TempDataFolder;
+
+TEST(Dates, SortDatesForEveryLayoutFamily) {
+    const struct {
+        const char* date;
+        int layout;
+        const char* sortDate;
+    } cases[] = {
+        {"02/14/03", MM_DD_YY, "20030214"},     {"2/4/1999", MM_DD_YY, "19990204"},
+        {"14/02/60", DD_MM_YY, "20600214"},     {"61/02/14", YY_MM_DD, "19610214"},
+        {"Feb/14/99", MMM_DD_YY, "19990214"},   {"14-okt-03", DD_MMM_YY_Dash, "20031014"},
+        {"1975-03-01", YYYY_MM_DD, "19750301"}, {"03-mrt-01", YY_MMM_DD_Dash, "20030301"},
+        {"12-31-99", MM_DD_YY_Dash, "19991231"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(SortDate(c.date, c.layout), c.sortDate) << c.date;
+    EXPECT_EQ(SortDateToMmDdYy("20030214"), "02/14/03");
+}
+
+TEST(Dates, MonthNames) {
+    const std::pair<const char*, int> cases[] = {{"Jan", 1}, {"Mar", 3}, {"okt", 10}, {"MEI", 5},
+                                                 {"Mrt", 3}, {"Dec", 12}, {"xyz", 1}, {"", 1}};
+    for (const auto& [text, month] : cases) EXPECT_EQ(ConvertMonthString2Int(text), month) << text;
+}
+
+TEST(Dates, QuickSortSortsSmallAndLargeRangesStably) {
+    for (int n : {7, 51, 52, 1000}) {
+        std::vector<QuoteRecord> records;
+        for (int i = 0; i < n; ++i) {
+            QuoteRecord r;
+            r.date = std::to_string(20000000 + (i * 7919) % (n / 2 + 1));
+            r.open = static_cast<float>(i);
+            records.push_back(r);
+        }
+        QuickSort(records, 0, n - 1);
+        for (int i = 1; i < n; ++i) ASSERT_LE(records[i - 1].date, records[i].date) << n;
+        if (n <= 51) {
+            // insertion sort only: equal dates keep their order
+            for (int i = 1; i < n; ++i) {
+                if (records[i - 1].date == records[i].date) {
+                    EXPECT_LT(records[i - 1].open, records[i].open);
+                }
+            }
+        }
+    }
+}
+
+TEST(Dates, ConvertDate) {
+    TempDataFolder f;
+    EXPECT_EQ(ConvertDate(f.st, f.ui, "2/14/03"), "14-Feb-03");
+    EXPECT_EQ(ConvertDate(f.st, f.ui, "\"12/31/99\""), "31-Dec-99");
+    EXPECT_EQ(ConvertDate(f.st, f.ui, ""), "");
+    EXPECT_EQ(ConvertDate(f.st, f.ui, "1"), "");
+    EXPECT_TRUE(f.errorLog().empty()) << "too short is not an error";
+    EXPECT_EQ(ConvertDate(f.st, f.ui, "14.2.03"), "");
+    EXPECT_NE(f.errorLog().find("Error: 1001 An error occurred in the date conversion."), std::string::npos);
+    EXPECT_EQ(ConvertDate(f.st, f.ui, "2/30/03"), "");
+}
+
+TEST(StockList, LookupsByNameCodeAndType) {
+    TempDataFolder f;
+    f.write("StockList.clx", "Index,Alpha,ALP,Alpha.prn\r\nShares,Beta,BET,Beta.prn\r\nINDEX,Alpha,ALQ,Alpha2.prn\r\n"
+                             "Funds,Gamma,BET,Gamma.prn\r\n");
+    bool found = false;
+    EXPECT_EQ(GetFileName(f.st, f.ui, "Alpha", &found), "Alpha.prn");
+    EXPECT_TRUE(found);
+    EXPECT_EQ(GetFileName(f.st, f.ui, "alpha", &found), "");
+    EXPECT_FALSE(found);
+    EXPECT_EQ(GetFileNameCode(f.st, f.ui, "BET"), "Gamma.prn") << "the last line with the code wins";
+    EXPECT_EQ(GetFileNameCode(f.st, f.ui, "bet"), "");
+    GetStockTypes(f.st, f.ui);
+    EXPECT_EQ(f.st.strStockTypes, "Index,Shares,Funds");
+    EXPECT_EQ(StocksByType(f.st, f.ui, "Index"), std::vector<std::string>{"Alpha"});
+    EXPECT_EQ(StocksByType(f.st, f.ui, "ALL").size(), 4u);
+    EXPECT_EQ(RSComboItems(f.st, f.ui).front(), "ALP, Alpha");
+
+    f.write("Portfolio.clx", "x,Beta,a,b,c,d,BetaPortfolio.prn\r\n");
+    EXPECT_EQ(GetFileName(f.st, f.ui, "Beta", &found), "BetaPortfolio.prn") << "the portfolio wins";
+
+    TempDataFolder empty;
+    GetStockTypes(empty.st, empty.ui);
+    EXPECT_EQ(empty.st.strStockTypes, "");
+    EXPECT_TRUE(StockTypeList(empty.st).empty());
+}

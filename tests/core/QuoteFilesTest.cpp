@@ -1,0 +1,247 @@
+#include <gtest/gtest.h>
+
+#include "TestSupport.h"
+#include "store/FileRoutines.h"
+#include "store/QuoteFiles.h"
+
+using namespace chartelion;
+using chartelion::testing::TempDataFolder;
+
+namespace {
+
+struct Loaded {
+    std::vector<std::string> dates;
+    std::vector<float> open, high, low, close, volume;
+    std::int32_t last = 0;
+};
+
+Loaded read(TempDataFolder& f, const std::string& file) {
+    Loaded l;
+    ReadQuotes(f.st, f.ui, l.dates, l.open, l.high, l.low, l.close, l.volume, file, l.last);
+    return l;
+}
+
+}  // namespace
+
+TEST(ReadQuotes, ParsesRecordsOldestFirstAndSetsStock) {
+    TempDataFolder f;
+    f.st.CheckDataDefault = 1;
+    f.write("Quotes/ex.prn", "Example Corp,EXC\r\n02/13/03,12,12.5,11.9,12.25,800\r\n"
+                             "02/14/03,12.5,12.9,12.1,12.75,950\r\n02/17/03,12.8,13,12.7,1.234568E+07,0\r\n");
+    const Loaded l = read(f, "ex.prn");
+    EXPECT_EQ(l.last, 2);
+    EXPECT_EQ(f.st.Stock, "Example Corp");
+    EXPECT_FALSE(f.st.Fout);
+    EXPECT_EQ(l.dates, (std::vector<std::string>{"02/13/03", "02/14/03", "02/17/03"}));
+    EXPECT_FLOAT_EQ(l.high[1], 12.9f);
+    EXPECT_FLOAT_EQ(l.close[2], 12345680.0f);
+    EXPECT_FLOAT_EQ(l.volume[1], 950.0f);
+    EXPECT_TRUE(f.ui.messages.empty());
+}
+
+TEST(ReadQuotes, HeaderOnlyOrMissingFileIsNoQuotes) {
+    for (bool check : {false, true}) {
+        TempDataFolder f;
+        f.st.CheckDataDefault = check ? 1 : 0;
+        f.write("Quotes/h.prn", "Only Header,HDR\r\n");
+        Loaded l;
+        l.dates = {"keep"};
+        ReadQuotes(f.st, f.ui, l.dates, l.open, l.high, l.low, l.close, l.volume, "h.prn", l.last);
+        EXPECT_LT(l.last, 0);
+        EXPECT_TRUE(f.st.Fout);
+        EXPECT_EQ(l.dates, std::vector<std::string>{"keep"}) << "arrays keep their contents";
+        EXPECT_EQ(f.ui.messages.size(), check ? 1u : 0u);
+        if (check) {
+            EXPECT_EQ(f.ui.messages[0], "No quotes present yet.");
+        }
+
+        f.st.Fout = false;
+        read(f, "missing.prn");
+        EXPECT_TRUE(f.st.Fout);
+    }
+}
+
+TEST(ReadQuotes, DuplicateDatesKeepTheLaterLineAndRewriteTheFile) {
+    TempDataFolder f;
+    f.st.CheckDataDefault = 0;
+    f.write("Quotes/d.prn", "Dup,D\r\n01/02/03,1,1,1,1,1\r\n01/03/03,2,2,2,2,2\r\n01/03/03,3,3,3,3,3\r\n"
+                            "01/03/03,4,4,4,4,4\r\n01/06/03,5,5,5,5,5\r\n");
+    const Loaded l = read(f, "d.prn");
+    EXPECT_EQ(l.last, 2);
+    EXPECT_EQ(l.dates, (std::vector<std::string>{"01/02/03", "01/03/03", "01/06/03"}));
+    EXPECT_FLOAT_EQ(l.close[1], 4.0f) << "three equal dates keep only the third";
+    EXPECT_EQ(f.read("Quotes/d.prn"), "Dup,D\r\n01/02/03,1,1,1,1,1\r\n01/03/03,4,4,4,4,4\r\n01/06/03,5,5,5,5,5\r\n");
+    EXPECT_TRUE(f.exists("Quotes/d.bak")) << "the old file is kept as backup";
+}
+
+TEST(ReadQuotes, LineEndsEmptyLinesAndAMissingFinalLineEnd) {
+    struct Case {
+        const char* name;
+        const char* content;
+        const char* rewritten;  // nullptr: file must stay as it is
+    } cases[] = {
+        {"LF only", "S,C\n01/02/03,1,1,1,1,1\n01/03/03,2,2,2,2,2\n", nullptr},
+        {"no final line end", "S,C\r\n01/02/03,1,1,1,1,1\r\n01/03/03,2,2,2,2,2", nullptr},
+        {"empty lines", "S,C\r\n\r\n01/02/03,1,1,1,1,1\r\n\r\n\r\n01/03/03,2,2,2,2,2\r\n",
+         "S,C\r\n01/02/03,1,1,1,1,1\r\n01/03/03,2,2,2,2,2\r\n"},
+    };
+    for (const auto& c : cases) {
+        for (int check : {0, 1}) {
+            TempDataFolder f;
+            f.st.CheckDataDefault = static_cast<std::int16_t>(check);
+            f.write("Quotes/s.prn", c.content);
+            const Loaded l = read(f, "s.prn");
+            EXPECT_EQ(l.last, 1) << c.name;
+            ASSERT_EQ(l.close.size(), 2u) << c.name;
+            EXPECT_FLOAT_EQ(l.close[1], 2.0f) << c.name;
+            EXPECT_EQ(f.read("Quotes/s.prn"), c.rewritten ? c.rewritten : c.content) << c.name;
+            EXPECT_EQ(read(f, "s.prn").dates, l.dates) << c.name << ": reads the same afterwards";
+        }
+    }
+}
+
+TEST(ReadQuotes, ShortLineIsReportedAndLaterRecordsStayZero) {
+    TempDataFolder f;
+    f.st.CheckDataDefault = 0;
+    f.write("Quotes/bad.prn", "Bad,B\r\n01/02/03,1,1,1,1,1\r\n01/03/03,2,2\r\n01/06/03,5,5,5,5,5\r\n");
+    const Loaded l = read(f, "bad.prn");
+    EXPECT_EQ(l.last, 2);
+    EXPECT_FALSE(f.st.Fout);
+    EXPECT_FLOAT_EQ(l.close[2], 0.0f);
+    EXPECT_NE(f.errorLog().find("Sub-procedure: MainBas.bas.ReadQuotes"), std::string::npos);
+}
+
+TEST(ReadQuotes, RefusesFileNamesOutsideTheQuotesFolder) {
+    TempDataFolder f;
+    f.write("Secret.prn", "S,C\r\n01/02/03,1,1,1,1,1\r\n");
+    for (const char* name : {"../Secret.prn", "/etc/passwd", "..\\Secret.prn", ".hidden.prn"}) {
+        f.st.Fout = false;
+        const Loaded l = read(f, name);
+        EXPECT_TRUE(f.st.Fout) << name;
+        EXPECT_LT(l.last, 0) << name;
+    }
+}
+
+TEST(CheckBestand, SortsOnlyWhenOutOfOrder) {
+    struct Case {
+        const char* content;
+        const char* expected;  // nullptr: left untouched
+    } cases[] = {
+        {"S,C\r\n01/02/03,1,1,1,1,1\r\n01/03/03,2,2,2,2,2\r\n01/06/03,3,3,3,3,3\r\n", nullptr},
+        {"S,C\r\n01-05-03,5,5,5,5,5\r\n01-03-03,3.50,3,3,3,300\r\n01-04-03,4,4,4,4,4\r\n",
+         "S,C\r\n01/03/03,3.5,3,3,3,300\r\n01/04/03,4,4,4,4,4\r\n01/05/03,5,5,5,5,5\r\n"},
+        {"S,C\r\n01/02/01,2,2,2,2,2\r\n12/31/99,1,1,1,1,1\r\n01/03/01,3,3,3,3,3\r\n",
+         "S,C\r\n12/31/99,1,1,1,1,1\r\n01/02/01,2,2,2,2,2\r\n01/03/01,3,3,3,3,3\r\n"},
+        {"S,C\r\n01-06-03,2,2,2,2,2\r\n01-03-03,1,1,1,1,1\r\n", nullptr},  // two lines are never sorted
+    };
+    for (const auto& c : cases) {
+        TempDataFolder f;
+        f.st.CheckDataSelect = 1;
+        f.write("Quotes/c.prn", c.content);
+        const std::string text = CheckBestand(f.st, f.ui, f.path("Quotes/c.prn"));
+        const std::string expected = c.expected ? c.expected : c.content;
+        EXPECT_EQ(text, expected);
+        EXPECT_EQ(f.read("Quotes/c.prn"), expected);
+        EXPECT_EQ(f.exists("Quotes/c.bak"), c.expected != nullptr) << "a rewrite keeps the old file as backup";
+        EXPECT_EQ(f.st.CheckDataSelect, c.expected ? 0 : 1);
+    }
+}
+
+TEST(CheckBestand, DescendingHistoryIsRewrittenOldestFirst) {
+    TempDataFolder f;
+    std::string content = "Desc,D\r\n";
+    for (int day = 28; day >= 1; --day) {
+        char line[64];
+        std::snprintf(line, sizeof line, "02/%02d/2003,%d,%d,%d,%d,%d\r\n", day, day, day, day, day, day * 100);
+        content += line;
+    }
+    f.write("Quotes/desc.prn", content);
+    const auto lines = SplitLines(CheckBestand(f.st, f.ui, f.path("Quotes/desc.prn")));
+    ASSERT_EQ(lines.size(), 30u);
+    EXPECT_EQ(lines[0], "Desc,D");
+    EXPECT_EQ(lines[1], "02/01/03,1,1,1,1,100");
+    EXPECT_EQ(lines[28], "02/28/03,28,28,28,28,2800");
+}
+
+TEST(FileRoutines, ChangeFileSortedModes) {
+    TempDataFolder f;
+    f.write("List.clx", "B\r\nD\r\n");
+    ChangeFileSorted(f.st, f.ui, "C", "", "List.clx", ChangeMode::InsertSorted);
+    EXPECT_EQ(f.read("List.clx"), "B\r\nC\r\nD\r\n");
+    ChangeFileSorted(f.st, f.ui, "E", "", "List.clx", ChangeMode::InsertSorted);
+    ChangeFileSorted(f.st, f.ui, "a", "", "List.clx", ChangeMode::InsertSorted);
+    EXPECT_EQ(f.read("List.clx"), "a\r\nB\r\nC\r\nD\r\nE\r\n");
+    EXPECT_EQ(f.read("List.bak"), "B\r\nC\r\nD\r\nE\r\n");
+    ChangeFileSorted(f.st, f.ui, "X", "C", "List.clx", ChangeMode::Replace);
+    ChangeFileSorted(f.st, f.ui, "", "D", "List.clx", ChangeMode::Delete);
+    EXPECT_EQ(f.read("List.clx"), "a\r\nB\r\nX\r\nE\r\n");
+    ChangeFileSorted(f.st, f.ui, "new", "", "Fresh.clx", ChangeMode::InsertSorted);
+    EXPECT_EQ(f.read("Fresh.clx"), "new\r\n");
+}
+
+TEST(FileRoutines, DeletingAStockRemovesItsQuoteFileOnlyWhenUnused) {
+    TempDataFolder f;
+    f.write("StockList.clx", "Shares,Alpha,ALP,Alpha.prn\r\nShares,Beta,BET,Beta.prn\r\nShares,Beta2,BT2,Beta.prn\r\n");
+    f.write("Quotes/Alpha.prn", "Alpha,ALP\r\n");
+    f.write("Quotes/Beta.prn", "Beta,BET\r\n");
+    ChangeFileSorted(f.st, f.ui, "", "Shares,Alpha,ALP,Alpha.prn", "StockList.clx", ChangeMode::Delete);
+    // The old list is searched, which still holds the name: the file stays.
+    EXPECT_TRUE(f.exists("Quotes/Alpha.prn"));
+    ChangeFileSorted(f.st, f.ui, "", "Shares,Beta,BET,Beta.prn", "StockList.clx", ChangeMode::Delete);
+    EXPECT_TRUE(f.exists("Quotes/Beta.prn"));
+    EXPECT_EQ(f.read("StockList.clx"), "Shares,Beta2,BT2,Beta.prn\r\n");
+}
+
+TEST(FileRoutines, CreateBestandsNaamAndGetLastQuote) {
+    TempDataFolder f;
+    EXPECT_EQ(CreateBestandsNaam(f.st, f.ui, "ABC"), "ABC.prn");
+    f.write("Quotes/ABC.prn", "x");
+    f.write("Quotes/ABC1.prn", "x");
+    EXPECT_EQ(CreateBestandsNaam(f.st, f.ui, "ABC"), "ABC2.prn");
+    EXPECT_EQ(CreateBestandsNaam(f.st, f.ui, "../evil"), "");
+
+    f.write("Quotes/q.prn", "Q,Q\r\n01/02/03,1,2,0.5,1.5,100\r\n01/03/03,1.5,2.5,1,2,200\r\n");
+    const std::pair<int, const char*> fields[] = {{0, "200"}, {1, "2"}, {2, "1"}, {3, "2.5"}, {4, "1.5"},
+                                                  {5, "100\r\n01/03/03"}};
+    for (const auto& [n, expected] : fields) EXPECT_EQ(GetLastQuote(f.st, f.ui, "q.prn", n), expected) << n;
+
+    std::string longFile = "L,L\r\n";
+    for (int i = 0; i < 20; ++i) longFile += "01/02/03,1,1,1,1,1\r\n";
+    longFile += "01/03/03,7,8,6,7.5,12345\r\n";
+    f.write("Quotes/long.prn", longFile);
+    EXPECT_EQ(GetLastQuote(f.st, f.ui, "long.prn", 0), "12345");
+    EXPECT_EQ(GetLastQuote(f.st, f.ui, "long.prn", 5), "1\r\n01/03/03");
+
+    EXPECT_EQ(GetLastQuote(f.st, f.ui, "none.prn", 0), "0");
+    ASSERT_FALSE(f.ui.messages.empty());
+    EXPECT_EQ(f.ui.messages.back(), "File none.prn is missing. Please re-enter the stock.");
+}
+
+TEST(FileRoutines, ReplaceFileOnDiskKeepsBackupAndWriteNeverTruncatesOnFailure) {
+    TempDataFolder f;
+    f.write("Portfolio.clx", "old\r\n");
+    ASSERT_TRUE(ReplaceFileOnDisk(f.st, f.ui, f.path("Portfolio.clx"), "new"));
+    EXPECT_EQ(f.read("Portfolio.clx"), "new\r\n");
+    EXPECT_EQ(f.read("Portfolio.bak"), "old\r\n");
+    EXPECT_FALSE(f.exists("Portfolio.tmp"));
+
+    EXPECT_FALSE(WriteFileToDisk(f.st, f.ui, f.path("NoSuchFolder/x.ini"), "Output", "text"));
+    EXPECT_NE(f.errorLog().find("Sub-procedure: MainBas.WriteFileToDisk"), std::string::npos);
+    ASSERT_FALSE(f.ui.messages.empty());
+    EXPECT_EQ(f.ui.messages.back(), "An error message (ErrorChartelion.log) has been written in 'My Documents'.");
+}
+
+TEST(FileRoutines, OverWriteFileWritesTheSeriesBehindTheHeader) {
+    TempDataFolder f;
+    f.write("Quotes/o.prn", "Orig,ORG,extra\r\n01/02/03,9,9,9,9,9\r\n");
+    f.st.Datum = {"01/02/03", "01/03/03"};
+    f.st.QuoteOpen = {3.0f, 1.0f};
+    f.st.QuoteHigh = {3.5f, 1.25f};
+    f.st.QuoteLow = {2.5f, 0.75f};
+    f.st.QuoteClose = {3.0f, 1.0f};
+    f.st.QuoteVolume = {12345678.0f, 300.0f};
+    f.st.NrOfRecords = 0;  // a scrolled view does not shorten the file
+    ASSERT_TRUE(OverWriteFile(f.st, f.ui, "o.prn"));
+    EXPECT_EQ(f.read("Quotes/o.prn"), "Orig,ORG,extra\r\n01/02/03,3,3.5,2.5,3,1.234568E+07\r\n01/03/03,1,1.25,0.75,1,300\r\n");
+    EXPECT_EQ(f.st.FileNameQuotes, "o.prn");
+}
