@@ -44,7 +44,9 @@ TEST(IndicatorEvg, SeedsThreePeriodsBeforeStart) {
         EXPECT_EQ(filled.first, c.seed);
         EXPECT_EQ(filled.last, c.end);
         EXPECT_EQ(e[c.seed], x[c.seed + 1]);
-        if (c.seed > 0) EXPECT_EQ(e[c.seed - 1], 0.0f);
+        if (c.seed > 0) {
+            EXPECT_EQ(e[c.seed - 1], 0.0f);
+        }
         const float alpha = 2.0f / 14.0f;
         const float next = alpha * x[c.seed + 1] + e[c.seed] * (1.0f - alpha);
         EXPECT_EQ(e[c.seed + 1], next);

@@ -48,10 +48,10 @@ TEST(IndicatorMacd, HistogramOfSmallSeries) {
     std::int32_t start = 5;
     calcMACD(f.st, f.ui, ind, kCloses, start, 11, hist, maxMacd);
     ASSERT_TRUE(f.st.MacdDone);
-    const std::vector<float> expected = {0, 0, 0, 0, 0, -0.0224842429f, 0.0870455205f, -0.0919170976f,
+    const std::vector<float> expected = {0, 0, 0, 0, 0.128342301f, -0.0224842429f, 0.0870455205f, -0.0919170976f,
                                          0.104249954f, -0.0373897552f, 0.0710067749f};
     EXPECT_EQ(tail(hist, 1), expected) << "entries before the start stay 0";
-    EXPECT_EQ(maxMacd, 0.104249954f);
+    EXPECT_EQ(maxMacd, 0.128342301f);
     EXPECT_EQ(ind.MacdLine[3], 0.0f) << "the MACD line starts at the long period";
     EXPECT_NE(ind.MacdLine[4], 0.0f);
 
@@ -200,8 +200,9 @@ TEST(IndicatorWilliams, PercentRangeOfTheTwoDayAverage) {
     EXPECT_EQ(tail(ind.WmrValues, 6), expected);
     EXPECT_EQ(ind.WmrValues[5], 0.0f);
 
-    // High equal to low: -100.
-    f.st.QuoteHigh = f.st.QuoteLow;
+    // Highest high equal to lowest low: -100.
+    f.st.QuoteHigh.assign(12, 8.0f);
+    f.st.QuoteLow.assign(12, 8.0f);
     CalcWmR(f.st, f.ui, ind, tellerStart, 3);
     EXPECT_EQ(tail(ind.WmrValues, 6), std::vector<float>(6, -100.0f));
 

@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "shell/Catalog.h"
+#include "shell/CatalogLines.h"
 #include "shell/ErrorReport.h"
 #include "shell/NumberText.h"
 #include "store/FileRoutines.h"
@@ -13,9 +14,6 @@
 namespace chartelion {
 
 namespace {
-
-// Catalogue line of the date conversion error.
-constexpr int kDateConversionErrorLine = 653;
 
 const char* kEnglishMonths = "Jan,Feb,Mar,Apr,May,Jun,Jul,Aug,Sep,Oct,Nov,Dec";
 const char* kDutchMonths = "Jan,Feb,Mrt,Apr,Mei,Jun,Jul,Aug,Sep,Okt,Nov,Dec";
@@ -156,7 +154,7 @@ std::string ConvertDate(const ProgramState& st, UiServices& ui, std::string date
                                              {"Dag", part(1)}}));
         return std::string();
     };
-    const std::string dateError = Catalog(st.sTaal).line(kDateConversionErrorLine);
+    const std::string dateError = Catalog(st.sTaal).line(txt::main::msgDateConversion);
     const bool slashLater = date.size() > 3 && date.find('/', 3) != std::string::npos;
     const bool dashLater = date.size() > 3 && date.find('-', 3) != std::string::npos;
     if (!slashLater && !dashLater) return fail(dateError, {});

@@ -23,11 +23,13 @@
 #include "charting/DataPeriod.h"
 #include "indicators/IndicatorData.h"
 #include "shell/Catalog.h"
+#include "shell/CatalogLines.h"
 #include "shell/Cp1252.h"
 #include "shell/ErrorReport.h"
 #include "shell/NumberText.h"
 #include "shell/Twips.h"
 #include "shell/WindowColors.h"
+#include "shell/WindowMenus.h"
 #include "shell/frmSplash.h"
 #include "store/QuoteFiles.h"
 #include "store/StockList.h"
@@ -46,41 +48,41 @@ struct MenuItem {
 };
 
 constexpr MenuItem kMenuItems[] = {
-    {"mnuFile", "", 29, ""},
-    {"mnuImport", "mnuFile", 30, "Ctrl+I"},
-    {"mnuPrint", "mnuFile", 31, "Ctrl+P"},
-    {"mnuPrintStockList", "mnuFile", 32, ""},
-    {"mnuExit", "mnuFile", 33, "Ctrl+X"},
-    {"mnuEdit", "", 34, ""},
-    {"mnuEditData", "mnuEdit", 35, ""},
-    {"mnuEditStockList", "mnuEdit", 36, "Ctrl+L"},
-    {"mnuSettings", "mnuEdit", 37, "Ctrl+T"},
-    {"mnuDraw", "", 38, ""},
-    {"mnuDrawLine_0", "mnuDraw", 39, "Ctrl+F1"},
-    {"mnuDrawLine_1", "mnuDraw", 40, "Ctrl+F2"},
-    {"mnuDrawLine_2", "mnuDraw", 41, "Ctrl+F3"},
-    {"mnuDrawLine_3", "mnuDraw", 42, "Ctrl+F4"},
-    {"mnuNiks", "mnuDraw", 43, ""},
-    {"mnuDrawmodeOnOff", "mnuDraw", 44, ""},
-    {"mnuStock", "", 45, ""},
-    {"mnuSelectStock", "mnuStock", 46, "Ctrl+S"},
-    {"mnuCompare", "mnuStock", 47, "Ctrl+C"},
-    {"mnuAddNewQuotes", "mnuStock", 48, "Ctrl+N"},
-    {"mnuAddDelete", "mnuStock", 49, ""},
-    {"mnuSplit", "mnuStock", 50, ""},
-    {"mnuExtra", "", 51, ""},
-    {"mnuPortfolio", "mnuExtra", 52, "Ctrl+F"},
-    {"mnuSignals", "mnuExtra", 53, ""},
-    {"mnuSignalsOverview", "mnuSignals", 54, "Ctrl+O"},
-    {"mnuSignalsEdit", "mnuSignals", 55, "Ctrl+E"},
-    {"mnuGainersLosers", "mnuExtra", 56, "Ctrl+G"},
-    {"mnuShowQuoteValue", "mnuExtra", 57, "Ctrl+Q"},
-    {"mnuHelp", "", 58, ""},
-    {"mnuShowHelpFile", "mnuHelp", 59, "F1"},
-    {"mnuIndicators", "mnuHelp", 60, ""},
-    {"mnuSelectedIndicator", "mnuHelp", 61, "F2"},
-    {"mnuIndex", "mnuHelp", 62, ""},
-    {"mnuAbout", "mnuHelp", 63, ""},
+    {"mnuFile", "", txt::main::menuFile, ""},
+    {"mnuImport", "mnuFile", txt::main::menuImport, "Ctrl+I"},
+    {"mnuPrint", "mnuFile", txt::main::menuPrint, "Ctrl+P"},
+    {"mnuPrintStockList", "mnuFile", txt::main::menuPrintStockList, ""},
+    {"mnuExit", "mnuFile", txt::main::menuExit, "Ctrl+X"},
+    {"mnuEdit", "", txt::main::menuEdit, ""},
+    {"mnuEditData", "mnuEdit", txt::main::menuEditData, ""},
+    {"mnuEditStockList", "mnuEdit", txt::main::menuEditStockList, "Ctrl+L"},
+    {"mnuSettings", "mnuEdit", txt::main::menuSettings, "Ctrl+T"},
+    {"mnuDraw", "", txt::main::menuDraw, ""},
+    {"mnuDrawLine_0", "mnuDraw", txt::main::menuDrawLine0, "Ctrl+F1"},
+    {"mnuDrawLine_1", "mnuDraw", txt::main::menuDrawLine1, "Ctrl+F2"},
+    {"mnuDrawLine_2", "mnuDraw", txt::main::menuDrawLine2, "Ctrl+F3"},
+    {"mnuDrawLine_3", "mnuDraw", txt::main::menuDrawLine3, "Ctrl+F4"},
+    {"mnuNiks", "mnuDraw", txt::main::menuNiks, ""},
+    {"mnuDrawmodeOnOff", "mnuDraw", txt::main::menuDrawmodeOnOff, ""},
+    {"mnuStock", "", txt::main::menuStock, ""},
+    {"mnuSelectStock", "mnuStock", txt::main::menuSelectStock, "Ctrl+S"},
+    {"mnuCompare", "mnuStock", txt::main::menuCompare, "Ctrl+C"},
+    {"mnuAddNewQuotes", "mnuStock", txt::main::menuAddNewQuotes, "Ctrl+N"},
+    {"mnuAddDelete", "mnuStock", txt::main::menuAddDelete, ""},
+    {"mnuSplit", "mnuStock", txt::main::menuSplit, ""},
+    {"mnuExtra", "", txt::main::menuExtra, ""},
+    {"mnuPortfolio", "mnuExtra", txt::main::menuPortfolio, "Ctrl+F"},
+    {"mnuSignals", "mnuExtra", txt::main::menuSignals, ""},
+    {"mnuSignalsOverview", "mnuSignals", txt::main::menuSignalsOverview, "Ctrl+O"},
+    {"mnuSignalsEdit", "mnuSignals", txt::main::menuSignalsEdit, "Ctrl+E"},
+    {"mnuGainersLosers", "mnuExtra", txt::main::menuGainersLosers, "Ctrl+G"},
+    {"mnuShowQuoteValue", "mnuExtra", txt::main::menuShowQuoteValue, "Ctrl+Q"},
+    {"mnuHelp", "", txt::main::menuHelp, ""},
+    {"mnuShowHelpFile", "mnuHelp", txt::main::menuShowHelpFile, "F1"},
+    {"mnuIndicators", "mnuHelp", txt::main::menuIndicators, ""},
+    {"mnuSelectedIndicator", "mnuHelp", txt::main::menuSelectedIndicator, "F2"},
+    {"mnuIndex", "mnuHelp", txt::main::menuIndex, ""},
+    {"mnuAbout", "mnuHelp", txt::main::menuAbout, ""},
 };
 
 bool isSubmenu(const char* name) {
@@ -105,6 +107,7 @@ frmMainChartelion::frmMainChartelion(ProgramState& st, UiServices& ui, bool show
     setAcceptDrops(true);
     createControls();
     createMenus();
+    InstallWindowMenus(*this);
     // The built-in captions are the English catalogue's until a settings file names a language.
     const std::string saved = st_.sTaal;
     st_.sTaal = "English";
@@ -205,21 +208,23 @@ void frmMainChartelion::createMenus() {
 }
 
 void frmMainChartelion::ApplyLanguageTexts() {
+    namespace t = txt::main;
     const Catalog cat(st_.sTaal);
     auto text = [&cat](int line) { return fromCp1252(cat.line(line)); };
     for (int i = 0; i < 10; ++i) {
-        optIndicator[i]->setText(text(2 * i));
-        optIndicator[i]->setToolTip(text(2 * i + 1));
+        optIndicator[i]->setText(text(t::optIndicatorCaption(i)));
+        optIndicator[i]->setToolTip(text(t::optIndicatorToolTip(i)));
     }
-    cmdBollingerBand->setText(text(20));
-    cmdBollingerBand->setToolTip(text(21));
-    lblMessage->setText(text(22));
-    cmdActivateTimeSetting->setText(text(23));
-    lblStockName->setText(text(24));
-    cmdIndicatorHelp->setToolTip(text(25));
-    for (QWidget* w : std::initializer_list<QWidget*>{lblQuotes1, lblQuotes2, picQuotes}) w->setToolTip(text(26));
-    cmdActivateTimeSetting->setToolTip(text(27));
-    lblStockName->setText(text(28));
+    cmdBollingerBand->setText(text(t::cmdBollingerBand));
+    cmdBollingerBand->setToolTip(text(t::cmdBollingerBandToolTip));
+    lblMessage->setText(text(t::lblMessage));
+    cmdActivateTimeSetting->setText(text(t::cmdActivateTimeSetting));
+    lblStockName->setText(text(t::lblStockNameFirst));
+    cmdIndicatorHelp->setToolTip(text(t::cmdIndicatorHelpToolTip));
+    for (QWidget* w : std::initializer_list<QWidget*>{lblQuotes1, lblQuotes2, picQuotes})
+        w->setToolTip(text(t::quoteBoxToolTip));
+    cmdActivateTimeSetting->setToolTip(text(t::cmdActivateTimeSettingToolTip));
+    lblStockName->setText(text(t::lblStockName));
     for (const auto& item : kMenuItems) {
         if (std::string(item.name) == "mnuNiks") continue;
         if (auto it = menus.find(item.name); it != menus.end())
@@ -227,13 +232,13 @@ void frmMainChartelion::ApplyLanguageTexts() {
         else
             menuItems.at(item.name)->setText(text(item.line));
     }
-    cboDataPeriod->setToolTip(text(65));
-    msgNotEnoughData = text(473);
-    msgErrorReadingQuotes = text(474);
-    msgErrorReading = text(475);
-    msgNoOverlap = text(476);
-    msgRsNotPossible = text(477);
-    msgNotEnoughDataRs = text(478);
+    cboDataPeriod->setToolTip(text(t::cboDataPeriodToolTip));
+    msgNotEnoughData = text(t::msgNotEnoughData);
+    msgErrorReadingQuotes = text(t::msgErrorReadingQuotes);
+    msgErrorReading = text(t::msgErrorReading);
+    msgNoOverlap = text(t::msgCompareNoOverlap);
+    msgRsNotPossible = text(t::msgRSNotPossible);
+    msgNotEnoughDataRs = text(t::msgNotEnoughDataRS);
     lblQuotes1->setText(st_.isDutch() ? "Datum: \r\nOpen: \r\nHoog: \r\nLaag: \r\nSlot: \r\nVolume: "
                                       : "Date: \r\nOpen: \r\nHigh: \r\nLow: \r\nClose: \r\nVolume: ");
     lblStockName->adjustSize();

@@ -1,0 +1,194 @@
+// The main window's life cycle on a copy of the sample data: first start,
+// catalogue language, closing, reloading, message boxes.
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QtTest>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "shell/MessageBoxes.h"
+#include "shell/Settings.h"
+#include "shell/Twips.h"
+#include "shell/frmMainChartelion.h"
+#include "store/FileRoutines.h"
+
+using namespace chartelion;
+using namespace chartelion::gui;
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string readFile(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+void writeFile(const fs::path& p, const std::string& bytes) {
+    std::ofstream out(p, std::ios::binary);
+    out << bytes;
+}
+
+// A copy of the sample data and a documents folder of its own.
+struct Fixture {
+    QTemporaryDir dir;
+    fs::path data;
+    ProgramState st;
+    std::unique_ptr<RecordingUiServices> ui;
+
+    Fixture() {
+        data = fs::path(dir.path().toStdString()) / "Data";
+        fs::copy(CHARTELION_SAMPLE_DATA, data, fs::copy_options::recursive);
+        fs::create_directories(fs::path(dir.path().toStdString()) / "Docs");
+        ui = std::make_unique<RecordingUiServices>(dir.path().toStdString() + "/Docs/");
+        st.setDataFolder(data.string());
+    }
+    bool errorLogWritten() const { return fs::exists(fs::path(dir.path().toStdString()) / "Docs" / "ErrorChartelion.log"); }
+};
+
+QString menuTitle(frmMainChartelion& w, const char* name) { return w.menus.at(name)->title(); }
+
+}  // namespace
+
+class TestMainWindow : public QObject {
+    Q_OBJECT
+private slots:
+    void firstStartCreatesSettingsAndKeepsEnglishCaptions();
+    void savedLanguageSelectsTheCatalogue();
+    void escapeClosesAndWritesTheSettings();
+    void savedRsIndexBeyondTheListSelectsTheLast();
+    void stockWithTooFewQuotesOpensWithoutGraphs();
+    void showStockLoadsAnotherStockOrTellsItIsMissing();
+    void messageBoxesSizeToTheirText();
+};
+
+void TestMainWindow::firstStartCreatesSettingsAndKeepsEnglishCaptions() {
+    Fixture f;
+    qputenv("LANG", "nl_NL.UTF-8");
+    {
+        frmMainChartelion w(f.st, *f.ui, false);
+        w.Form_Load();
+        QCOMPARE(w.windowTitle(), QString("Chartelion 1.9.1"));
+        QCOMPARE(menuTitle(w, "mnuFile"), QString("&File"));  // built-in until the next start
+        QCOMPARE(f.st.sTaal, std::string("Nederlands"));
+        QVERIFY(f.st.NrOfRecords > 100);
+        QVERIFY(!f.st.Stock.empty());
+        QVERIFY(w.cboRS->count() >= 12);
+        QCOMPARE(w.cboRS->currentIndex(), 0);
+        w.close();
+    }
+    qunsetenv("LANG");
+    const auto lines = SplitLines(readFile(f.data / "Chartelion.ini"));
+    QCOMPARE(lines.size(), size_t(50));
+    QCOMPARE(QString::fromStdString(lines[35]), QString("Language=Nederlands"));
+    QVERIFY(!f.errorLogWritten());
+}
+
+void TestMainWindow::savedLanguageSelectsTheCatalogue() {
+    for (const char* language : {"Nederlands", "English"}) {
+        Fixture f;
+        writeFile(f.data / "Chartelion.ini", std::string("Language=") + language + "\r\n");
+        frmMainChartelion w(f.st, *f.ui, false);
+        w.Form_Load();
+        const bool dutch = std::string(language) == "Nederlands";
+        QCOMPARE(menuTitle(w, "mnuFile"), QString(dutch ? "Be&stand" : "&File"));
+        QCOMPARE(menuTitle(w, "mnuEdit"), QString(dutch ? "B&ewerk" : "&Edit"));
+        QCOMPARE(w.optIndicator[2]->toolTip(),
+                 QString(dutch ? "Relatieve Sterkte Indicator" : "Relative Strength Indicator"));
+        QCOMPARE(w.menuItems.at("mnuDrawLine_0")->text(), QString(dutch ? "Lijn &1  " : "Line &1  "));
+        QCOMPARE(w.msgErrorReading, QString(dutch ? "Fout bij inlezen " : "Error in reading "));
+        QVERIFY(w.lblVolat->text().startsWith(dutch ? "Volatiliteit: " : "Volatility: "));
+    }
+}
+
+void TestMainWindow::escapeClosesAndWritesTheSettings() {
+    Fixture f;
+    writeFile(f.data / "Chartelion.ini", "Language=English\r\nWindowWidth=5000\r\nRS=3\r\n");
+    frmMainChartelion w(f.st, *f.ui, false);
+    w.Form_Load();
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    f.st.DataPeriodSetting = 24;
+    QTest::keyClick(&w, Qt::Key_Escape);
+    QVERIFY(!w.isVisible());
+    const auto lines = SplitLines(readFile(f.data / "Chartelion.ini"));
+    QCOMPARE(lines.size(), size_t(50));
+    QCOMPARE(QString::fromStdString(lines[0]), QString("RS=3"));
+    QCOMPARE(QString::fromStdString(lines[3]), QString("Period=24"));
+    const int width = std::stoi(lines[34].substr(lines[34].find('=') + 1));
+    QVERIFY2(width >= 6900 && width <= 7100, lines[34].c_str());  // widened to the minimum
+    QVERIFY(!f.errorLogWritten());
+}
+
+void TestMainWindow::savedRsIndexBeyondTheListSelectsTheLast() {
+    Fixture f;
+    writeFile(f.data / "Chartelion.ini", "RS=500\r\nLanguage=English\r\n");
+    frmMainChartelion w(f.st, *f.ui, false);
+    w.Form_Load();
+    QCOMPARE(w.cboRS->currentIndex(), w.cboRS->count() - 1);
+
+    // A reload from another window does not refill the comparison list.
+    w.cboRS->addItem("ZZZ, extra");
+    w.Form_Load();
+    QCOMPARE(w.cboRS->itemText(w.cboRS->count() - 1), QString("ZZZ, extra"));
+}
+
+void TestMainWindow::stockWithTooFewQuotesOpensWithoutGraphs() {
+    Fixture f;
+    writeFile(f.data / "Quotes" / "Tiny.prn", "Tiny,TNY\r\n01/02/26,1,1,1,1,1\r\n01/05/26,2,2,2,2,2\r\n");
+    writeFile(f.data / "Chartelion.ini", "FileName=Tiny.prn\r\nStock=Tiny\r\nLanguage=English\r\n");
+    frmMainChartelion w(f.st, *f.ui, false);
+    w.Form_Load();
+    QCOMPARE(f.st.NrOfRecords, 1);
+    QCOMPARE(f.st.Stock, std::string("Tiny"));
+    QVERIFY(!f.errorLogWritten());
+}
+
+void TestMainWindow::showStockLoadsAnotherStockOrTellsItIsMissing() {
+    Fixture f;
+    frmMainChartelion w(f.st, *f.ui, false);
+    w.Form_Load();
+    const auto stockList = SplitLines(readFile(f.data / "StockList.clx"));
+    const auto second = SplitFields(stockList[1]);
+    w.ShowStock(second[1], 1, "not found");
+    QCOMPARE(f.st.FileNameQuotes, second[3]);
+    QCOMPARE(f.st.Stock, second[1]);
+    w.ShowStock("No Such Stock", 1, "Stock not found.");
+    QCOMPARE(f.ui->messages.back(), std::string("Stock not found."));
+    QCOMPARE(f.st.FileNameQuotes, second[3]);
+    QVERIFY(!f.errorLogWritten());
+}
+
+void TestMainWindow::messageBoxesSizeToTheirText() {
+    const auto shortBox = OkBoxGeometry(300, 200, 1095);
+    QCOMPARE(shortBox.width, 2000);
+    const auto longBox = OkBoxGeometry(5000, 200, 1095);
+    QCOMPARE(longBox.width, 5600);
+    QCOMPARE(longBox.buttonTop, 200 + 1450 - 1000);
+    QCOMPARE(YesNoBoxGeometry(300, 200).width, 3650);
+    QCOMPARE(YesNoBoxGeometry(4000, 200).width, 4400);
+
+    ProgramState st;
+    st.sTaal = "Nederlands";
+    MyMsgYesNobox box("Doorgaan?", st.isDutch());
+    QCOMPARE(box.cmdYes->text(), QString("Ja"));
+    QCOMPARE(box.windowTitle(), QString("Message"));
+    box.show();
+    QTest::mouseClick(box.cmdYes, Qt::LeftButton);
+    QVERIFY(box.answer());
+    MyMsgbox ok("Klaar", true);
+    QCOMPARE(ok.windowTitle(), QString("Bericht"));
+    QCOMPARE(ok.width(), twipsToPx(2000));
+}
+
+QTEST_MAIN(TestMainWindow)
+#include "tst_mainwindow.moc"
