@@ -1,0 +1,39 @@
+#include "FileTail.h"
+
+#include <fstream>
+
+#include "shell/ErrorReport.h"
+#include "store/FileRoutines.h"
+
+namespace chartelion {
+
+std::string GainersLosersData(const ProgramState& st, UiServices& ui, const std::string& path, long long bytes) {
+    const long long length = FileLength(path);
+    if (length < 0 || !FileExists(path)) {
+        ui.showMessage(st.isDutch() ? "Bestand " + path + " ontbreekt." : "File " + path + " is missing.");
+        return {};
+    }
+    long long start = 0;
+    long long count = 0;
+    if (length < bytes) bytes = length - 2;
+    if (bytes >= 0 && length - bytes - 1 > 0) {
+        start = length - 2 - bytes;
+        count = bytes;
+    } else {
+        count = length > 0 ? length - 1 : 0;
+    }
+    std::string tail(static_cast<std::size_t>(count), '\0');
+    std::ifstream in(path, std::ios::binary);
+    if (in) {
+        in.seekg(start);
+        in.read(tail.data(), count);
+    }
+    if (!in || in.gcount() != count) {
+        ReportError(st, ui, ErrorReportText("MainBas.bas.GainersLosersData", err::PathFileAccess,
+                                            "Path/File access error", {{"Positie", "20"}, {"Bestand", path}}));
+        return {};
+    }
+    return tail;
+}
+
+}  // namespace chartelion

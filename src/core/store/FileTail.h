@@ -1,0 +1,17 @@
+#pragma once
+// The end of a quote file, read without reading the whole file: the daily
+// quotes run and the gainers/losers ranking look only at the newest lines.
+
+#include <string>
+
+#include "shell/ProgramState.h"
+#include "shell/UiServices.h"
+
+namespace chartelion {
+
+// The `bytes` bytes before the file's last two bytes (its final CR LF). A
+// file shorter than that gives its first length - 2 bytes. A missing file
+// shows "File <path> is missing." and gives empty text.
+std::string GainersLosersData(const ProgramState& st, UiServices& ui, const std::string& path, long long bytes);
+
+}  // namespace chartelion

@@ -1,0 +1,56 @@
+#include <gtest/gtest.h>
+
+#include "TestSupport.h"
+#include "shell/ErrorReport.h"
+
+using namespace chartelion;
+using chartelion::testing::TempDataFolder;
+
+TEST(ErrorReport, TextAndLogEntriesSeparatedByAnEmptyLine) {
+    const std::string text =
+        ErrorReportText("frmMainChartelion.Form_Load", 53, "File not found", {{"Positie", "20"}, {"Stock", "X"}});
+    const auto sub = text.find("\r\nSub-procedure: frmMainChartelion.Form_Load\r\nError: 53 File not found\r\n"
+                               "Positie=20\r\nStock=X\r\n");
+    EXPECT_NE(sub, std::string::npos);
+    EXPECT_GT(sub, 0u) << "the date and time come first";
+
+    TempDataFolder f;
+    ReportError(f.st, f.ui, text);
+    ReportError(f.st, f.ui, text);
+    EXPECT_EQ(f.errorLog(), text + "\r\n" + text + "\r\n");
+    ASSERT_EQ(f.ui.messages.size(), 2u);
+    EXPECT_EQ(f.ui.messages[0], "An error message (ErrorChartelion.log) has been written in 'My Documents'.");
+}
+
+TEST(ErrorReport, UnwritableLogIsToldNotReportedAgain) {
+    TempDataFolder f;
+    RecordingUiServices nowhere("/nonexistent-folder/for/chartelion/");
+    f.st.sTaal = "Nederlands";
+    ReportError(f.st, nowhere, "report");
+    ASSERT_EQ(nowhere.messages.size(), 1u);
+    EXPECT_EQ(nowhere.messages[0],
+              "ErrorChartelion.log: opslaan van een foutenlog is niet mogelijk. Controleer uw schrijfrechten.");
+}
+
+TEST(InputFilters, NumericKeys) {
+    const struct {
+        char key;
+        bool noSign;
+        int result;
+    } cases[] = {
+        {'5', false, '5'}, {'.', false, '.'}, {',', false, '.'}, {'-', false, '-'}, {'+', false, '+'},
+        {'-', true, 0},    {'+', true, 0},    {'/', false, 0},   {'a', false, 0},   {' ', false, 0},
+        {8, true, 8},      {9, true, 9},      {'*', false, 0},   {':', false, 0},
+    };
+    for (const auto& c : cases) EXPECT_EQ(FilterNumericKey(c.key, c.noSign), c.result) << int(c.key);
+}
+
+TEST(InputFilters, KeepOneDecimalPoint) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"12.5.", "125."}, {"12.5", "12.5"}, {".5.", "5."}, {"125", "125"}, {"", ""}};
+    for (const auto& [before, after] : cases) {
+        std::string text = before;
+        EXPECT_EQ(KeepOneDecimalPoint(text), std::string(before) != after) << before;
+        EXPECT_EQ(text, after) << before;
+    }
+}
