@@ -1,5 +1,6 @@
 // Start-up: folders, the main window, and the event loop until it closes.
 #include <QApplication>
+#include <clocale>
 
 #include "shell/AppPaths.h"
 #include "shell/MessageBoxes.h"
@@ -8,6 +9,9 @@
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    // Qt takes the user's locale for the C library too; the files of the
+    // program always use "." as decimal point.
+    std::setlocale(LC_NUMERIC, "C");
     QApplication::setApplicationName("Chartelion");
 
     chartelion::ProgramState st;

@@ -7,6 +7,8 @@
 
 #include "TestSupport.h"
 #include "charting/View.h"
+#include "indicators/QuoteDateDays.h"
+#include "store/Dates.h"
 #include "shell/NumberText.h"
 
 using namespace chartelion;
@@ -146,4 +148,19 @@ TEST(IndicatorView, PreparedViewWithAverages) {
     view.TellerStart = 1;
     PrepareQuoteView(f.st, f.ui, view);
     EXPECT_EQ(view.TellerStart, 0);
+}
+
+TEST(IndicatorView, QuoteDateDaysMatchesTheDisplayRoundTrip) {
+    TempDataFolder f;
+    for (const char* date : {"03/15/21", "3/5/21", "12/31/99", "01/01/60", "01/01/61", "02/29/24", "7/4/1976",
+                             "\"03/15/21\"", "02/29/23", "13/01/21", "2021-03-31"}) {
+        std::optional<std::int64_t> expected;
+        const std::string shown = ConvertDate(f.st, f.ui, date);
+        int y = 0, m = 0, d = 0;
+        if (!shown.empty() && ParseMediumDate(shown, y, m, d)) expected = DaySerial(y, m, d);
+        EXPECT_EQ(QuoteDateDays(f.st, f.ui, date), expected) << date;
+    }
+    EXPECT_EQ(QuoteDateDays(f.st, f.ui, "03/15/21"), DaySerial(2021, 3, 15));
+    EXPECT_EQ(QuoteDateDays(f.st, f.ui, "01/01/61"), DaySerial(1961, 1, 1));
+    EXPECT_FALSE(QuoteDateDays(f.st, f.ui, "02/29/23"));
 }

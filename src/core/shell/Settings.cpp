@@ -1,6 +1,7 @@
 #include "Settings.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
@@ -39,9 +40,11 @@ std::string lower(std::string s) {
 double strictNumber(const std::string& text) {
     const std::string t = trim(text);
     if (t.empty()) throw ConversionError("Type mismatch");
-    char* end = nullptr;
-    const double v = std::strtod(t.c_str(), &end);
-    if (end == t.c_str() || *end != '\0') throw ConversionError("Type mismatch");
+    // from_chars ignores the C locale, which the GUI sets from the user's settings.
+    const char* first = t.c_str() + (t[0] == '+' ? 1 : 0);
+    double v = 0.0;
+    const auto [end, ec] = std::from_chars(first, t.c_str() + t.size(), v);
+    if (ec != std::errc() || end != t.c_str() + t.size()) throw ConversionError("Type mismatch");
     return v;
 }
 

@@ -1,0 +1,122 @@
+#pragma once
+// Importing historical quote files: each file is read in its layout, its
+// records are merged by date into the quote file of its stock (adding the
+// stock to the stock list when it is new), and the file may then go to the
+// backup folder.
+
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "import/ImportSettings.h"
+#include "shell/ProgramState.h"
+#include "shell/UiServices.h"
+#include "store/Dates.h"
+
+namespace chartelion {
+
+// ---- reading an import file ----------------------------------------------------
+
+// Leaves a text with CR LF line ends alone and returns false. A text with only
+// line feeds (Unix) or only carriage returns (Mac) is rewritten with CR LF,
+// on disk as well, and `text` becomes the converted text. A text without any
+// line end shows "Error in file <path>" and returns true: the import stops.
+bool CheckFileType(const ProgramState& st, UiServices& ui, std::string& text, const std::string& path);
+// Replaces every `lineEnd` by CR LF, writes the result back over the file and
+// returns it (ending in one CR LF).
+std::string Convert2Windows(const ProgramState& st, UiServices& ui, const std::string& text, const std::string& path,
+                            char lineEnd);
+
+// The text of an import file with CR LF line ends and without empty lines, as
+// the import reads it; `stopImport` is set for a file without line ends (or an
+// empty or missing one).
+std::string ReadImportFile(const ProgramState& st, UiServices& ui, const std::string& path, bool& stopImport);
+
+// The preview of an import file: the first three and the last two lines with
+// a row of ":" between them when it has more than eight; all lines otherwise.
+// An empty file gives the one line "First selected file is empty".
+std::vector<std::string> ShowFirstLinesOfFirstSelectedFile(const ProgramState& st, UiServices& ui,
+                                                            const std::string& path);
+
+// The columns (0..8) of the types the import reads; -1 where no column has the type.
+struct ImportColumns {
+    int name = -1, code = -1, date = -1, open = -1, high = -1, low = -1, close = -1, volume = -1;
+};
+ImportColumns ExtractSettings(const ImportLayout& layout);
+
+enum class DataStatus { Ok, Stop, Failed };
+// The records of an import file, dates as sort dates, not yet sorted.
+std::vector<QuoteRecord> CreateDataArray(const ProgramState& st, UiServices& ui, const std::string& path,
+                                         const ImportLayout& layout, DataStatus& status);
+
+// ---- finding the stock ----------------------------------------------------------
+
+struct ImportTarget {
+    std::string code;
+    std::string name;
+    std::string fileName;  // in the quotes folder
+};
+
+// The code of the file (its first data line's Code column, or the layout's
+// code), and whether a stock-list line has exactly that code; if so its quote
+// file (created with its header when missing) becomes the target.
+bool CheckPresenceInStockList_And_GetFilename(const ProgramState& st, UiServices& ui, const std::string& path,
+                                              const ImportLayout& layout, ImportTarget& target);
+
+// Appends the stock "Other,name,code,file" to the stock list and creates its
+// quote file. False (after telling why) when the code cannot be stored or no
+// file name is free.
+bool Add2StockList(const ProgramState& st, UiServices& ui, const std::string& path, const ImportLayout& layout,
+                   ImportTarget& target);
+
+// Finds or adds the stock an import file belongs to. False when the file is
+// to be skipped (the user has been told why).
+bool FindImportTarget(const ProgramState& st, UiServices& ui, const std::string& path, const ImportLayout& layout,
+                      ImportTarget& target);
+
+// ---- merging -----------------------------------------------------------------
+
+// Records of a quote file, dates as written in it ("-" turned into "/").
+// `header` gets the first line, `text` the whole file. False (after a report)
+// when the file is empty or a line has too few fields.
+bool ReadExistingQuotes(const ProgramState& st, UiServices& ui, const std::string& fileName,
+                        std::vector<QuoteRecord>& records, std::string& header, std::string& text);
+
+// Index of the first record whose date, read as a number, is not below `date`;
+// the number of records when there is none.
+std::size_t FindDatePosition(const std::vector<QuoteRecord>& records, double date);
+
+// The records of `other` before the first and after the last record of `kept`
+// (sort dates), each as CR LF and a quote line.
+void CreateTekstBeforeAfter(const std::vector<QuoteRecord>& kept, std::vector<QuoteRecord> other,
+                            std::string& before, std::string& after);
+
+// Merges one import file into its quote file. Returns false when the file was
+// not merged; `stopImport` is set when the run must stop at this file.
+bool ProcessBestand(const ProgramState& st, UiServices& ui, const std::string& path, const ImportLayout& layout,
+                    const std::string& targetFileName, bool& stopImport);
+
+// ---- the run -----------------------------------------------------------------
+
+struct ImportProgress {
+    // After each file that leaves the list (merged, failed or skipped).
+    std::function<void(int filesDone)> fileDone;
+    // Asked between files; true ends the run as a stop does.
+    std::function<bool()> stopRequested;
+};
+
+struct ImportRunResult {
+    int filesDone = 0;    // files taken off the list, from the top
+    bool stopped = false; // a file without line ends, an unusable layout, or a stop request
+    bool stockListChanged = false;
+};
+
+// Imports the files in order with the layout `settings` (16 fields). With
+// `moveToBackup` every handled file goes to the backup folder (overwriting
+// when `bOverwriteBackup` is set).
+ImportRunResult RunHistoricalImport(ProgramState& st, UiServices& ui, const std::vector<std::string>& paths,
+                                    const std::string& settings, bool moveToBackup,
+                                    const ImportProgress& progress = {});
+
+}  // namespace chartelion
