@@ -108,14 +108,17 @@ void CalcMaxMinQuotes(const ProgramState& st, UiServices& ui, ChartView& view, c
     }
 }
 
-void PrepareQuoteView(ProgramState& st, UiServices& ui, ChartView& view) {
+void PrepareQuoteView(ProgramState& st, UiServices& ui, ChartView& view, FilledRange* evg1Filled,
+                      FilledRange* evg2Filled) {
+    if (evg1Filled) *evg1Filled = {};
+    if (evg2Filled) *evg2Filled = {};
     if (st.NrOfRecords <= 2) {
         view.TellerStart = 0;
         return;
     }
     CalcMaxMinQuotes(st, ui, view, st.QuoteHigh, st.QuoteLow);
-    st.varEVG1 = calcEVGfunc(st, ui, st.QuoteClose, st.EvgPeriod1, view.TellerStart, st.NrOfRecords);
-    st.varEVG2 = calcEVGfunc(st, ui, st.QuoteClose, st.EvgPeriod2, view.TellerStart, st.NrOfRecords);
+    st.varEVG1 = calcEVGfunc(st, ui, st.QuoteClose, st.EvgPeriod1, view.TellerStart, st.NrOfRecords, evg1Filled);
+    st.varEVG2 = calcEVGfunc(st, ui, st.QuoteClose, st.EvgPeriod2, view.TellerStart, st.NrOfRecords, evg2Filled);
 }
 
 }  // namespace chartelion

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "indicators/IndicatorData.h"
 #include "shell/ProgramState.h"
 #include "shell/UiServices.h"
 
@@ -32,6 +33,8 @@ void CalcMaxMinQuotes(const ProgramState& st, UiServices& ui, ChartView& view, c
 // draws: with two or fewer records the view is just TellerStart = 0;
 // otherwise CalcMaxMinQuotes, then st.varEVG1 and st.varEVG2 over the view
 // (which may widen a view collapsed onto its last quote to all quotes).
-void PrepareQuoteView(ProgramState& st, UiServices& ui, ChartView& view);
+// The ranges, when given, receive the indices each average assigned.
+void PrepareQuoteView(ProgramState& st, UiServices& ui, ChartView& view, FilledRange* evg1Filled = nullptr,
+                      FilledRange* evg2Filled = nullptr);
 
 }  // namespace chartelion

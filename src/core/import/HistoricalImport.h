@@ -46,7 +46,7 @@ struct ImportColumns {
 ImportColumns ExtractSettings(const ImportLayout& layout);
 
 enum class DataStatus { Ok, Stop, Failed };
-// The records of an import file, dates as sort dates, not yet sorted.
+// The records of an import file, dates as the file writes them, in file order.
 std::vector<QuoteRecord> CreateDataArray(const ProgramState& st, UiServices& ui, const std::string& path,
                                          const ImportLayout& layout, DataStatus& status);
 
@@ -56,6 +56,7 @@ struct ImportTarget {
     std::string code;
     std::string name;
     std::string fileName;  // in the quotes folder
+    bool added = false;    // appended to the stock list by this import
 };
 
 // The code of the file (its first data line's Code column, or the layout's

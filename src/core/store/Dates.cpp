@@ -154,16 +154,16 @@ std::string ConvertDate(const ProgramState& st, UiServices& ui, std::string date
                                              {"Dag", part(1)}}));
         return std::string();
     };
-    const std::string dateError = Catalog(st.sTaal).line(txt::main::msgDateConversion);
+    auto dateError = [&st] { return Catalog(st.sTaal).line(txt::main::msgDateConversion); };
     const bool slashLater = date.size() > 3 && date.find('/', 3) != std::string::npos;
     const bool dashLater = date.size() > 3 && date.find('-', 3) != std::string::npos;
-    if (!slashLater && !dashLater) return fail(dateError, {});
+    if (!slashLater && !dashLater) return fail(dateError(), {});
     const auto parts = SplitFields(date, '/');
     if (parts.size() < 3) return fail("Subscript out of range", parts);
     const int month = toInt(parts[0]);
     const int day = toInt(parts[1]);
     const int year = ExpandYear(toInt(parts[2]));
-    if (!IsValidDate(year, month, day)) return fail(dateError, parts);
+    if (!IsValidDate(year, month, day)) return fail(dateError(), parts);
     return MediumDate(year, month, day);
 }
 

@@ -8,6 +8,8 @@
 #include <map>
 #include <memory>
 
+#include "charting/QuoteGraph.h"
+#include "indicators/IndicatorData.h"
 #include "shell/ProgramState.h"
 #include "shell/Settings.h"
 #include "shell/UiServices.h"
@@ -61,6 +63,14 @@ public:
     int selectedIndicator() const;  // 11 when no option button is selected
     void clearGraphs();
     double volatilityValue() const;
+    // -- chart state and helpers (MainWindowCharts.cpp) --
+    void cboDataPeriod_LostFocus();
+    QuoteChart chart;   // view, price scale, XStep and QuoteTable of the quote graph shown
+    IndicatorData ind;  // the indicator series behind the done flags
+    std::array<QLabel*, 12> lblYaxisNumbers{};
+    void ensureChartControls();  // the price labels, arrows, tags and period-list keys; once
+    QuoteGraphLayout quoteGraphLayout() const;
+    // -- end of chart block --
 
     // SettingsHost
     void applyLanguageTexts() override { ApplyLanguageTexts(); }

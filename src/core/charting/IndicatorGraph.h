@@ -1,0 +1,68 @@
+#pragma once
+// The indicator graph under the quote graph: scale, grey scale lines, time
+// lines and the indicator as a line or as bars, on the same horizontal
+// positions as the quotes above. The same routines draw on the printer.
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "charting/QuoteGraph.h"
+#include "charting/Surface.h"
+#include "indicators/IndicatorData.h"
+#include "indicators/RelativeStrength.h"
+#include "shell/ProgramState.h"
+#include "shell/UiServices.h"
+
+namespace chartelion {
+
+inline constexpr int kIndicatorCount = 11;
+
+// The tag of option button `index` ("Vol", "MACD", ..., "Volat"); empty
+// outside 0..10.
+std::string IndicatorTag(int index);
+
+// The step tables of the value scales. A step s is the first entry with
+// `multiple` x s at least the range.
+const std::vector<float>& VolumeStepTable();  // 6 x s >= maximum volume
+const std::vector<float>& MacdStepTable();    // 6 x s >= 2 x largest histogram value
+const std::vector<float>& RsSrcStepTable();   // 6 x s (SRC) or 5 x s (RS) >= range
+std::optional<float> FirstStep(const std::vector<float>& table, float multiple, float range);
+
+// What the screen shows beside and in the indicator graph.
+struct IndicatorScreen {
+    int graphTop = 0;                  // pcbGraphIndicator.Top, twips
+    std::string rsItem;                // the cboRS entry the relative strength compares with
+    std::array<LabelUpdate, 5> value;  // lblIndicValue(0..4): caption, top, shown
+    bool showMessage = false;          // lblMessage (A/D or OBV without range)
+    std::optional<RsOutcome> rs;       // set when the relative strength was computed
+};
+
+// Computes indicator Index when its series is not done, sets up its scale
+// and draws it with (ZeroX, ZeroY) as the bottom-left corner. `screen` is
+// null on the printer, which gets no value labels.
+void DrawPrintIndicator(ProgramState& st, UiServices& ui, IndicatorData& ind, QuoteChart& chart, int Index, int ZeroX,
+                        int ZeroY, std::int32_t GraphWidth, std::int32_t GraphHeight, Surface& Destin,
+                        IndicatorScreen* screen);
+
+// Grey scale lines at the scale values, the dotted middle line and the dotted
+// time lines; sets XStep from this graph's width and places the value labels.
+void DrawIndicatorScaleLines(const ProgramState& st, UiServices& ui, const IndicatorData& ind, QuoteChart& chart,
+                             int ZeroX, int ZeroY, std::int32_t GraphWidth, std::int32_t GraphHeight, float ScalingYI,
+                             const std::string& IndicType, Surface& Destin, const std::array<float, 5>& Y_values,
+                             IndicatorScreen* screen);
+
+// The indicator as one line (and, for the ADX, its two directional lines).
+void DrawIndicatorGraph(const ProgramState& st, UiServices& ui, const IndicatorData& ind, const QuoteChart& chart,
+                        int ZeroX, int ZeroY, std::int32_t GraphWidth, std::int32_t GraphHeight, float MinValue,
+                        float ScalingYI, const std::vector<float>& Indicator, const std::string& IndType,
+                        Surface& Destin);
+
+// Volume bars with the average-volume line, or the MACD histogram.
+void DrawIndicatorHistogram(ProgramState& st, UiServices& ui, const IndicatorData& ind, const QuoteChart& chart,
+                            int ZeroX, int ZeroY, std::int32_t GraphWidth, std::int32_t GraphHeight, float ScalingYI,
+                            const std::vector<float>& series, const std::string& tag, Surface& Destin);
+
+}  // namespace chartelion

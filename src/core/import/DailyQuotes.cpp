@@ -1,0 +1,250 @@
+#include "DailyQuotes.h"
+
+#include <cmath>
+#include <exception>
+#include <fstream>
+#include <unordered_map>
+
+#include "import/AddImportNewQuotes.h"
+#include "shell/Catalog.h"
+#include "shell/CatalogLines.h"
+#include "shell/ErrorReport.h"
+#include "shell/NumberText.h"
+#include "store/Dates.h"
+#include "store/FileRoutines.h"
+#include "store/FileTail.h"
+#include "store/StockList.h"
+
+namespace chartelion {
+
+namespace {
+
+const std::string kCrLf = "\r\n";
+constexpr long long kTailBytes = 150;
+
+std::string firstField(const std::string& line) { return line.substr(0, line.find(',')); }
+
+// The second comma field, or false when the line has no comma.
+bool secondField(const std::string& line, std::string& field) {
+    const auto first = line.find(',');
+    if (first == std::string::npos) return false;
+    const auto second = line.find(',', first + 1);
+    field = line.substr(first + 1, second == std::string::npos ? std::string::npos : second - first - 1);
+    return true;
+}
+
+// Appending onto a last line that lacks its line end would join two quotes.
+bool endsWithLineEnd(const std::string& path) {
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
+    if (!in) return true;
+    const auto size = static_cast<long long>(in.tellg());
+    if (size <= 0) return true;
+    in.seekg(size - 1);
+    char last = '\n';
+    in.get(last);
+    return last == '\n';
+}
+
+bool appendLine(const ProgramState& st, UiServices& ui, const std::string& path, const std::string& line) {
+    return WriteFileToDisk(st, ui, path, "Append", endsWithLineEnd(path) ? line : kCrLf + line);
+}
+
+struct StockEntry {
+    std::string code;  // upper case
+    std::string fileName;
+};
+
+}  // namespace
+
+std::string DailyQuoteLine(const std::string& dailyLine) {
+    const auto fields = SplitFields(dailyLine);
+    std::string line;
+    for (std::size_t i = 2; i <= 7; ++i) {
+        if (i > 2) line += ',';
+        if (i < fields.size()) line += fields[i];
+    }
+    return line;
+}
+
+std::string UpperCp1252(std::string text) {
+    for (char& ch : text) {
+        const auto c = static_cast<unsigned char>(ch);
+        if (c >= 'a' && c <= 'z')
+            ch = static_cast<char>(c - 32);
+        else if (c >= 0xE0 && c <= 0xFE && c != 0xF7)
+            ch = static_cast<char>(c - 32);
+        else if (c == 0x9A || c == 0x9C || c == 0x9E)  // s, oe, z with their marks
+            ch = static_cast<char>(c - 16);
+        else if (c == 0xFF)
+            ch = static_cast<char>(0x9F);
+    }
+    return text;
+}
+
+bool QuoteDateDay(const ProgramState& st, UiServices& ui, const std::string& date, std::int64_t& day) {
+    const std::string shown = ConvertDate(st, ui, date);
+    int year = 0, month = 0, dayOfMonth = 0;
+    if (shown.empty() || !ParseMediumDate(shown, year, month, dayOfMonth)) return false;
+    day = DaySerial(year, month, dayOfMonth);
+    return true;
+}
+
+int calcShift(const ProgramState& st, UiServices& ui, const std::string& fileName, const std::string& quoteLine) {
+    const std::string tail = GainersLosersData(st, ui, st.QuotesS + fileName, kTailBytes);
+    const auto lineStart = tail.rfind(kCrLf);
+    if (lineStart == std::string::npos) return 0;
+    const std::string lastDate = firstField(tail.substr(lineStart + 2));
+    std::int64_t last = 0, inserted = 0;
+    if (!QuoteDateDay(st, ui, lastDate, last) || !QuoteDateDay(st, ui, firstField(quoteLine), inserted)) return 0;
+    const std::int64_t days = last - inserted;
+    if (days > 5) return static_cast<int>(std::nearbyint(static_cast<double>(days) * 5.0 / 7.0));
+    return static_cast<int>(days);
+}
+
+long calcPositie(const ProgramState& st, UiServices& ui, const std::vector<std::string>& lines, std::int64_t newDay,
+                 int shift) {
+    const long last = static_cast<long>(lines.size()) - 1;
+    long position = last;
+    auto dayOf = [&](long i, std::int64_t& day) {
+        if (QuoteDateDay(st, ui, firstField(lines[static_cast<std::size_t>(i)]), day)) return true;
+        ReportError(st, ui, ErrorReportText("frmAddNewQuotes.calcPositie", err::TypeMismatch, "Type mismatch",
+                                            {{"AantalRows ", " " + std::to_string(last)},
+                                             {"Datum2 ", " " + lines[static_cast<std::size_t>(i)]},
+                                             {"Positie ", " " + std::to_string(i)},
+                                             {"Shift ", " " + std::to_string(shift)}}));
+        return false;
+    };
+    std::int64_t day = 0;
+    while (shift > 0) {
+        position -= shift;
+        if (position <= 0) {
+            position = 1;
+            break;
+        }
+        if (!dayOf(position, day)) return last + 1;
+        const std::int64_t ahead = day - newDay;
+        shift = ahead > 0 ? static_cast<int>(std::min<std::int64_t>(ahead, last)) : 0;
+    }
+    while (position <= last) {
+        if (!dayOf(position, day)) return last + 1;
+        if (day > newDay) break;
+        ++position;
+    }
+    return position;
+}
+
+std::string InsertRegelInKoers(const ProgramState& st, UiServices& ui, const std::string& text,
+                               const std::string& quoteLine, int shift, const std::string& insertDate) {
+    std::vector<std::string> lines = SplitLines(text);
+    if (lines.size() > 1 && lines.back().empty()) lines.pop_back();  // after the final CR LF
+    const long last = static_cast<long>(lines.size()) - 1;
+    long position = last + 1;
+    int year = 0, month = 0, day = 0;
+    if (ParseMediumDate(insertDate, year, month, day)) {
+        position = calcPositie(st, ui, lines, DaySerial(year, month, day), shift);
+    } else {
+        ReportError(st, ui, ErrorReportText("frmAddNewQuotes.InsertRegelInKoers", err::TypeMismatch, "Type mismatch",
+                                            {{"AantalRows ", " " + std::to_string(last)},
+                                             {"strInsertDatum ", " " + insertDate}}));
+    }
+    if (position < 1 || position > last + 1) position = last + 1;
+    lines.insert(lines.begin() + position, quoteLine);
+    std::string out;
+    out.reserve(text.size() + quoteLine.size() + 2);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (i > 0) out += kCrLf;
+        out += lines[i];
+    }
+    return out;
+}
+
+bool AppendToFile(const ProgramState& st, UiServices& ui, const std::string& fileName, const std::string& dailyLine,
+                  bool checkDate) {
+    if (!IsSafeFileName(fileName)) return false;
+    const std::string path = st.QuotesS + fileName;
+    if (!FileExists(path)) {
+        const auto fields = SplitFields(dailyLine);
+        const std::string header = fields[0] + "," + (fields.size() > 1 ? fields[1] : std::string());
+        if (!CreateNewQuotesFile(st, ui, fileName, header)) return false;
+    }
+    const std::string quoteLine = DailyQuoteLine(dailyLine);
+    if (!checkDate) return appendLine(st, ui, path, quoteLine);
+
+    const int shift = calcShift(st, ui, fileName, quoteLine);
+    if (shift <= 0) return appendLine(st, ui, path, quoteLine);
+    const std::string text = ReadFileFromDisk(st, ui, path);
+    const std::string insertDate = ConvertDate(st, ui, firstField(quoteLine));
+    return WriteFileToDisk(st, ui, path, "Output", InsertRegelInKoers(st, ui, text, quoteLine, shift, insertDate));
+}
+
+DailyRunResult RunDailyQuotes(ProgramState& st, UiServices& ui, const std::vector<std::string>& paths,
+                              const DailyOptions& options, const DailyProgress& progress) {
+    DailyRunResult result;
+    std::vector<StockEntry> stocks;
+    for (const auto& line : ReadStockListLines(st, ui)) {
+        const auto fields = SplitFields(line);
+        StockEntry entry;
+        if (fields.size() > 2) entry.code = UpperCp1252(fields[2]);
+        if (fields.size() > 3) entry.fileName = fields[3];
+        stocks.push_back(std::move(entry));
+    }
+    if (progress.started) progress.started(static_cast<int>(stocks.size()));
+
+    int positie = 10;
+    std::size_t fileIndex = 0;
+    try {
+        for (; fileIndex < paths.size(); ++fileIndex) {
+            if (progress.stopRequested && progress.stopRequested()) {
+                result.stopped = true;
+                break;
+            }
+            const std::string& path = paths[fileIndex];
+            positie = 20;
+            const std::string text = ReadFileFromDisk(st, ui, path);
+            if (!text.empty()) {
+                std::vector<std::string> lines = SplitLines(text);
+                lines.pop_back();
+                // The first line of each code, found once instead of once per stock.
+                std::unordered_map<std::string, std::size_t> firstLine;
+                firstLine.reserve(lines.size());
+                std::string code;
+                for (std::size_t j = 0; j < lines.size(); ++j)
+                    if (secondField(lines[j], code) && !code.empty()) firstLine.emplace(UpperCp1252(code), j);
+                positie = 30;
+                for (std::size_t k = 0; k < stocks.size(); ++k) {
+                    const StockEntry& stock = stocks[k];
+                    if (!stock.code.empty()) {
+                        const auto it = firstLine.find(stock.code);
+                        if (it != firstLine.end() && CheckStockListFileName(st, ui, stock.code, stock.fileName) &&
+                            AppendToFile(st, ui, stock.fileName, lines[it->second], options.checkDate))
+                            ++result.quotesAdded;
+                    }
+                    if (k % 2 == 0 && progress.stockDone) progress.stockDone(static_cast<int>(k));
+                }
+            }
+            positie = 40;
+            if (options.moveSelected) MoveFilesToBackup(st, ui, path, st.bOverwriteBackup);
+            ++result.filesDone;
+            if (progress.fileDone) progress.fileDone(result.filesDone);
+            ui.processEvents();
+        }
+        positie = 60;
+        if (options.moveAll)
+            MoveAllFilesToBackup(st, ui, options.moveAllFolder.empty() ? st.TempS : options.moveAllFolder,
+                                 st.bOverwriteBackup);
+    } catch (const std::exception& e) {
+        const Catalog cat(st.sTaal);
+        std::string message = cat.line(txt::addNewQuotes::msgAddQuotesError);
+        if (const auto x = message.find("xxx"); x != std::string::npos)
+            message.replace(x, 3, std::to_string(err::PathFileAccess));
+        ui.showMessage(message + std::to_string(fileIndex));
+        ReportError(st, ui, ErrorReportText("frmAddNewQuotes.cmdAddQuotes_Click", err::PathFileAccess, e.what(),
+                                            {{"Positie ", " " + std::to_string(positie)},
+                                             {"NrOfRecordsStockList ", " " + std::to_string(stocks.size())},
+                                             {"i ", " " + std::to_string(fileIndex)}}));
+        result.stopped = true;
+    }
+    return result;
+}
+
+}  // namespace chartelion

@@ -1,0 +1,163 @@
+#include <gtest/gtest.h>
+
+#include "TestSupport.h"
+#include "charting/Compare.h"
+#include "shell/NumberText.h"
+
+using namespace chartelion;
+using chartelion::testing::TempDataFolder;
+
+namespace {
+
+std::string quoteDate(std::int64_t serial) {
+    int y = 0, m = 0, d = 0;
+    DateFromSerial(serial, y, m, d);
+    char text[16];
+    std::snprintf(text, sizeof text, "%02d/%02d/%02d", m, d, y % 100);
+    return text;
+}
+
+// `count` weekdays from the given date on (weekends skipped), closes 10, 11, 12, ...
+void weekdays(std::vector<std::string>& dates, std::vector<float>& closes, int y, int m, int d, int count) {
+    dates.clear();
+    closes.clear();
+    for (std::int64_t s = DaySerial(y, m, d); static_cast<int>(dates.size()) < count; ++s) {
+        const auto weekday = (s + 6) % 7;  // 0 = Sunday (day 0 was a Saturday)
+        if (weekday == 0 || weekday == 6) continue;
+        dates.push_back(quoteDate(s));
+        closes.push_back(10.0f + static_cast<float>(closes.size()));
+    }
+}
+
+CompareSeries series(int y1, int m1, int d1, int count1, int y2, int m2, int d2, int count2) {
+    CompareSeries c;
+    weekdays(c.CompareDate1, c.CompareClose1, y1, m1, d1, count1);
+    weekdays(c.CompareDate2, c.CompareClose2, y2, m2, d2, count2);
+    c.NrOfRecords1 = count1 - 1;
+    c.NrOfRecords2 = count2 - 1;
+    return c;
+}
+
+}  // namespace
+
+TEST(CalcTellerStart, EarlierStartMovesToTheFirstQuoteOnOrAfterTheOther) {
+    TempDataFolder f;
+    // Stock 1 from Mon 2 Jan 2023, stock 2 from Wed 1 Mar 2023 (58 days later).
+    CompareSeries c = series(2023, 1, 2, 200, 2023, 3, 1, 100);
+    c.TellerStart1 = 0;
+    c.TellerStart2 = 0;
+    std::string d1 = "02-Jan-23", d2 = "01-Mar-23";
+    calcTellerStart(f.st, f.ui, c, d1, d2);
+    EXPECT_EQ(c.CompareDate1[c.TellerStart1], "03/01/23");
+    EXPECT_EQ(d1, "01-Mar-23");
+    EXPECT_EQ(c.TellerStart2, 0);
+
+    // The other way round, and a start that falls on a weekend: the next Monday.
+    c = series(2023, 3, 6, 100, 2023, 1, 2, 200);
+    std::string e1 = "04-Mar-23", e2 = "02-Jan-23";
+    c.TellerStart1 = 0;
+    c.TellerStart2 = 0;
+    calcTellerStart(f.st, f.ui, c, e1, e2);
+    EXPECT_EQ(c.CompareDate2[c.TellerStart2], "03/06/23");
+    EXPECT_EQ(e2, "06-Mar-23");
+    EXPECT_EQ(c.TellerStart1, 0);
+    EXPECT_TRUE(f.errorLog().empty());
+}
+
+TEST(CalcTellerStart, StopsAtTheNewestQuote) {
+    TempDataFolder f;
+    CompareSeries c = series(2023, 1, 2, 10, 2023, 6, 1, 10);
+    c.TellerStart1 = 0;
+    std::string d1 = "02-Jan-23", d2 = "01-Jun-23";
+    calcTellerStart(f.st, f.ui, c, d1, d2);
+    EXPECT_EQ(c.TellerStart1, 9);
+}
+
+TEST(CalcStocksCorrected, BothSeriesStartAt100AndShareOneRange) {
+    TempDataFolder f;
+    CompareSeries c;
+    c.CompareClose1 = {5.0f, 20.0f, 25.0f, 10.0f};
+    c.CompareClose2 = {50.0f, 40.0f, 60.0f};
+    c.TellerStart1 = 1;
+    c.NrOfRecords1 = 3;
+    c.TellerStart2 = 0;
+    c.NrOfRecords2 = 2;
+    float max = -1.0f, min = -1.0f;
+    ASSERT_TRUE(calcStocksCorrected(f.st, f.ui, c, max, min));
+    EXPECT_EQ(c.CompareClose1, (std::vector<float>{5.0f, 100.0f, 125.0f, 50.0f})) << "before the start: unchanged";
+    EXPECT_EQ(c.CompareClose2, (std::vector<float>{100.0f, 80.0f, 120.0f}));
+    EXPECT_EQ(max, 125.0f);
+    EXPECT_EQ(min, 50.0f);
+
+    c.CompareClose2[0] = 0.0f;  // a zero start close cannot be scaled
+    EXPECT_FALSE(calcStocksCorrected(f.st, f.ui, c, max, min));
+    EXPECT_NE(f.errorLog().find("frmMainChartelion.CalcStocksCorrected"), std::string::npos);
+}
+
+TEST(PrepareComparison, AlignsStartsLimitsPointsAndFindsNoOverlap) {
+    TempDataFolder f;
+    // Both stocks trade on every weekday of the same 300 days, except that
+    // stock 1 has no quotes on three days near the end: counted back from the
+    // newest quote, its view starts three quotes earlier and is moved up.
+    CompareSeries c = series(2023, 1, 2, 300, 2023, 1, 2, 300);
+    const auto gap = c.CompareDate1.begin() + 280;
+    c.CompareDate1.erase(gap, gap + 3);
+    c.CompareClose1.erase(c.CompareClose1.begin() + 280, c.CompareClose1.begin() + 283);
+    c.NrOfRecords1 = 296;
+    std::int32_t points = 40;
+    float max = 0.0f, min = 0.0f;
+    ASSERT_EQ(PrepareComparison(f.st, f.ui, c, points, max, min), CompareStart::Ok);
+    EXPECT_EQ(c.TellerStart2, 259);
+    EXPECT_EQ(c.TellerStart1, 259);
+    EXPECT_EQ(c.CompareDate1[259], c.CompareDate2[259]);
+    EXPECT_EQ(c.CompareClose1[259], 100.0f);
+    EXPECT_EQ(c.CompareClose2[259], 100.0f);
+    EXPECT_EQ(c.CompareClose1[258], 268.0f) << "before the start: unscaled";
+
+    // A period longer than one stock's data is cut to it.
+    c = series(2023, 1, 2, 300, 2024, 1, 1, 40);
+    points = 200;
+    ASSERT_EQ(PrepareComparison(f.st, f.ui, c, points, max, min), CompareStart::Ok);
+    EXPECT_EQ(points, 39);
+    EXPECT_EQ(c.TellerStart2, 0);
+    EXPECT_EQ(c.TellerStart1, 260);
+    EXPECT_EQ(c.CompareDate1[260], "01/01/24");
+
+    // Starts three years apart: more calendar days than stock 1 has quotes.
+    c = series(2020, 1, 6, 100, 2023, 1, 2, 900);
+    points = 99;
+    EXPECT_EQ(PrepareComparison(f.st, f.ui, c, points, max, min), CompareStart::NoOverlap);
+    EXPECT_EQ(c.CompareClose1[0], 10.0f) << "nothing scaled";
+    EXPECT_TRUE(f.errorLog().empty());
+}
+
+TEST(PrepareComparison, StockAgainstItselfGivesTwoIdenticalLinesAt100) {
+    TempDataFolder f;
+    CompareSeries c = series(2023, 1, 2, 120, 2023, 1, 2, 120);
+    std::int32_t points = 60;
+    float max = 0.0f, min = 0.0f;
+    ASSERT_EQ(PrepareComparison(f.st, f.ui, c, points, max, min), CompareStart::Ok);
+    EXPECT_EQ(c.TellerStart1, c.TellerStart2);
+    EXPECT_EQ(c.CompareClose1, c.CompareClose2);
+    EXPECT_EQ(c.CompareClose1[static_cast<std::size_t>(c.TellerStart1)], 100.0f);
+    EXPECT_EQ(min, 100.0f);
+    EXPECT_GT(max, 100.0f);
+}
+
+TEST(CompareGraphMin, OneGridStepBelowTheLowestPoint) {
+    struct Case {
+        float min, step, expected;
+    };
+    for (const Case c : {Case{82.0f, 5.0f, 80.0f}, Case{80.0f, 5.0f, 75.0f}, Case{100.0f, 10.0f, 90.0f},
+                         Case{99.5f, 5.0f, 95.0f}, Case{0.3f, 1.0f, 0.0f}}) {
+        EXPECT_FLOAT_EQ(CompareGraphMin(c.min, c.step), c.expected) << c.min << " step " << c.step;
+    }
+}
+
+TEST(CompareHeader, RedAndBlueInBothLanguages) {
+    ProgramState st;
+    st.sTaal = "English";
+    EXPECT_EQ(CompareHeader(st, "A", "B"), "Red = A           Blue = B");
+    st.sTaal = "Nederlands";
+    EXPECT_EQ(CompareHeader(st, "A", "B"), "Rood = A           Blauw = B");
+}
