@@ -2,6 +2,7 @@
 
 #include "TestSupport.h"
 #include "charting/Compare.h"
+#include "charting/RecordingSurface.h"
 #include "shell/NumberText.h"
 
 using namespace chartelion;
@@ -160,4 +161,56 @@ TEST(CompareHeader, RedAndBlueInBothLanguages) {
     EXPECT_EQ(CompareHeader(st, "A", "B"), "Red = A           Blue = B");
     st.sTaal = "Nederlands";
     EXPECT_EQ(CompareHeader(st, "A", "B"), "Rood = A           Blauw = B");
+}
+
+TEST(DrawCompareGraph, RedAndBlueLinesFromOneStartOnAGridBelowThem) {
+    TempDataFolder f;
+    f.st.Compare = true;
+    f.st.iEVGdikte = 1;
+    CompareSeries c = series(2023, 1, 2, 120, 2023, 1, 2, 120);
+    for (std::size_t i = 0; i < c.CompareClose2.size(); ++i) c.CompareClose2[i] = 200.0f - static_cast<float>(i);
+    f.st.Datum = c.CompareDate2;  // the shared series hold stock 2
+    f.st.NrOfRecords = c.NrOfRecords2;
+    std::int32_t points = 60;
+    float max = 0.0f, min = 0.0f;
+    ASSERT_EQ(PrepareComparison(f.st, f.ui, c, points, max, min), CompareStart::Ok);
+
+    QuoteChart chart;
+    chart.quoteTable.redim(3);
+    QuoteGraphLayout layout;
+    layout.innerWidth = 9500;
+    layout.innerHeight = 3600;
+    layout.graphTop = 480;
+    layout.graphHeight = 3600;
+    layout.dateLabelTop = 4200;
+    layout.priceLabelSize = [](const std::string& t) { return std::pair<int, int>(100 * static_cast<int>(t.size()), 200); };
+    QuoteGraphLabels labels;
+    RecordingSurface surface;
+    DrawCompareGraph(f.st, f.ui, chart, c, points, max, min, surface, layout, labels, "Alpha", "Beta");
+
+    std::vector<DrawCall> red, blue;
+    bool dotted = false;
+    for (const DrawCall& call : surface.of(DrawCall::Kind::Line)) {
+        if (call.pen.colour == kRed) red.push_back(call);
+        if (call.pen.colour == kBlue) blue.push_back(call);
+        dotted = dotted || call.pen.style == LineStyle::Dot;
+    }
+    ASSERT_EQ(red.size(), 60u);
+    ASSERT_EQ(blue.size(), 60u);
+    EXPECT_TRUE(dotted) << "time lines in comparison mode";
+    // Both start at 100 at the left edge.
+    EXPECT_EQ(red.front().x1, 0.0f);
+    EXPECT_EQ(red.front().y1, blue.front().y1);
+    // Stock 1 rises to the top of the scale; stock 2 falls and stays above its bottom.
+    EXPECT_FLOAT_EQ(red.back().y2, 0.0f);
+    EXPECT_LT(blue.back().y2, 3600.0f);
+    EXPECT_LT(chart.view.GraphMin, min);
+    EXPECT_EQ(std::fmod(chart.view.GraphMin, chart.YgridStep), 0.0f);
+    EXPECT_EQ(labels.stockName.text, "Red = Alpha           Blue = Beta");
+    EXPECT_EQ(labels.closeStart.text, "");
+    EXPECT_TRUE(labels.date[4].text.has_value());
+    EXPECT_EQ(f.st.NrOfRecords, c.NrOfRecords2);
+    EXPECT_EQ(chart.view.TellerStart, c.TellerStart2);
+    EXPECT_EQ(chart.quoteTable.columnCount(), 0) << "no bars to read out";
+    EXPECT_TRUE(f.errorLog().empty());
 }

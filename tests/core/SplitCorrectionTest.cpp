@@ -59,8 +59,11 @@ TEST(SplitRatio, NewOverOldAndRefusesWhatCannotBeUndone) {
     for (const Case& c : cases) {
         float r = -7.0f;
         EXPECT_EQ(SplitRatio(c.newShares, c.oldShares, r), c.ok) << c.newShares << " : " << c.oldShares;
-        if (c.ok) EXPECT_EQ(r, c.ratio) << c.newShares << " : " << c.oldShares;
-        else EXPECT_EQ(r, -7.0f) << "ratio left alone";
+        if (c.ok) {
+            EXPECT_EQ(r, c.ratio) << c.newShares << " : " << c.oldShares;
+        } else {
+            EXPECT_EQ(r, -7.0f) << "ratio left alone";
+        }
     }
 }
 

@@ -139,6 +139,46 @@ float CompareGraphMin(float GraphMin, float s) {
     return static_cast<float>(k - 1) * s;
 }
 
+void DrawCompareGraph(ProgramState& st, UiServices& ui, QuoteChart& chart, const CompareSeries& c,
+                      std::int32_t nrOfPoints, float GraphMax, float GraphMin, Surface& Destin,
+                      const QuoteGraphLayout& layout, QuoteGraphLabels& labels, const std::string& Stock1,
+                      const std::string& Stock2) {
+    ChartView& v = chart.view;
+    v.NrOfPoints = nrOfPoints;
+    v.GraphMax = GraphMax;
+    v.GraphMin = GraphMin;
+    chart.QuotesScaleHeight = layout.innerHeight;
+    chart.QuotesScaleWidth = layout.innerWidth;
+    const int ZeroX = 0;
+    const int ZeroY = layout.innerHeight;
+
+    calcYgridStep(st, ui, chart);
+    // The highest point touches the top; the lowest stays above the bottom.
+    v.GraphMin = CompareGraphMin(v.GraphMin, chart.YgridStep);
+    const float range = v.GraphMax - v.GraphMin;
+    // The read-out of the mouse position follows the scaled values.
+    chart.ScalingYQ = range == 0.0f ? -1.0f : -static_cast<float>(chart.QuotesScaleHeight) / range;
+    DrawHorGridLines(st, ui, chart, ZeroX, ZeroY, chart.QuotesScaleHeight, chart.QuotesScaleWidth, Destin);
+    WriteQuotesOnYAxis(st, ui, chart, layout, labels.price);
+
+    st.NrOfRecords = c.NrOfRecords1;
+    v.TellerStart = c.TellerStart1;
+    DrawEvgClosed(st, ui, chart, ZeroX, ZeroY, chart.QuotesScaleHeight, chart.QuotesScaleWidth, c.CompareClose1, kRed,
+                  Destin);
+    st.NrOfRecords = c.NrOfRecords2;
+    v.TellerStart = c.TellerStart2;
+    DrawEvgClosed(st, ui, chart, ZeroX, ZeroY, chart.QuotesScaleHeight, chart.QuotesScaleWidth, c.CompareClose2,
+                  kBlue, Destin);
+
+    // The table describes bars of one stock; a comparison has none to read out.
+    chart.quoteTable = QuoteTable{};
+
+    labels.stockName.text = CompareHeader(st, Stock1, Stock2);
+    labels.closeStart.text = std::string();
+    WriteDateOnXaxis(st, ui, chart, layout.graphLeft, layout.dateLabelTop, chart.QuotesScaleWidth, Destin,
+                     layout.innerHeight, &labels.date);
+}
+
 std::string CompareHeader(const ProgramState& st, const std::string& Stock1, const std::string& Stock2) {
     return st.lang("Red = ", "Rood = ") + Stock1 + "           " + st.lang("Blue = ", "Blauw = ") + Stock2;
 }

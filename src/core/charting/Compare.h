@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "charting/QuoteGraph.h"
 #include "shell/ProgramState.h"
 #include "shell/UiServices.h"
 
@@ -19,10 +20,11 @@ struct CompareSeries {
     std::int32_t TellerStart1 = 0, TellerStart2 = 0;  // first index in view of each
 };
 
-// Moves the start of the stock that starts earlier forward to its first quote
-// dated on or after the other stock's start. DATUM1 and DATUM2 are the two start dates as ConvertDate
-// gives them and follow the start that moves. Stops at the stock's newest
-// quote or at a date that cannot be converted.
+// Moves the start of the stock that starts earlier forward to its first
+// quote dated on or after the other stock's start. DATUM1 and DATUM2 are the
+// two start dates as ConvertDate gives them; the one whose start moves
+// follows it. Stops at the stock's newest quote or at a date that cannot be
+// converted.
 void calcTellerStart(const ProgramState& st, UiServices& ui, CompareSeries& c, std::string& DATUM1,
                      std::string& DATUM2);
 
@@ -47,6 +49,16 @@ CompareStart PrepareComparison(const ProgramState& st, UiServices& ui, CompareSe
 // grid step s that lies below GraphMin (one step lower when GraphMin is on a
 // grid line), so that the lowest point never sits on the bottom edge.
 float CompareGraphMin(float GraphMin, float s);
+
+// The comparison graph once both series are prepared: the price scale from
+// GraphMax down to one grid step below GraphMin, the grid and its labels,
+// stock 1's line in red and stock 2's in blue (with the dotted time lines),
+// the "Red = ... Blue = ..." header and the dates of stock 2, which the shared
+// series hold. NrOfRecords and the view's TellerStart are left at stock 2's.
+void DrawCompareGraph(ProgramState& st, UiServices& ui, QuoteChart& chart, const CompareSeries& c,
+                      std::int32_t nrOfPoints, float GraphMax, float GraphMin, Surface& Destin,
+                      const QuoteGraphLayout& layout, QuoteGraphLabels& labels, const std::string& Stock1,
+                      const std::string& Stock2);
 
 // "Red = " Stock1, eleven spaces, "Blue = " Stock2 (Dutch "Rood = ", "Blauw = ").
 std::string CompareHeader(const ProgramState& st, const std::string& Stock1, const std::string& Stock2);

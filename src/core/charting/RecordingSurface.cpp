@@ -1,11 +1,13 @@
 #include "charting/RecordingSurface.h"
 
+#include <utility>
+
 namespace chartelion {
 
 void RecordingSurface::clear() {
     DrawCall c;
     c.kind = DrawCall::Kind::Clear;
-    calls.push_back(c);
+    calls.push_back(std::move(c));
 }
 
 void RecordingSurface::line(float x1, float y1, float x2, float y2, const Pen& pen) {
@@ -17,7 +19,7 @@ void RecordingSurface::line(float x1, float y1, float x2, float y2, const Pen& p
     c.y2 = y2;
     c.pen = pen;
     c.colour = pen.colour;
-    calls.push_back(c);
+    calls.push_back(std::move(c));
 }
 
 void RecordingSurface::fillRect(float x1, float y1, float x2, float y2, Colour colour) {
@@ -28,7 +30,7 @@ void RecordingSurface::fillRect(float x1, float y1, float x2, float y2, Colour c
     c.x2 = x2;
     c.y2 = y2;
     c.colour = colour;
-    calls.push_back(c);
+    calls.push_back(std::move(c));
 }
 
 void RecordingSurface::circle(float x, float y, float radius, const Pen& pen) {
@@ -39,7 +41,7 @@ void RecordingSurface::circle(float x, float y, float radius, const Pen& pen) {
     c.x2 = radius;
     c.pen = pen;
     c.colour = pen.colour;
-    calls.push_back(c);
+    calls.push_back(std::move(c));
 }
 
 void RecordingSurface::setFont(const FontSpec& font) {
@@ -47,7 +49,7 @@ void RecordingSurface::setFont(const FontSpec& font) {
     DrawCall c;
     c.kind = DrawCall::Kind::Font;
     c.font = font;
-    calls.push_back(c);
+    calls.push_back(std::move(c));
 }
 
 void RecordingSurface::text(float x, float y, const std::string& text, Colour colour) {
@@ -58,7 +60,7 @@ void RecordingSurface::text(float x, float y, const std::string& text, Colour co
     c.text = text;
     c.colour = colour;
     c.font = font_;
-    calls.push_back(c);
+    calls.push_back(std::move(c));
 }
 
 float RecordingSurface::textWidth(const std::string& text) { return charWidth_ * static_cast<float>(text.size()); }
@@ -68,7 +70,7 @@ float RecordingSurface::textHeight(const std::string&) { return textHeight_; }
 void RecordingSurface::newPage() {
     DrawCall c;
     c.kind = DrawCall::Kind::NewPage;
-    calls.push_back(c);
+    calls.push_back(std::move(c));
 }
 
 std::vector<DrawCall> RecordingSurface::of(DrawCall::Kind kind) const {

@@ -29,8 +29,9 @@ std::string settingsLines(const ImportLayout& layout) {
     return lines;
 }
 
-// The text of an import file once its line ends are CR LF. `empty` tells an
-// empty (or missing) file apart from one that stops the import.
+// The text of an import file once its line ends are CR LF, read once and
+// cleaned as every read of a file is (empty lines removed, on disk too).
+// `empty` tells an empty (or missing) file apart from one that stops the import.
 std::string readChecked(const ProgramState& st, UiServices& ui, const std::string& path, bool& stopImport,
                         bool& empty) {
     stopImport = false;
@@ -42,22 +43,37 @@ std::string readChecked(const ProgramState& st, UiServices& ui, const std::strin
         stopImport = true;
         return {};
     }
-    if (hadCrLf) return ReadFileFromDisk(st, ui, path);
-    // Converted just now: drop empty lines as every read of a file does.
+    if (hadCrLf) text = NormaliseLineEnds(std::move(text));
     if (text.find(kCrLf + kCrLf) != std::string::npos) {
         ClearEmptyLines(text);
-        if (!text.empty()) text += kCrLf;
+        if (text.empty()) {
+            ReportError(st, ui, ErrorReportText("MainBas.bas.ReadFileFromDisk", err::ClearEmptyLines,
+                                                "ClearEmptyLines Error", {{"strPadEnBestand", path}}));
+            return {};
+        }
+        WriteFileToDisk(st, ui, path, "Output", text);
+        text += kCrLf;
     }
     return text;
 }
 
-// The fields of the first data line of an import file.
-std::vector<std::string> firstDataFields(const ProgramState& st, UiServices& ui, const std::string& path,
-                                         const ImportLayout& layout) {
-    const auto pieces = SplitLines(ReadFileFromDisk(st, ui, path));
+// The fields of the first data line of an import file's text.
+std::vector<std::string> firstDataFields(const std::string& text, const ImportLayout& layout) {
     const std::size_t index = layout.skipFirstLine ? 1 : 0;
-    if (index + 1 >= pieces.size()) return {};
-    return SplitFields(pieces[index], layout.delimiter());
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < index && start != std::string::npos; ++i) {
+        start = text.find(kCrLf, start);
+        if (start != std::string::npos) start += 2;
+    }
+    if (start == std::string::npos) return {};
+    const auto end = text.find(kCrLf, start);
+    if (end == std::string::npos) return {};  // no data line
+    return SplitFields(text.substr(start, end - start), layout.delimiter());
+}
+
+std::vector<std::string> firstDataFieldsOfFile(const ProgramState& st, UiServices& ui, const std::string& path,
+                                               const ImportLayout& layout) {
+    return firstDataFields(ReadFileFromDisk(st, ui, path), layout);
 }
 
 std::string fieldAt(const std::vector<std::string>& fields, int column) {
@@ -161,15 +177,11 @@ ImportColumns ExtractSettings(const ImportLayout& layout) {
     return c;
 }
 
-std::vector<QuoteRecord> CreateDataArray(const ProgramState& st, UiServices& ui, const std::string& path,
-                                         const ImportLayout& layout, DataStatus& status) {
+namespace {
+
+std::vector<QuoteRecord> recordsOfText(const ProgramState& st, UiServices& ui, const std::string& path,
+                                       const std::string& text, const ImportLayout& layout, DataStatus& status) {
     status = DataStatus::Ok;
-    bool stop = false;
-    const std::string text = ReadImportFile(st, ui, path, stop);
-    if (stop) {
-        status = DataStatus::Stop;
-        return {};
-    }
     const ImportColumns c = ExtractSettings(layout);
     const auto pieces = SplitLines(text);
     const long begin = layout.skipFirstLine ? 1 : 0;
@@ -205,13 +217,28 @@ std::vector<QuoteRecord> CreateDataArray(const ProgramState& st, UiServices& ui,
     return records;
 }
 
+}  // namespace
+
+std::vector<QuoteRecord> CreateDataArray(const ProgramState& st, UiServices& ui, const std::string& path,
+                                         const ImportLayout& layout, DataStatus& status) {
+    bool stop = false;
+    const std::string text = ReadImportFile(st, ui, path, stop);
+    if (stop) {
+        status = DataStatus::Stop;
+        return {};
+    }
+    return recordsOfText(st, ui, path, text, layout, status);
+}
+
 // ---- finding the stock ---------------------------------------------------------------
 
-bool CheckPresenceInStockList_And_GetFilename(const ProgramState& st, UiServices& ui, const std::string& path,
-                                              const ImportLayout& layout, ImportTarget& target) {
+namespace {
+
+// `fields`: the first data line of the import file, split at the delimiter.
+bool checkPresence(const ProgramState& st, UiServices& ui, const std::vector<std::string>& fields,
+                   const ImportLayout& layout, ImportTarget& target) {
     target = {};
     if (layout.codeSource == 0) {
-        const auto fields = firstDataFields(st, ui, path, layout);
         target.code = fieldAt(fields, layout.columnOf(colCode));
         target.name = fieldAt(fields, layout.columnOf(colName));
     } else {
@@ -225,11 +252,10 @@ bool CheckPresenceInStockList_And_GetFilename(const ProgramState& st, UiServices
     return true;
 }
 
-bool Add2StockList(const ProgramState& st, UiServices& ui, const std::string& path, const ImportLayout& layout,
-                   ImportTarget& target) {
+bool add2StockList(const ProgramState& st, UiServices& ui, const std::string& path,
+                   const std::vector<std::string>& fields, const ImportLayout& layout, ImportTarget& target) {
     std::string name, code;
     if (layout.codeSource == 0) {
-        const auto fields = firstDataFields(st, ui, path, layout);
         code = fieldAt(fields, layout.columnOf(colCode));
         name = fieldAt(fields, layout.columnOf(colName));
     } else {
@@ -268,8 +294,8 @@ bool Add2StockList(const ProgramState& st, UiServices& ui, const std::string& pa
     return CreateNewQuotesFile(st, ui, fileName, name + "," + code);
 }
 
-bool FindImportTarget(const ProgramState& st, UiServices& ui, const std::string& path, const ImportLayout& layout,
-                      ImportTarget& target) {
+bool findTarget(const ProgramState& st, UiServices& ui, const std::string& path,
+                const std::vector<std::string>& fields, const ImportLayout& layout, ImportTarget& target) {
     target = {};
     if (layout.codeSource >= 2) {
         // A code chosen from the stock list: its quote file as the lookup by code gives it.
@@ -283,11 +309,27 @@ bool FindImportTarget(const ProgramState& st, UiServices& ui, const std::string&
             return true;
         }
         // The code has left the stock list since it was chosen: add it again.
-        return Add2StockList(st, ui, path, layout, target);
+        return add2StockList(st, ui, path, fields, layout, target);
     }
-    if (CheckPresenceInStockList_And_GetFilename(st, ui, path, layout, target))
-        return CheckStockListFileName(st, ui, target.code, target.fileName);
-    return Add2StockList(st, ui, path, layout, target);
+    if (checkPresence(st, ui, fields, layout, target)) return CheckStockListFileName(st, ui, target.code, target.fileName);
+    return add2StockList(st, ui, path, fields, layout, target);
+}
+
+}  // namespace
+
+bool CheckPresenceInStockList_And_GetFilename(const ProgramState& st, UiServices& ui, const std::string& path,
+                                              const ImportLayout& layout, ImportTarget& target) {
+    return checkPresence(st, ui, firstDataFieldsOfFile(st, ui, path, layout), layout, target);
+}
+
+bool Add2StockList(const ProgramState& st, UiServices& ui, const std::string& path, const ImportLayout& layout,
+                   ImportTarget& target) {
+    return add2StockList(st, ui, path, firstDataFieldsOfFile(st, ui, path, layout), layout, target);
+}
+
+bool FindImportTarget(const ProgramState& st, UiServices& ui, const std::string& path, const ImportLayout& layout,
+                      ImportTarget& target) {
+    return findTarget(st, ui, path, firstDataFieldsOfFile(st, ui, path, layout), layout, target);
 }
 
 // ---- merging --------------------------------------------------------------------------
@@ -353,16 +395,11 @@ void CreateTekstBeforeAfter(const std::vector<QuoteRecord>& kept, std::vector<Qu
     for (std::size_t i = std::max(afterBegin, beforeEnd); i < other.size(); ++i) after += line(other[i]);
 }
 
-bool ProcessBestand(const ProgramState& st, UiServices& ui, const std::string& path, const ImportLayout& layout,
-                    const std::string& targetFileName, bool& stopImport) {
-    stopImport = false;
-    DataStatus status = DataStatus::Ok;
-    std::vector<QuoteRecord> records = CreateDataArray(st, ui, path, layout, status);
-    if (status == DataStatus::Stop) {
-        stopImport = true;
-        return false;
-    }
-    if (status != DataStatus::Ok) return false;
+namespace {
+
+// Merges the records of an import file (dates as the file writes them) into the target quote file.
+bool mergeRecords(const ProgramState& st, UiServices& ui, const std::string& path, std::vector<QuoteRecord> records,
+                  const ImportLayout& layout, const std::string& targetFileName) {
     if (records.empty()) return true;  // nothing to merge
     if (layout.dateFormat != kDateFormatYyyymmdd && !Convert2SortDate(st, ui, records, layout.dateFormat))
         return false;
@@ -378,15 +415,19 @@ bool ProcessBestand(const ProgramState& st, UiServices& ui, const std::string& p
         CreateTekstBeforeAfter(records, existing, before, after);
         ConvertSortDate2_mm_dd_yy(records);
         body.reserve(records.size() * 48);
-        for (const auto& r : records)
-            body += kCrLf + QuoteLine(r.date, r.open, r.high, r.low, r.close, r.volume);
+        for (const auto& r : records) {
+            body += kCrLf;
+            body += QuoteLine(r.date, r.open, r.high, r.low, r.close, r.volume);
+        }
     } else {
         CreateTekstBeforeAfter(existing, records, before, after);
         const auto firstEnd = existingText.find(kCrLf);
-        if (firstEnd != std::string::npos) body = existingText.substr(firstEnd);
+        if (firstEnd != std::string::npos) body.assign(existingText, firstEnd);
         if (body.size() >= 2) body.erase(body.size() - 2);  // the final CR LF
     }
-    const std::string text = header + before + body + after;
+    std::string text;
+    text.reserve(header.size() + before.size() + body.size() + after.size());
+    text.append(header).append(before).append(body).append(after);
     if (!WriteFileToDisk(st, ui, st.QuotesS + targetFileName, "Output", text)) {
         std::string report = ErrorReportText("frmImportNewQuotes.ProcessBestand", err::PathFileAccess,
                                              "Path/File access error",
@@ -396,6 +437,18 @@ bool ProcessBestand(const ProgramState& st, UiServices& ui, const std::string& p
         return false;
     }
     return true;
+}
+
+}  // namespace
+
+bool ProcessBestand(const ProgramState& st, UiServices& ui, const std::string& path, const ImportLayout& layout,
+                    const std::string& targetFileName, bool& stopImport) {
+    stopImport = false;
+    DataStatus status = DataStatus::Ok;
+    std::vector<QuoteRecord> records = CreateDataArray(st, ui, path, layout, status);
+    if (status == DataStatus::Stop) stopImport = true;
+    if (status != DataStatus::Ok) return false;
+    return mergeRecords(st, ui, path, std::move(records), layout, targetFileName);
 }
 
 // ---- the run ------------------------------------------------------------------------
@@ -424,9 +477,9 @@ ImportRunResult RunHistoricalImport(ProgramState& st, UiServices& ui, const std:
         }
         int positie = 10;
         try {
-            // A file without line ends stops the run before it can add a stock.
+            // The file is read (and its line ends checked) before it can add a stock.
             bool stop = false;
-            ReadImportFile(st, ui, path, stop);
+            const std::string text = ReadImportFile(st, ui, path, stop);
             if (stop) {
                 result.stopped = true;
                 break;
@@ -434,16 +487,17 @@ ImportRunResult RunHistoricalImport(ProgramState& st, UiServices& ui, const std:
             positie = 20;
             ui.processEvents();
             ImportTarget target;
-            if (FindImportTarget(st, ui, path, layout, target)) {
+            if (findTarget(st, ui, path, firstDataFields(text, layout), layout, target)) {
                 result.stockListChanged = result.stockListChanged || target.added;
                 positie = 30;
                 ui.processEvents();
-                ProcessBestand(st, ui, path, layout, target.fileName, stop);
-                if (stop) {
-                    result.stopped = true;
-                    break;
-                }
+                DataStatus status = DataStatus::Ok;
+                std::vector<QuoteRecord> records = recordsOfText(st, ui, path, text, layout, status);
                 positie = 40;
+                if (status == DataStatus::Ok &&
+                    mergeRecords(st, ui, path, std::move(records), layout, target.fileName))
+                    ++result.filesMerged;
+                positie = 50;
                 if (moveToBackup) MoveFilesToBackup(st, ui, path, st.bOverwriteBackup);
             }
         } catch (const std::exception& e) {

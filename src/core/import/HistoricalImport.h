@@ -109,6 +109,7 @@ struct ImportProgress {
 
 struct ImportRunResult {
     int filesDone = 0;    // files taken off the list, from the top
+    int filesMerged = 0;  // of those, the ones merged into their quote file
     bool stopped = false; // a file without line ends, an unusable layout, or a stop request
     bool stockListChanged = false;
 };

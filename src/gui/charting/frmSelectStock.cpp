@@ -300,11 +300,7 @@ void frmSelectStock::cboSelectType_Click() {
 bool frmSelectStock::showChosenStock() {
     ProgramState& st = main_.state();
     const std::string name = toCp1252(cboSelectStock->currentText());
-    bool found = false;
-    const std::string fileName = GetFileName(st, main_.ui(), name, &found);
-    main_.ShowStock(name, chkCheckData->isChecked() ? 1 : 0, msgFileNotFound_);
-    // ShowStock makes the file current only when it loaded the stock.
-    return found && st.FileNameQuotes == fileName && st.NrOfRecords >= 0;
+    return main_.ShowStock(name, chkCheckData->isChecked() ? 1 : 0, msgFileNotFound_) && st.NrOfRecords >= 0;
 }
 
 void frmSelectStock::cmdShow_Click() { showChosenStock(); }
@@ -433,6 +429,7 @@ void frmSelectStock::Form_Unload() {
     unloaded_ = true;
     ProgramState& st = main_.state();
     UiServices& ui = main_.ui();
+    if (main_.isUnloading()) return;  // the program ends: nothing to restore
     ui.setBusy(true);
     if (st.Compare) {
         // Back from the comparison to the normal chart of the start-up stock.

@@ -107,7 +107,6 @@ frmMainChartelion::frmMainChartelion(ProgramState& st, UiServices& ui, bool show
     setAcceptDrops(true);
     createControls();
     createMenus();
-    InstallWindowMenus(*this);
     // The built-in captions are the English catalogue's until a settings file names a language.
     const std::string saved = st_.sTaal;
     st_.sTaal = "English";
@@ -305,6 +304,8 @@ void frmMainChartelion::Form_Load() {
                 splash_->close();
                 splash_->deleteLater();
             }
+            // The windows' menu items hook into the laid-out graphs.
+            InstallWindowMenus(*this);
             bMainLoaded = true;
             st_.bFirstTime = true;
         }
@@ -341,7 +342,7 @@ bool frmMainChartelion::ReadQuotes2(const std::string& fileName) {
     return ok;
 }
 
-void frmMainChartelion::ShowStock(const std::string& stockName, int checkData, const std::string& notFoundText) {
+bool frmMainChartelion::ShowStock(const std::string& stockName, int checkData, const std::string& notFoundText) {
     st_.CheckDataSelect = static_cast<std::int16_t>(checkData);
     ui_.setBusy(true);
     bool found = false;
@@ -349,12 +350,12 @@ void frmMainChartelion::ShowStock(const std::string& stockName, int checkData, c
     if (!found) {
         ui_.setBusy(false);
         ui_.showMessage(notFoundText);
-        return;
+        return false;
     }
     if (!ReadQuotes2(fileName)) {
         ui_.setBusy(false);
         st_.Fout = false;
-        return;
+        return false;
     }
     clearGraphs();
     st_.FileNameQuotes = fileName;
@@ -367,6 +368,7 @@ void frmMainChartelion::ShowStock(const std::string& stockName, int checkData, c
     FillDataPeriodCBO(ConvertDataPeriod2Index(st_.DataPeriod), cboDataPeriod);
     st_.Fout = false;
     ui_.setBusy(false);
+    return true;
 }
 
 void frmMainChartelion::ResetMainChartelionWindow(int indicatorIndex) {

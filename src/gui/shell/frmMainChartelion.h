@@ -43,7 +43,9 @@ public:
     void Form_Load();
     void ApplyLanguageTexts();
     void FillRSComboBox();
-    void ShowStock(const std::string& stockName, int checkData, const std::string& notFoundText);
+    // False when the stock is not in the lists or its quotes cannot be read.
+    bool ShowStock(const std::string& stockName, int checkData, const std::string& notFoundText);
+    bool isUnloading() const { return unloaded_; }
     void ResetMainChartelionWindow(int indicatorIndex);
     bool ReadQuotes2(const std::string& fileName);
     void WriteSettingsNow();
@@ -71,6 +73,30 @@ public:
     void ensureChartControls();  // the price labels, arrows, tags and period-list keys; once
     QuoteGraphLayout quoteGraphLayout() const;
     // -- end of chart block --
+
+    // ---- interaction and comparison (MainWindowInteraction.cpp) ----
+    // Mouse handlers take the button (1 left, 2 right), the shift state
+    // (1 Shift, 2 Ctrl, 4 Alt, added) and X, Y in twips: in the quote graph's
+    // drawing area, or for Form_MouseMove in the window's client area.
+    void mnuShowQuoteValue_Click();
+    void mnuDrawLine_Click(int Index);
+    void mnuDrawmodeOnOff_Click();
+    void pcbGraphQuotes_MouseDown(int Button, int Shift, float X, float Y);
+    void pcbGraphQuotes_MouseMove(int Button, int Shift, float X, float Y);
+    void pcbGraphQuotes_MouseUp(int Button, int Shift, float X, float Y);
+    void pcbGraphQuotes_KeyDown(int KeyCode, int Shift);
+    void Form_MouseMove(int Button, int Shift, float X, float Y);
+    // Hides the four trend lines without touching the Draw menu (scrolling).
+    void HideTrendLines();
+    void MakeCompareGraph(const std::string& Stock1, const std::string& Stock2);
+    // MakeCompareGraph with the two names of the open selection window.
+    void RedrawComparison();
+    void SplitStock(float Ratio, int TotRegel);
+    // The read-outs, trend lines and comparison series; made on first use,
+    // which also connects the mouse and drop handlers.
+    class ChartInteraction& interaction();
+    std::shared_ptr<ChartInteraction> interaction_;
+    // ---- end of interaction and comparison ----
 
     // SettingsHost
     void applyLanguageTexts() override { ApplyLanguageTexts(); }

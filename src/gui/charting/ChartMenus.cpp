@@ -1,0 +1,53 @@
+#include "charting/ChartMenus.h"
+
+#include <QAction>
+
+#include "charting/ChartInteraction.h"
+#include "charting/frmSelectStock.h"
+#include "shell/frmMainChartelion.h"
+
+namespace chartelion::gui {
+
+namespace {
+
+// A checked item whose handler inverts the check itself, as the menu
+// handlers do: the automatic toggle of the click is taken back first.
+template <typename Handler>
+void connectChecked(QAction* item, Handler handler) {
+    item->setCheckable(true);
+    QObject::connect(item, &QAction::triggered, item, [item, handler](bool checked) {
+        item->setChecked(!checked);
+        handler();
+    });
+}
+
+}  // namespace
+
+void InstallChartMenus(frmMainChartelion& main) {
+    using Purpose = frmSelectStock::Purpose;
+    auto item = [&main](const char* name) { return main.menuItems.at(name); };
+    const std::pair<const char*, Purpose> stockItems[] = {
+        {"mnuSelectStock", Purpose::Select}, {"mnuCompare", Purpose::Compare}, {"mnuSplit", Purpose::Split}};
+    for (const auto& [name, purpose] : stockItems) {
+        item(name)->setEnabled(true);
+        QObject::connect(item(name), &QAction::triggered, &main,
+                         [&main, purpose = purpose] { frmSelectStock::Open(main, purpose); });
+    }
+
+    for (int i = 0; i < 4; ++i) {
+        QAction* line = main.menuItems.at(QString("mnuDrawLine_%1").arg(i));
+        line->setEnabled(true);
+        connectChecked(line, [&main, i] { main.mnuDrawLine_Click(i); });
+    }
+    QAction* drawMode = item("mnuDrawmodeOnOff");
+    drawMode->setEnabled(false);  // until a line is chosen
+    connectChecked(drawMode, [&main] { main.mnuDrawmodeOnOff_Click(); });
+
+    QAction* quoteValue = item("mnuShowQuoteValue");
+    quoteValue->setEnabled(true);
+    connectChecked(quoteValue, [&main] { main.mnuShowQuoteValue_Click(); });
+
+    main.interaction();
+}
+
+}  // namespace chartelion::gui

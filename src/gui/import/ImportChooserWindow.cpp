@@ -1,0 +1,257 @@
+#include "ImportChooserWindow.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileSystemModel>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTreeView>
+
+#include "import/AddImportNewQuotes.h"
+#include "shell/Catalog.h"
+#include "shell/Cp1252.h"
+#include "shell/ErrorReport.h"
+#include "shell/frmMainChartelion.h"
+#include "store/Dates.h"
+#include "store/FileRoutines.h"
+
+namespace chartelion::gui {
+
+QString CatalogText(const std::string& language, int line) { return fromCp1252(Catalog(language).line(line)); }
+
+namespace {
+
+QString withSlash(QString path) {
+    if (!path.endsWith('/')) path += '/';
+    return path;
+}
+
+}  // namespace
+
+ImportChooserWindow::ImportChooserWindow(frmMainChartelion& mainWindow, const QString& objectName)
+    : QDialog(&mainWindow), main(mainWindow), st(mainWindow.state()), ui(mainWindow.ui()) {
+    setObjectName(objectName);
+    setModal(true);
+
+    Drive1 = new QComboBox(this);
+    Drive1->setObjectName("Drive1");
+    for (const QFileInfo& drive : QDir::drives()) Drive1->addItem(drive.absoluteFilePath());
+    Drive1->addItem(QDir::homePath());
+
+    dirModel_ = new QFileSystemModel(this);
+    dirModel_->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot | QDir::Drives);
+    dirModel_->setRootPath(QString());
+    dirboxNewQuotes = new QTreeView(this);
+    dirboxNewQuotes->setObjectName("dirboxNewQuotes");
+    dirboxNewQuotes->setModel(dirModel_);
+    for (int column = 1; column < dirModel_->columnCount(); ++column) dirboxNewQuotes->hideColumn(column);
+    dirboxNewQuotes->header()->hide();
+
+    flstNewQuotes = new QListWidget(this);
+    flstNewQuotes->setObjectName("flstNewQuotes");
+    flstNewQuotes->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    flstNewQuotes->installEventFilter(this);
+
+    cboFileFilter = new QComboBox(this);
+    cboFileFilter->setObjectName("cboFileFilter");
+
+    const char* captions[] = {">>", "<<", "", "Del"};
+    for (int i = 0; i < 4; ++i) {
+        cmdAddRemove[static_cast<std::size_t>(i)] = new QPushButton(captions[i], this);
+        cmdAddRemove[static_cast<std::size_t>(i)]->setObjectName(QString("cmdAddRemove_%1").arg(i));
+        cmdAddRemove[static_cast<std::size_t>(i)]->setAutoDefault(false);
+    }
+
+    lstSelectedFiles = new QListWidget(this);
+    lstSelectedFiles->setObjectName("lstSelectedFiles");
+    lstSelectedFiles->setSelectionMode(QAbstractItemView::ExtendedSelection);
+
+    auto label = [this](const char* name) {
+        auto* l = new QLabel(this);
+        l->setObjectName(name);
+        return l;
+    };
+    lblFolders = label("lblFolders");
+    lblFiles = label("lblFiles");
+    lblSelectedFiles = label("lblSelectedFiles");
+    lblDateInProgram = label("lblDateInProgram");
+    lblLastDate = label("lblLastDate");
+    lblHelp = label("lblHelp");
+
+    connect(dirboxNewQuotes->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex& current) {
+                if (settingFolder_ || !current.isValid()) return;
+                folder_ = dirModel_->filePath(current);
+                KlikDirectoryBox();
+            });
+    connect(Drive1, &QComboBox::activated, this, &ImportChooserWindow::Drive1_Change);
+    connect(cboFileFilter, &QComboBox::activated, this, [this] { cboFileFilter_Click(); });
+    connect(flstNewQuotes, &QListWidget::itemClicked, this, &ImportChooserWindow::flstNewQuotes_Click);
+}
+
+QString ImportChooserWindow::folderPath() const { return withSlash(folder_); }
+
+void ImportChooserWindow::setFolder(const QString& path) {
+    folder_ = QDir(path).absolutePath();
+    const QModelIndex index = dirModel_->index(folder_);
+    if (index.isValid()) {
+        settingFolder_ = true;
+        for (QModelIndex parent = index.parent(); parent.isValid(); parent = parent.parent())
+            dirboxNewQuotes->expand(parent);
+        dirboxNewQuotes->setCurrentIndex(index);
+        dirboxNewQuotes->scrollTo(index);
+        settingFolder_ = false;
+    }
+    KlikDirectoryBox();
+}
+
+void ImportChooserWindow::selectFiles(const QStringList& names) {
+    for (int i = 0; i < flstNewQuotes->count(); ++i)
+        flstNewQuotes->item(i)->setSelected(names.contains(flstNewQuotes->item(i)->text()));
+}
+
+void ImportChooserWindow::refreshFileList() {
+    QString pattern = cboFileFilter->currentText();
+    if (pattern.isEmpty() || pattern == "*.*") pattern = "*";  // every file, with or without a dot
+    const QStringList names =
+        QDir(folder_).entryList({pattern}, QDir::Files | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
+    flstNewQuotes->clear();
+    flstNewQuotes->addItems(names);
+}
+
+void ImportChooserWindow::SetDefaults() {
+    try {
+        {
+            const QSignalBlocker block(cboFileFilter);
+            cboFileFilter->clear();
+            cboFileFilter->addItems({"*.csv", "*.*"});
+            cboFileFilter->setCurrentIndex(0);
+        }
+        const QString temp = QFile::decodeName(st.TempS.c_str());
+        for (int i = 0; i < Drive1->count(); ++i)
+            if (temp.startsWith(Drive1->itemText(i))) Drive1->setCurrentIndex(i);
+        folder_ = QDir(temp).absolutePath();
+        setFolder(folder_);
+        cmdAddRemove[1]->setEnabled(false);
+
+        std::string last = GetLastQuote(st, ui, st.FileNameQuotes, 5);
+        if (const auto crlf = last.find("\r\n"); crlf != std::string::npos) last = last.substr(crlf + 2);
+        lblLastDate->setText(fromCp1252(ConvertDate(st, ui, last)));
+        cmdAddRemove[3]->setEnabled(false);
+    } catch (const std::exception& e) {
+        ReportError(st, ui, ErrorReportText("AddImportNewQuotes.bas.SetDefaults", err::PathFileAccess, e.what()));
+    }
+}
+
+void ImportChooserWindow::KlikDirectoryBox() {
+    refreshFileList();
+    const bool any = flstNewQuotes->count() > 0;
+    cmdAddRemove[0]->setEnabled(any);
+    cmdAddRemove[2]->setEnabled(any);
+    folderChanged();
+}
+
+void ImportChooserWindow::Drive1_Change(int index) {
+    if (index < 0) return;
+    setFolder(Drive1->itemText(index));
+}
+
+void ImportChooserWindow::cboFileFilter_Click() {
+    refreshFileList();
+    const bool any = flstNewQuotes->count() > 0;
+    cmdAddRemove[0]->setEnabled(any);
+    cmdAddRemove[2]->setEnabled(any);
+    cmdAddRemove[1]->setEnabled(lstSelectedFiles->count() > 0);
+    folderChanged();
+}
+
+bool ImportChooserWindow::Add2List() {
+    if (flstNewQuotes->selectedItems().isEmpty()) {
+        ui.showMessage(toCp1252(msgNoFilesSelected));
+        return false;
+    }
+    for (int i = 0; i < flstNewQuotes->count(); ++i) {
+        QListWidgetItem* item = flstNewQuotes->item(i);
+        if (!item->isSelected()) continue;
+        // A file listed twice would be processed twice.
+        if (lstSelectedFiles->findItems(item->text(), Qt::MatchExactly).isEmpty())
+            lstSelectedFiles->addItem(item->text());
+        item->setSelected(false);
+    }
+    cmdAddRemove[1]->setEnabled(true);
+    if (lstSelectedFiles->count() == flstNewQuotes->count()) cmdAddRemove[0]->setEnabled(false);
+    return true;
+}
+
+bool ImportChooserWindow::RemoveSelectedFiles() {
+    if (lstSelectedFiles->selectedItems().isEmpty()) {
+        ui.showMessage(toCp1252(msgNoFilesSelected));
+        return false;
+    }
+    for (int i = lstSelectedFiles->count() - 1; i >= 0; --i)
+        if (lstSelectedFiles->item(i)->isSelected()) delete lstSelectedFiles->takeItem(i);
+    cmdAddRemove[0]->setEnabled(true);
+    if (lstSelectedFiles->count() == 0) {
+        cmdAddRemove[0]->setEnabled(true);
+        cmdAddRemove[2]->setEnabled(true);
+        cmdAddRemove[1]->setEnabled(false);
+    }
+    return true;
+}
+
+void ImportChooserWindow::SelectAll() {
+    lstSelectedFiles->clear();
+    for (int i = 0; i < flstNewQuotes->count(); ++i) lstSelectedFiles->addItem(flstNewQuotes->item(i)->text());
+    cmdAddRemove[1]->setEnabled(true);
+    cmdAddRemove[2]->setEnabled(false);
+    cmdAddRemove[0]->setEnabled(false);
+}
+
+std::vector<std::string> ImportChooserWindow::MakeFileList() const {
+    std::vector<std::string> names;
+    for (int i = 0; i < lstSelectedFiles->count(); ++i)
+        names.push_back(QFile::encodeName(lstSelectedFiles->item(i)->text()).toStdString());
+    return CreateFileListArray(QFile::encodeName(folderPath()).toStdString(), names);
+}
+
+void ImportChooserWindow::lockDuringRun(bool locked, const std::vector<QWidget*>& more) {
+    if (locked) {
+        std::vector<QWidget*> widgets{Drive1, dirboxNewQuotes, flstNewQuotes, cboFileFilter, lstSelectedFiles};
+        widgets.insert(widgets.end(), cmdAddRemove.begin(), cmdAddRemove.end());
+        widgets.insert(widgets.end(), more.begin(), more.end());
+        lockedWidgets_.clear();
+        for (QWidget* w : widgets) {
+            lockedWidgets_.emplace_back(w, w->isEnabled());
+            w->setEnabled(false);
+        }
+    } else {
+        for (const auto& [w, enabled] : lockedWidgets_) w->setEnabled(enabled);
+        lockedWidgets_.clear();
+    }
+}
+
+void ImportChooserWindow::flstNewQuotes_Click(QListWidgetItem* item) {
+    if (!item) return;
+    const auto already = lstSelectedFiles->findItems(item->text(), Qt::MatchExactly);
+    if (!already.isEmpty()) {
+        flstNewQuotes->clearSelection();
+        lstSelectedFiles->clearSelection();
+        already.front()->setSelected(true);
+    }
+    fileListClicked();
+}
+
+bool ImportChooserWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == flstNewQuotes && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Delete) {
+        deleteKeyInFileList();
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+}  // namespace chartelion::gui

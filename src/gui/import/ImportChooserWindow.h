@@ -1,0 +1,98 @@
+#pragma once
+// The file chooser that the historical import window and the daily quotes
+// window share: a drive (root) chooser, the folder list, the file list with
+// its pattern, the ">>", "<<" and "All" buttons and the list of files to
+// process, plus the date of the last quote shown in the main window.
+
+#include <QDialog>
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "shell/ProgramState.h"
+#include "shell/UiServices.h"
+
+class QComboBox;
+class QFileSystemModel;
+class QLabel;
+class QListWidget;
+class QListWidgetItem;
+class QPushButton;
+class QTreeView;
+
+namespace chartelion::gui {
+
+class frmMainChartelion;
+
+class ImportChooserWindow : public QDialog {
+    Q_OBJECT
+public:
+    ImportChooserWindow(frmMainChartelion& main, const QString& objectName);
+
+    frmMainChartelion& main;
+    ProgramState& st;
+    UiServices& ui;
+
+    // Controls shared by both windows (object names as the control names).
+    QComboBox* Drive1 = nullptr;  // file-system roots and the home folder
+    QTreeView* dirboxNewQuotes = nullptr;
+    QListWidget* flstNewQuotes = nullptr;
+    QComboBox* cboFileFilter = nullptr;
+    std::array<QPushButton*, 4> cmdAddRemove{};  // ">>", "<<", "All", and "Del" on the daily window
+    QListWidget* lstSelectedFiles = nullptr;
+    QLabel* lblFolders = nullptr;
+    QLabel* lblFiles = nullptr;
+    QLabel* lblSelectedFiles = nullptr;
+    QLabel* lblDateInProgram = nullptr;
+    QLabel* lblLastDate = nullptr;
+    QLabel* lblHelp = nullptr;
+
+    // The folder list's current path, ending in "/".
+    QString folderPath() const;
+    // Points the folder list at a folder, as a click in it does.
+    void setFolder(const QString& path);
+    // Selects the files of these names in the file list.
+    void selectFiles(const QStringList& names);
+
+    // The chooser's procedures.
+    void SetDefaults();
+    void KlikDirectoryBox();
+    bool Add2List();             // false, after the message, when no file is selected
+    bool RemoveSelectedFiles();  // false, after the message, when no entry is selected
+    void SelectAll();
+    void refreshFileList();
+    // Full paths of the selected-files list, in order.
+    std::vector<std::string> MakeFileList() const;
+
+    // While a run lets events through, the lists it works from must not change.
+    void lockDuringRun(bool locked, const std::vector<QWidget*>& more = {});
+
+protected:
+    // Hooks for the two windows.
+    virtual void folderChanged() {}
+    virtual void fileListClicked() {}
+    virtual void deleteKeyInFileList() {}
+
+    // The message for ">>" or "<<" without a selection.
+    QString msgNoFilesSelected;
+
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void flstNewQuotes_Click(QListWidgetItem* item);
+    void Drive1_Change(int index);
+    void cboFileFilter_Click();
+
+    QFileSystemModel* dirModel_ = nullptr;
+    std::vector<std::pair<QWidget*, bool>> lockedWidgets_;
+    QString folder_;
+    bool settingFolder_ = false;
+};
+
+// A catalogue line as the windows show it.
+QString CatalogText(const std::string& language, int line);
+
+}  // namespace chartelion::gui

@@ -1,0 +1,30 @@
+#include "ImportMenus.h"
+
+#include <QAction>
+
+#include "frmAddNewQuotes.h"
+#include "frmImportNewQuotes.h"
+#include "shell/frmMainChartelion.h"
+
+namespace chartelion::gui {
+
+void InstallImportMenus(frmMainChartelion& main) {
+    QAction* import = main.menuItems.at("mnuImport");
+    QAction* daily = main.menuItems.at("mnuAddNewQuotes");
+    // Installing twice would open every window twice.
+    if (import->property("importMenusInstalled").toBool()) return;
+    import->setProperty("importMenusInstalled", true);
+
+    import->setEnabled(true);
+    QObject::connect(import, &QAction::triggered, &main, [&main] {
+        frmImportNewQuotes window(main);
+        window.exec();
+    });
+    daily->setEnabled(true);
+    QObject::connect(daily, &QAction::triggered, &main, [&main] {
+        frmAddNewQuotes window(main);
+        window.exec();
+    });
+}
+
+}  // namespace chartelion::gui

@@ -1,0 +1,347 @@
+#include "frmAddNewQuotes.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QStyle>
+#include <QToolButton>
+#include <QTreeView>
+#include <QVBoxLayout>
+
+#include "import/AddImportNewQuotes.h"
+#include "import/DailyQuotes.h"
+#include "shell/Catalog.h"
+#include "shell/CatalogLines.h"
+#include "shell/Cp1252.h"
+#include "shell/ErrorReport.h"
+#include "shell/Settings.h"
+#include "shell/Twips.h"
+#include "shell/WindowColors.h"
+#include "shell/frmMainChartelion.h"
+
+namespace chartelion::gui {
+
+namespace t = txt::addNewQuotes;
+
+namespace {
+// How often a run lets the window repaint and react.
+constexpr int kEventIntervalMs = 40;
+}  // namespace
+
+frmAddNewQuotes::frmAddNewQuotes(frmMainChartelion& mainWindow) : ImportChooserWindow(mainWindow, "frmAddNewQuotes") {
+    createLayout();
+    try {
+        ApplyLanguageTexts();
+        SetDefaults();
+        for (QProgressBar* bar : ProgBar) bar->hide();
+        FillFileSizeList();
+        LeesBewaarSettings("Read");
+        cmdAddQuotes->setEnabled(false);
+        ApplyWindowColors(this);
+    } catch (const std::exception& e) {
+        ReportError(st, ui, ErrorReportText("frmAddNewQuotes.AddNewQuotes_Load", err::PathFileAccess, e.what()));
+    }
+}
+
+void frmAddNewQuotes::createLayout() {
+    auto label = [this](const char* name) {
+        auto* l = new QLabel(this);
+        l->setObjectName(name);
+        return l;
+    };
+    auto check = [this](const char* name) {
+        auto* c = new QCheckBox(this);
+        c->setObjectName(name);
+        return c;
+    };
+    lstSize = new QListWidget(this);
+    lstSize->setObjectName("lstSize");
+    lstSize->setFocusPolicy(Qt::NoFocus);
+    lstSize->setSelectionMode(QAbstractItemView::MultiSelection);
+    lstSize->setAttribute(Qt::WA_TransparentForMouseEvents);
+    lstSize->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    lstSize->setMaximumWidth(twipsToPx(1400));
+    lblSize = label("lblSize");
+    lblSize->setText("Grootte:");
+    picRefresh = new QToolButton(this);
+    picRefresh->setObjectName("picRefresh");
+    picRefresh->setIcon(style()->standardIcon(QStyle::SP_BrowserReload));
+    cmdAddRemove[3]->setToolTip("Verwijder de geselecteerde bestanden");
+    lblOldest = label("lblOldest");
+    lblNewest = label("lblNewest");
+    lblControleer = label("lblControleer");
+    lblControleer->setWordWrap(true);
+    chkMoveSelected2Backup = check("chkMoveSelected2Backup");
+    chkMoveAll2Backup = check("chkMoveAll2Backup");
+    chkAppendInsert = check("chkAppendInsert");
+    cmdAddQuotes = new QPushButton(this);
+    cmdAddQuotes->setObjectName("cmdAddQuotes");
+    cmdAddQuotes->setAutoDefault(false);
+    cmdCancelButton = new QPushButton(this);
+    cmdCancelButton->setObjectName("cmdCancelButton");
+    cmdCancelButton->setAutoDefault(false);
+    for (int i = 0; i < 2; ++i) {
+        ProgBar[static_cast<std::size_t>(i)] = new QProgressBar(this);
+        ProgBar[static_cast<std::size_t>(i)]->setObjectName(QString("ProgBar_%1").arg(i));
+        ProgBar[static_cast<std::size_t>(i)]->setTextVisible(false);
+    }
+
+    auto* chooser = new QGridLayout;
+    chooser->addWidget(lblFolders, 0, 0);
+    chooser->addWidget(Drive1, 1, 0);
+    chooser->addWidget(dirboxNewQuotes, 2, 0, 3, 1);
+    chooser->addWidget(lblFiles, 0, 1);
+    chooser->addWidget(flstNewQuotes, 1, 1, 3, 1);
+    chooser->addWidget(cboFileFilter, 4, 1);
+    chooser->addWidget(lblSize, 0, 2);
+    chooser->addWidget(lstSize, 1, 2, 3, 1);
+    chooser->addWidget(picRefresh, 4, 2, Qt::AlignLeft);
+    auto* buttons = new QVBoxLayout;
+    buttons->addStretch();
+    for (QPushButton* b : cmdAddRemove) buttons->addWidget(b);
+    buttons->addStretch();
+    chooser->addLayout(buttons, 1, 3, 4, 1);
+    chooser->addWidget(lblSelectedFiles, 0, 4);
+    chooser->addWidget(lstSelectedFiles, 1, 4, 3, 1);
+    auto* ends = new QVBoxLayout;
+    ends->addWidget(lblOldest);
+    ends->addStretch();
+    ends->addWidget(lblNewest);
+    chooser->addLayout(ends, 1, 5, 3, 1);
+    chooser->addWidget(lblControleer, 4, 4, 1, 2);
+    chooser->setRowStretch(2, 1);
+    chooser->setColumnStretch(0, 3);
+    chooser->setColumnStretch(1, 3);
+    chooser->setColumnStretch(4, 3);
+
+    auto* lastDate = new QHBoxLayout;
+    lastDate->setSpacing(twipsToPx(40));
+    lastDate->addWidget(lblDateInProgram);
+    lastDate->addWidget(lblLastDate);
+    lastDate->addStretch();
+
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(lblHelp);
+    bottom->addStretch();
+    bottom->addWidget(cmdAddQuotes);
+    bottom->addWidget(cmdCancelButton);
+
+    auto* all = new QVBoxLayout(this);
+    all->addLayout(chooser, 1);
+    all->addLayout(lastDate);
+    all->addWidget(chkMoveSelected2Backup);
+    all->addWidget(chkMoveAll2Backup);
+    all->addWidget(chkAppendInsert);
+    all->addWidget(ProgBar[0]);
+    all->addWidget(ProgBar[1]);
+    all->addLayout(bottom);
+    resize(twipsToPx(11000), twipsToPx(6500));
+
+    for (int i = 0; i < 4; ++i)
+        connect(cmdAddRemove[static_cast<std::size_t>(i)], &QPushButton::clicked, this,
+                [this, i] { cmdAddRemove_Click(i); });
+    connect(cboFileFilter, &QComboBox::activated, this,
+            [this] { cmdAddQuotes->setEnabled(lstSelectedFiles->count() > 0); });
+    connect(picRefresh, &QToolButton::clicked, this, [this] { picRefresh_Click(); });
+    connect(cmdAddQuotes, &QPushButton::clicked, this, [this] { cmdAddQuotes_Click(); });
+    connect(cmdCancelButton, &QPushButton::clicked, this, [this] {
+        if (running_)
+            stopRequested_ = true;
+        else
+            reject();
+    });
+    // The size list scrolls with the file list.
+    connect(flstNewQuotes->verticalScrollBar(), &QScrollBar::valueChanged, this,
+            [this](int value) { lstSize->verticalScrollBar()->setValue(value); });
+    connect(flstNewQuotes, &QListWidget::itemSelectionChanged, this, [this] { fileListClicked(); });
+}
+
+void frmAddNewQuotes::ApplyLanguageTexts() {
+    const Catalog cat(st.sTaal);
+    auto text = [&cat](int line) { return fromCp1252(cat.line(line)); };
+    chkAppendInsert->setText(text(t::chkAppendInsert));
+    chkMoveAll2Backup->setText(text(t::chkMoveAll2Backup));
+    chkMoveAll2Backup->setToolTip(text(t::chkMoveAll2BackupToolTip));
+    chkMoveSelected2Backup->setText(text(t::chkMoveSelected2Backup));
+    chkMoveSelected2Backup->setToolTip(text(t::chkMoveSelected2BackupToolTip));
+    cmdAddRemove[2]->setText(text(t::cmdAddRemove2));
+    cmdAddRemove[2]->setToolTip(text(t::cmdAddRemove2ToolTip));
+    cmdAddRemove[1]->setToolTip(text(t::cmdAddRemove1ToolTip));
+    cmdAddRemove[0]->setToolTip(text(t::cmdAddRemove0ToolTip));
+    cmdCancelButton->setText(text(t::cmdCancelButton));
+    cmdAddQuotes->setText(text(t::cmdAddQuotes));
+    cmdAddQuotes->setToolTip(text(t::cmdAddQuotesToolTip));
+    lblHelp->setText(text(t::lblHelp));
+    lblDateInProgram->setText(text(t::lblDateInProgram));
+    lblControleer->setText(text(t::lblControleer));
+    lblFiles->setText(text(t::lblFiles));
+    lblFolders->setText(text(t::lblFolders));
+    lblNewest->setText(text(t::lblNewest));
+    lblNewest->setToolTip(text(t::lblNewestToolTip));
+    lblOldest->setText(text(t::lblOldest));
+    lblOldest->setToolTip(text(t::lblOldestToolTip));
+    lblSelectedFiles->setText(text(t::lblSelectedFiles));
+    lblSelectedFiles->setToolTip(text(t::lblSelectedFilesToolTip));
+    setWindowTitle(text(t::caption));
+    msgNoFilesSelected = text(t::msgNoFilesSelected);
+    msgDeleteFiles_ = cat.line(t::msgDeleteFiles);
+}
+
+void frmAddNewQuotes::LeesBewaarSettings(const std::string& mode) {
+    try {
+        if (mode == "Read") {
+            chkMoveSelected2Backup->setChecked(st.MoveSelected2Backup != 0);
+            chkMoveAll2Backup->setChecked(st.MoveAll2Backup != 0);
+            chkAppendInsert->setChecked(st.chkAppendInsert != 0);
+        } else {
+            st.MoveSelected2Backup = chkMoveSelected2Backup->isChecked() ? 1 : 0;
+            st.MoveAll2Backup = chkMoveAll2Backup->isChecked() ? 1 : 0;
+            st.chkAppendInsert = chkAppendInsert->isChecked() ? 1 : 0;
+            WriteSettings(st, ui, main);
+        }
+    } catch (const std::exception& e) {
+        ReportError(st, ui, ErrorReportText("frmAddNewQuotes.LeesBewaarSettings", err::PathFileAccess, e.what()));
+    }
+}
+
+void frmAddNewQuotes::FillFileSizeList() {
+    lstSize->clear();
+    for (int i = 0; i < flstNewQuotes->count(); ++i) {
+        const QFileInfo info(folderPath() + flstNewQuotes->item(i)->text());
+        lstSize->addItem(QString::fromStdString(FileSizeText(info.size())));
+    }
+}
+
+void frmAddNewQuotes::folderChanged() {
+    FillFileSizeList();
+    cmdAddRemove[3]->setEnabled(false);
+}
+
+void frmAddNewQuotes::fileListClicked() {
+    if (lstSize->count() == flstNewQuotes->count())
+        for (int i = 0; i < flstNewQuotes->count(); ++i)
+            lstSize->item(i)->setSelected(flstNewQuotes->item(i)->isSelected());
+    cmdAddRemove[3]->setEnabled(!flstNewQuotes->selectedItems().isEmpty());
+}
+
+void frmAddNewQuotes::picRefresh_Click() {
+    refreshFileList();
+    FillFileSizeList();
+    if (flstNewQuotes->count() > 0) {
+        cmdAddRemove[0]->setEnabled(true);
+        cmdAddRemove[2]->setEnabled(true);
+    }
+}
+
+void frmAddNewQuotes::DeleteSelectedFiles() {
+    if (flstNewQuotes->selectedItems().isEmpty()) return;
+    if (!ui.askYesNo(msgDeleteFiles_)) return;
+    for (QListWidgetItem* item : flstNewQuotes->selectedItems()) QFile::remove(folderPath() + item->text());
+    refreshFileList();
+    FillFileSizeList();
+    cmdAddRemove[3]->setEnabled(false);
+}
+
+void frmAddNewQuotes::cmdAddRemove_Click(int index) {
+    switch (index) {
+        case 0:
+            if (Add2List()) cmdAddQuotes->setEnabled(true);
+            break;
+        case 1:
+            if (RemoveSelectedFiles()) cmdAddQuotes->setEnabled(lstSelectedFiles->count() > 0);
+            break;
+        case 2:
+            SelectAll();
+            cmdAddQuotes->setEnabled(true);
+            cmdAddQuotes->setFocus();
+            break;
+        default:
+            DeleteSelectedFiles();
+            break;
+    }
+}
+
+void frmAddNewQuotes::cmdAddQuotes_Click() {
+    if (running_) return;
+    LeesBewaarSettings("Save");
+    ui.setBusy(true);
+    cmdAddQuotes->setEnabled(false);
+    const std::vector<std::string> paths = MakeFileList();
+
+    ProgBar[0]->setMaximum(static_cast<int>(paths.size()) + 1);
+    ProgBar[0]->setValue(0);
+    ProgBar[1]->setValue(0);
+    for (QProgressBar* bar : ProgBar) bar->show();
+
+    QElapsedTimer sinceEvents;
+    sinceEvents.start();
+    DailyProgress progress;
+    progress.started = [this](int stockLines) { ProgBar[1]->setMaximum(std::max(stockLines - 1, 1)); };
+    progress.stockDone = [this, &sinceEvents](int index) {
+        ProgBar[1]->setValue(index);
+        if (sinceEvents.elapsed() >= kEventIntervalMs) {
+            ui.processEvents();
+            sinceEvents.restart();
+        }
+    };
+    progress.fileDone = [this](int done) {
+        refreshFileList();
+        if (lstSelectedFiles->count() > 0) delete lstSelectedFiles->takeItem(0);
+        FillFileSizeList();
+        ProgBar[0]->setValue(done);
+    };
+    progress.stopRequested = [this] { return stopRequested_; };
+
+    DailyOptions options;
+    options.checkDate = chkAppendInsert->isChecked();
+    options.moveSelected = chkMoveSelected2Backup->isChecked();
+    options.moveAll = chkMoveAll2Backup->isChecked();
+    options.moveAllFolder = st.TempS;
+    running_ = true;
+    stopRequested_ = false;
+    lockDuringRun(true, {picRefresh, chkMoveSelected2Backup, chkMoveAll2Backup, chkAppendInsert});
+    const DailyRunResult result = RunDailyQuotes(st, ui, paths, options, progress);
+    running_ = false;
+    lockDuringRun(false);
+
+    if (result.stopped) {
+        KlikDirectoryBox();
+        cmdAddQuotes->setEnabled(lstSelectedFiles->count() > 0);
+        for (QProgressBar* bar : ProgBar) bar->hide();
+        ui.setBusy(false);
+        return;
+    }
+    accept();
+    if (main.ReadQuotes2(st.FileNameQuotes)) main.ResetMainChartelionWindow(0);
+    ui.setBusy(false);
+}
+
+void frmAddNewQuotes::closeEvent(QCloseEvent* event) {
+    if (running_) {
+        stopRequested_ = true;
+        event->ignore();
+        return;
+    }
+    QDialog::closeEvent(event);
+}
+
+void frmAddNewQuotes::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && running_) {
+        stopRequested_ = true;
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+}  // namespace chartelion::gui

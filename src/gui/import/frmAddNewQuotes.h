@@ -1,0 +1,59 @@
+#pragma once
+// "Add new daily quotes": choose daily quote files (oldest first) and add
+// each stock's line to its quote file.
+
+#include <array>
+#include <string>
+
+#include "ImportChooserWindow.h"
+
+class QCheckBox;
+class QProgressBar;
+class QToolButton;
+
+namespace chartelion::gui {
+
+class frmAddNewQuotes : public ImportChooserWindow {
+    Q_OBJECT
+public:
+    explicit frmAddNewQuotes(frmMainChartelion& main);
+
+    QListWidget* lstSize = nullptr;
+    QLabel* lblSize = nullptr;
+    QToolButton* picRefresh = nullptr;
+    QLabel* lblOldest = nullptr;
+    QLabel* lblNewest = nullptr;
+    QLabel* lblControleer = nullptr;
+    QCheckBox* chkMoveSelected2Backup = nullptr;
+    QCheckBox* chkMoveAll2Backup = nullptr;
+    QCheckBox* chkAppendInsert = nullptr;
+    QPushButton* cmdAddQuotes = nullptr;
+    QPushButton* cmdCancelButton = nullptr;
+    std::array<QProgressBar*, 2> ProgBar{};
+
+    void ApplyLanguageTexts();
+    void LeesBewaarSettings(const std::string& mode);  // "Read" or "Save"
+    void FillFileSizeList();
+    void DeleteSelectedFiles();
+    void cmdAddQuotes_Click();
+
+    bool running() const { return running_; }
+
+protected:
+    void folderChanged() override;
+    void fileListClicked() override;
+    void deleteKeyInFileList() override { DeleteSelectedFiles(); }
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void createLayout();
+    void cmdAddRemove_Click(int index);
+    void picRefresh_Click();
+
+    std::string msgDeleteFiles_;
+    bool running_ = false;
+    bool stopRequested_ = false;
+};
+
+}  // namespace chartelion::gui

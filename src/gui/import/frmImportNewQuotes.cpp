@@ -1,0 +1,384 @@
+#include "frmImportNewQuotes.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFile>
+#include <QFontDatabase>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTreeView>
+#include <QVBoxLayout>
+
+#include <stdexcept>
+
+#include "frmChangeImportSettings.h"
+#include "import/HistoricalImport.h"
+#include "import/ImportSettings.h"
+#include "shell/Catalog.h"
+#include "shell/CatalogLines.h"
+#include "shell/Cp1252.h"
+#include "shell/ErrorReport.h"
+#include "shell/NumberText.h"
+#include "shell/Settings.h"
+#include "shell/Twips.h"
+#include "shell/WindowColors.h"
+#include "shell/frmMainChartelion.h"
+#include "store/FileRoutines.h"
+#include "store/StockList.h"
+
+namespace chartelion::gui {
+
+namespace t = txt::importNewQuotes;
+
+frmImportNewQuotes::frmImportNewQuotes(frmMainChartelion& mainWindow)
+    : ImportChooserWindow(mainWindow, "frmImportNewQuotes") {
+    createLayout();
+    try {
+        ApplyLanguageTexts();
+        SetDefaults();
+        chkMoveSelected2Backup->setChecked(st.MoveSelImport2Backup != 0);
+        strCustomImportSettings = st.sImportSettings;
+        SetImportScreen();
+        ProgBar->hide();
+        cmdImport->setEnabled(false);
+        ApplyWindowColors(this);
+    } catch (const std::exception& e) {
+        ReportError(st, ui, ErrorReportText("frmImportNewQuotes.Form_Load", err::PathFileAccess, e.what()));
+    }
+}
+
+void frmImportNewQuotes::createLayout() {
+    auto label = [this](const QString& name, QWidget* parent) {
+        auto* l = new QLabel(parent);
+        l->setObjectName(name);
+        return l;
+    };
+    auto button = [this](const QString& name) {
+        auto* b = new QPushButton(this);
+        b->setObjectName(name);
+        b->setAutoDefault(false);
+        return b;
+    };
+
+    chkMoveSelected2Backup = new QCheckBox(this);
+    chkMoveSelected2Backup->setObjectName("chkMoveSelected2Backup");
+    cmdChangeSettings = button("cmdChangeSettings");
+    cmdImport = button("cmdImport");
+    cmdCancelButton = button("cmdCancelButton");
+    cmdAddRemove[2]->setDefault(true);
+    ProgBar = new QProgressBar(this);
+    ProgBar->setObjectName("ProgBar");
+    ProgBar->setTextVisible(false);
+    cmdAddRemove[3]->hide();  // only the daily window deletes files
+
+    // Chooser row.
+    auto* chooser = new QGridLayout;
+    chooser->addWidget(lblFolders, 0, 0);
+    chooser->addWidget(Drive1, 1, 0);
+    chooser->addWidget(dirboxNewQuotes, 2, 0, 2, 1);
+    chooser->addWidget(lblFiles, 0, 1);
+    chooser->addWidget(flstNewQuotes, 1, 1, 2, 1);
+    chooser->addWidget(cboFileFilter, 3, 1);
+    auto* buttons = new QVBoxLayout;
+    buttons->addStretch();
+    for (int i = 0; i < 3; ++i) buttons->addWidget(cmdAddRemove[static_cast<std::size_t>(i)]);
+    buttons->addStretch();
+    chooser->addLayout(buttons, 1, 2, 3, 1);
+    chooser->addWidget(lblSelectedFiles, 0, 3);
+    chooser->addWidget(lstSelectedFiles, 1, 3, 3, 1);
+    chooser->setRowStretch(2, 1);
+    chooser->setColumnStretch(0, 3);
+    chooser->setColumnStretch(1, 3);
+    chooser->setColumnStretch(3, 3);
+
+    auto* lastDate = new QHBoxLayout;
+    lastDate->setSpacing(twipsToPx(40));
+    lastDate->addWidget(lblDateInProgram);
+    lastDate->addWidget(lblLastDate);
+    lastDate->addStretch();
+
+    // "Settings": the layout the files will be read with.
+    lblSettingsHeader[0] = label("lblSettingsHeader_0", this);
+    lblSettingsHeader[1] = label("lblSettingsHeader_1", this);
+    auto* columns = new QHBoxLayout;
+    for (int i = 0; i < 9; ++i) {
+        auto* frame = new QGroupBox(this);
+        frame->setObjectName(QString("framColumn_%1").arg(i));
+        auto* box = new QVBoxLayout(frame);
+        lblColSetting[static_cast<std::size_t>(i)] = label(QString("lblColSetting_%1").arg(i), frame);
+        box->addWidget(lblColSetting[static_cast<std::size_t>(i)]);
+        framColumn[static_cast<std::size_t>(i)] = frame;
+        columns->addWidget(frame);
+    }
+    framFormat = new QGroupBox(this);
+    framFormat->setObjectName("framFormat");
+    auto* other = new QGridLayout(framFormat);
+    lblDateFormat = label("lblDateFormat", framFormat);
+    lblDelimiter = label("lblDelimiter", framFormat);
+    lblAdd = label("lblAdd", framFormat);
+    lblSkipFirsLine = label("lblSkipFirsLine", framFormat);
+    lblStockCode = label("lblStockCode", framFormat);
+    lblSkipLastLine = label("lblSkipLastLine", framFormat);
+    QLabel* values[6] = {lblDateFormat, lblDelimiter, lblAdd, lblSkipFirsLine, lblStockCode, lblSkipLastLine};
+    for (int i = 0; i < 6; ++i) {
+        lblOtherSetting[static_cast<std::size_t>(i)] = label(QString("lblOtherSetting_%1").arg(i), framFormat);
+        other->addWidget(lblOtherSetting[static_cast<std::size_t>(i)], i % 3, (i / 3) * 2);
+        other->addWidget(values[i], i % 3, (i / 3) * 2 + 1);
+    }
+    auto* settingsRow = new QHBoxLayout;
+    settingsRow->addWidget(framFormat, 1);
+    settingsRow->addWidget(cmdChangeSettings, 0, Qt::AlignBottom);
+
+    lblContent = label("lblContent", this);
+    lblContent->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    lblContent->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    lblContent->setMinimumHeight(lblContent->fontMetrics().lineSpacing() * 7);
+    lblContent->setTextInteractionFlags(Qt::TextSelectableByMouse);
+
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(lblHelp);
+    bottom->addStretch();
+    bottom->addWidget(cmdImport);
+    bottom->addWidget(cmdCancelButton);
+
+    auto* all = new QVBoxLayout(this);
+    all->addLayout(chooser, 3);
+    all->addLayout(lastDate);
+    all->addWidget(chkMoveSelected2Backup);
+    all->addWidget(lblSettingsHeader[0]);
+    all->addLayout(columns);
+    all->addLayout(settingsRow);
+    all->addWidget(lblSettingsHeader[1]);
+    all->addWidget(lblContent, 1);
+    all->addWidget(ProgBar);
+    all->addLayout(bottom);
+    resize(twipsToPx(11500), twipsToPx(9000));
+
+    for (int i = 0; i < 3; ++i)
+        connect(cmdAddRemove[static_cast<std::size_t>(i)], &QPushButton::clicked, this,
+                [this, i] { cmdAddRemove_Click(i); });
+    connect(cboFileFilter, &QComboBox::activated, this,
+            [this] { cmdImport->setEnabled(lstSelectedFiles->count() > 0); });
+    connect(cmdChangeSettings, &QPushButton::clicked, this, [this] { cmdChangeSettings_Click(); });
+    connect(cmdImport, &QPushButton::clicked, this, [this] { cmdImport_Click(); });
+    connect(cmdCancelButton, &QPushButton::clicked, this, [this] { cmdCancelButton_Click(); });
+}
+
+void frmImportNewQuotes::ApplyLanguageTexts() {
+    const Catalog cat(st.sTaal);
+    auto text = [&cat](int line) { return fromCp1252(cat.line(line)); };
+    cmdChangeSettings->setText(text(t::cmdChangeSettings));
+    const int frames[9] = {t::framColumn0, t::framColumn1, t::framColumn2, t::framColumn3, t::framColumn4,
+                           t::framColumn5, t::framColumn6, t::framColumn7, t::framColumn8};
+    for (int i = 0; i < 9; ++i) framColumn[static_cast<std::size_t>(i)]->setTitle(text(frames[i]));
+    const int colLabels[8] = {t::lblColSetting0, t::lblColSetting1, t::lblColSetting2, t::lblColSetting3,
+                              t::lblColSetting4, t::lblColSetting5, t::lblColSetting6, t::lblColSetting7};
+    for (int i = 0; i < 8; ++i) lblColSetting[static_cast<std::size_t>(i)]->setText(text(colLabels[i]));
+    framFormat->setTitle(text(t::framFormat));
+    lblSkipLastLine->setText(text(t::lblSkipLastLine));
+    lblOtherSetting[5]->setText(text(t::lblOtherSetting5));
+    lblOtherSetting[3]->setText(text(t::lblOtherSetting3));
+    lblSkipFirsLine->setText(text(t::lblSkipFirsLine));
+    lblStockCode->setText(text(t::lblStockCode));
+    lblOtherSetting[4]->setText(text(t::lblOtherSetting4));
+    lblOtherSetting[2]->setText(text(t::lblOtherSetting2));
+    lblAdd->setText(text(t::lblAdd));
+    lblOtherSetting[0]->setText(text(t::lblOtherSetting0));
+    lblOtherSetting[1]->setText(text(t::lblOtherSetting1));
+    lblDelimiter->setText(text(t::lblDelimiter));
+    chkMoveSelected2Backup->setText(text(t::chkMoveSelected2Backup));
+    cmdAddRemove[2]->setText(text(t::cmdAddRemove2));
+    cmdCancelButton->setText(text(t::cmdCancelButton));
+    cmdImport->setText(text(t::cmdImport));
+    lblSettingsHeader[1]->setText(text(t::lblSettingsHeader1));
+    lblSettingsHeader[0]->setText(text(t::lblSettingsHeader0));
+    lblHelp->setText(text(t::lblHelp));
+    lblDateInProgram->setText(text(t::lblDateInProgram));
+    lblFiles->setText(text(t::lblFiles));
+    lblFolders->setText(text(t::lblFolders));
+    lblSelectedFiles->setText(text(t::lblSelectedFiles));
+    lblOtherSetting[5]->setToolTip(text(t::lblOtherSetting5ToolTip));
+    lblOtherSetting[3]->setToolTip(text(t::lblOtherSetting3ToolTip));
+    cmdAddRemove[2]->setToolTip(text(t::cmdAddRemove2ToolTip));
+    cmdAddRemove[1]->setToolTip(text(t::cmdAddRemove1ToolTip));
+    cmdAddRemove[0]->setToolTip(text(t::cmdAddRemove0ToolTip));
+    cmdImport->setToolTip(text(t::cmdImportToolTip));
+    setWindowTitle(text(t::caption));
+    msgNoFilesSelected = text(t::msgNoFilesSelected);
+}
+
+bool frmImportNewQuotes::ShowLabels(const std::string& labels) {
+    const auto f = SplitFields(labels);
+    int pos = 1;
+    try {
+        auto field = [&f](std::size_t i) -> const std::string& {
+            if (i >= f.size()) throw std::out_of_range("Subscript out of range");
+            return f[i];
+        };
+        for (std::size_t i = 0; i < 9; ++i) lblColSetting[i]->setText(fromCp1252(field(i)));
+        pos = 5;
+        lblOtherSetting[4]->setVisible(field(9) == "True");
+        pos = 10;
+        lblStockCode->setText(fromCp1252(field(10)));
+        pos = 15;
+        lblStockCode->setVisible(field(11) == "True");
+        pos = 20;
+        lblAdd->setText(fromCp1252(field(12)));
+        pos = 25;
+        const std::string& delimiter = field(13);
+        lblDelimiter->setText(delimiter == "84"
+                                  ? QString("TAB")
+                                  : fromCp1252(std::string(1, static_cast<char>(static_cast<unsigned char>(
+                                                                  static_cast<int>(Val(delimiter)) & 0xFF)))));
+        pos = 30;
+        lblDateFormat->setText(fromCp1252(field(14)));
+        pos = 35;
+        lblSkipFirsLine->setText(fromCp1252(field(15)));
+        pos = 40;
+        lblSkipLastLine->setText(fromCp1252(field(16)));
+        return true;
+    } catch (const std::exception& e) {
+        ReportError(st, ui, ErrorReportText("frmImportNewQuotes.SetImportScreen", err::SubscriptOutOfRange, e.what(),
+                                            {{"Pos ", " " + std::to_string(pos)}}));
+        return false;
+    }
+}
+
+void frmImportNewQuotes::SetImportScreen() {
+    sLabels = LabelsOrDefault(st.sImportLabels, st.sTaal);
+    ShowLabels(sLabels);
+}
+
+void frmImportNewQuotes::ShowFirstLinesOfFirstSelectedFile() {
+    try {
+        if (lstSelectedFiles->count() == 0) {
+            lblContent->clear();
+            return;
+        }
+        const std::vector<std::string> lines = chartelion::ShowFirstLinesOfFirstSelectedFile(st, ui, MakeFileList().front());
+        QStringList shown;
+        for (const auto& line : lines) shown << fromCp1252(line);
+        if (!lines.empty()) lblContent->setText(shown.join('\n'));
+    } catch (const std::exception& e) {
+        ReportError(st, ui, ErrorReportText("frmImportNewQuotes.ShowFirstLinesOfFirstSelectedFile",
+                                            err::PathFileAccess, e.what()));
+    }
+}
+
+void frmImportNewQuotes::cmdAddRemove_Click(int index) {
+    bool done = false;
+    if (index == 0) {
+        done = Add2List();
+        if (done) cmdImport->setEnabled(true);
+    } else if (index == 1) {
+        done = RemoveSelectedFiles();
+        if (done) cmdImport->setEnabled(lstSelectedFiles->count() > 0);
+    } else {
+        SelectAll();
+        cmdImport->setEnabled(lstSelectedFiles->count() > 0);
+        done = true;
+    }
+    if (done) ShowFirstLinesOfFirstSelectedFile();
+    cmdChangeSettings->setFocus();
+}
+
+void frmImportNewQuotes::fileListClicked() {}
+
+void frmImportNewQuotes::deleteKeyInFileList() {
+    if (flstNewQuotes->selectedItems().isEmpty()) return;
+    if (!ui.askYesNo(toCp1252(CatalogText(st.sTaal, t::msgDeleteFiles)))) return;
+    for (QListWidgetItem* item : flstNewQuotes->selectedItems()) QFile::remove(folderPath() + item->text());
+    KlikDirectoryBox();
+}
+
+void frmImportNewQuotes::cmdChangeSettings_Click() {
+    frmChangeImportSettings settings(*this);
+    settings.exec();
+}
+
+void frmImportNewQuotes::cmdImport_Click() {
+    if (running_) return;
+    int positie = 10;
+    try {
+        ui.setBusy(true);
+        cmdImport->setEnabled(false);
+        st.MoveSelImport2Backup = chkMoveSelected2Backup->isChecked() ? 1 : 0;
+        WriteSettings(st, ui, main);
+        positie = 20;
+        const std::vector<std::string> paths = MakeFileList();
+        const int files = static_cast<int>(paths.size());
+        ProgBar->setMaximum(2 * std::max(files, 1));
+        ProgBar->setValue(1);
+        ProgBar->show();
+        positie = 30;
+
+        running_ = true;
+        stopRequested_ = false;
+        lockDuringRun(true, {cmdChangeSettings, chkMoveSelected2Backup});
+        ImportProgress progress;
+        progress.fileDone = [this](int done) {
+            if (lstSelectedFiles->count() > 0) delete lstSelectedFiles->takeItem(0);
+            ProgBar->setValue(2 * done);
+            ui.processEvents();
+        };
+        progress.stopRequested = [this] { return stopRequested_; };
+        const ImportRunResult result = RunHistoricalImport(st, ui, paths, strCustomImportSettings,
+                                                           chkMoveSelected2Backup->isChecked(), progress);
+        running_ = false;
+        lockDuringRun(false);
+        positie = 40;
+        if (result.stockListChanged) GetStockTypes(st, ui);
+        if (result.stopped) {
+            KlikDirectoryBox();
+            cmdImport->setEnabled(lstSelectedFiles->count() > 0);
+            ProgBar->hide();
+            ui.setBusy(false);
+            return;
+        }
+        positie = 50;
+        if (main.ReadQuotes2(st.FileNameQuotes)) main.ResetMainChartelionWindow(0);
+        accept();
+        ui.setBusy(false);
+    } catch (const std::exception& e) {
+        if (running_) lockDuringRun(false);
+        running_ = false;
+        ui.setBusy(false);
+        ReportError(st, ui, ErrorReportText("frmImportNewQuotes.cmdImport_Click", err::PathFileAccess, e.what(),
+                                            {{"Positie ", " " + std::to_string(positie)}}));
+    }
+}
+
+void frmImportNewQuotes::cmdCancelButton_Click() {
+    // During a run Cancel ends it after the current file; the rest stays listed.
+    if (running_) {
+        stopRequested_ = true;
+        return;
+    }
+    reject();
+}
+
+void frmImportNewQuotes::closeEvent(QCloseEvent* event) {
+    if (running_) {
+        stopRequested_ = true;
+        event->ignore();
+        return;
+    }
+    QDialog::closeEvent(event);
+}
+
+void frmImportNewQuotes::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && running_) {
+        stopRequested_ = true;
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+}  // namespace chartelion::gui

@@ -1,0 +1,69 @@
+#pragma once
+// "Import historical quotes": choose files, look at the layout they will be
+// read with (and change it), and merge them into the quote files.
+
+#include <array>
+#include <string>
+
+#include "ImportChooserWindow.h"
+
+class QCheckBox;
+class QGroupBox;
+class QProgressBar;
+
+namespace chartelion::gui {
+
+class frmImportNewQuotes : public ImportChooserWindow {
+    Q_OBJECT
+public:
+    explicit frmImportNewQuotes(frmMainChartelion& main);
+
+    // The working layout and its display texts; the layout window changes them.
+    std::string strCustomImportSettings;
+    std::string sLabels;
+
+    QCheckBox* chkMoveSelected2Backup = nullptr;
+    std::array<QLabel*, 2> lblSettingsHeader{};
+    QLabel* lblContent = nullptr;
+    std::array<QGroupBox*, 9> framColumn{};
+    std::array<QLabel*, 9> lblColSetting{};
+    QGroupBox* framFormat = nullptr;
+    std::array<QLabel*, 6> lblOtherSetting{};
+    QLabel* lblDateFormat = nullptr;
+    QLabel* lblDelimiter = nullptr;
+    QLabel* lblAdd = nullptr;
+    QLabel* lblSkipFirsLine = nullptr;
+    QLabel* lblSkipLastLine = nullptr;
+    QLabel* lblStockCode = nullptr;
+    QPushButton* cmdChangeSettings = nullptr;
+    QPushButton* cmdImport = nullptr;
+    QPushButton* cmdCancelButton = nullptr;
+    QProgressBar* ProgBar = nullptr;
+
+    void ApplyLanguageTexts();
+    // Shows the stored label string (or the language's default) in "Settings".
+    void SetImportScreen();
+    // Shows a label string in "Settings"; false (after a report) when it has too few fields.
+    bool ShowLabels(const std::string& labels);
+    void ShowFirstLinesOfFirstSelectedFile();
+    void cmdImport_Click();
+    void cmdChangeSettings_Click();
+
+    bool running() const { return running_; }
+
+protected:
+    void fileListClicked() override;
+    void deleteKeyInFileList() override;
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void createLayout();
+    void cmdAddRemove_Click(int index);
+    void cmdCancelButton_Click();
+
+    bool running_ = false;
+    bool stopRequested_ = false;
+};
+
+}  // namespace chartelion::gui

@@ -1,0 +1,248 @@
+// The main window's charts, driven through its controls on a copy of the
+// sample data: indicators, period, scrolling, Bollinger bands and resizing.
+
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <cstdio>
+#include <filesystem>
+
+#include "charting/DataPeriod.h"
+#include "charting/PictureBox.h"
+#include "shell/Cp1252.h"
+#include "shell/ProgramState.h"
+#include "shell/Twips.h"
+#include "shell/UiServices.h"
+#include "shell/frmMainChartelion.h"
+
+using namespace chartelion;
+using chartelion::gui::frmMainChartelion;
+
+namespace {
+
+// Pixels of the kept drawing that differ from the background.
+int drawnPixels(gui::PictureBox* box) {
+    const QImage img = box->picture().toImage();
+    const QRgb back = box->backColor().rgb() | 0xFF000000u;
+    int n = 0;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            if ((img.pixel(x, y) | 0xFF000000u) != back) ++n;
+    return n;
+}
+
+struct Session {
+    QTemporaryDir dir;
+    std::string data, docs;
+    ProgramState st;
+    std::unique_ptr<RecordingUiServices> ui;
+    std::unique_ptr<frmMainChartelion> w;
+
+    Session() {
+        data = dir.filePath("Data").toStdString() + "/";
+        docs = dir.filePath("Docs").toStdString() + "/";
+        std::filesystem::copy(CHARTELION_SAMPLE_DATA, data, std::filesystem::copy_options::recursive);
+        std::filesystem::create_directories(docs);
+        st.setDataFolder(data);
+        ui = std::make_unique<RecordingUiServices>(docs);
+        w = std::make_unique<frmMainChartelion>(st, *ui, /*showSplash=*/false);
+        w->show();
+        w->Form_Load();
+    }
+    bool errorLogged() const { return std::filesystem::exists(docs + "ErrorChartelion.log"); }
+    template <typename T>
+    T* find(const QString& name) const {
+        return w->findChild<T*>(name);
+    }
+};
+
+}  // namespace
+
+class TestMainCharts : public QObject {
+    Q_OBJECT
+
+private slots:
+    void loadDrawsQuotesAndVolume();
+    void everyIndicatorDraws();
+    void periodChangeAppliesOnActivate();
+    void scrollingMovesTheEndOfTheView();
+    void bollingerBandsToggle();
+    void resizeLaysTheWindowOut();
+    void shortStockLeavesTheGraphsEmpty();
+};
+
+void TestMainCharts::loadDrawsQuotesAndVolume() {
+    Session s;
+    QVERIFY(s.st.NrOfRecords > 100);
+    QVERIFY(drawnPixels(s.w->pcbGraphQuotes) > 2000);
+    QVERIFY(drawnPixels(s.w->pcbGraphIndicator) > 2000);
+    QVERIFY(s.find<QRadioButton>("optIndicator_0")->isChecked());
+    // Dates under both graphs, the newest at the right; prices at the left; the header.
+    const std::string newest = s.st.Datum[static_cast<std::size_t>(s.st.NrOfRecords)];
+    const QString shown = QString::fromStdString(newest.substr(3, 2) + "-" + newest.substr(0, 2) + "-" + newest.substr(6, 2));
+    QCOMPARE(s.w->lblXaxisQ[4]->text(), shown);
+    QCOMPARE(s.w->lblXaxisI[4]->text(), shown);
+    QVERIFY(s.find<QLabel>("lblYaxisNumbers_1")->isVisibleTo(s.w.get()));
+    QVERIFY(s.w->lblStockName->text().startsWith(fromCp1252(s.st.Stock) + "     Close="));
+    QVERIFY(!s.w->lblDifference->text().isEmpty());
+    QCOMPARE(s.w->chart.quoteTable.columnCount(), s.w->chart.view.NrOfPoints + 1);
+    QVERIFY(!s.errorLogged());
+}
+
+void TestMainCharts::everyIndicatorDraws() {
+    Session s;
+    for (int i = 0; i <= 10; ++i) {
+        auto* button = s.find<QRadioButton>(QString("optIndicator_%1").arg(i));
+        QVERIFY(button);
+        button->click();
+        QVERIFY(button->isChecked());
+        QCOMPARE(s.w->selectedIndicator(), i);
+        if (i != 9) QVERIFY2(drawnPixels(s.w->pcbGraphIndicator) > 500, qPrintable(QString::number(i)));
+        QVERIFY(!s.w->lblMessage->isVisible());
+    }
+    QCOMPARE(s.w->optIndicator[1]->property("Tag").toString(), QString("MACD"));
+    QCOMPARE(s.w->optIndicator[10]->toolTip(), QString("Volatiliteit"));
+    // RSI labels its scale.
+    s.w->optIndicator[2]->click();
+    QCOMPARE(s.w->lblIndicValue[2]->text(), QString("50"));
+    QVERIFY(s.w->lblIndicValue[2]->isVisibleTo(s.w.get()));
+    QVERIFY(!s.errorLogged());
+}
+
+void TestMainCharts::periodChangeAppliesOnActivate() {
+    Session s;
+    auto* list = s.find<QComboBox>("cboDataPeriod");
+    auto* activate = s.find<QPushButton>("cmdActivateTimeSetting");
+    QVERIFY(!activate->isEnabled());
+    const int pointsBefore = s.w->chart.view.NrOfPoints;
+    s.w->optIndicator[1]->click();
+
+    const int last = list->count() - 1;  // "Max."
+    list->setCurrentIndex(last);
+    emit list->activated(last);
+    QVERIFY(activate->isEnabled());
+    activate->click();
+    QCOMPARE(int(s.st.DataPeriod), calcDataPeriod(last, list->count()));
+    QVERIFY(!activate->isEnabled());
+    QVERIFY(s.w->chart.view.NrOfPoints > pointsBefore);
+    QCOMPARE(s.w->selectedIndicator(), 1);  // the indicator shown stays
+    QVERIFY(drawnPixels(s.w->pcbGraphIndicator) > 500);
+
+    // One month.
+    list->setCurrentIndex(0);
+    emit list->activated(0);
+    activate->click();
+    QCOMPARE(int(s.st.DataPeriod), 1);
+    QVERIFY(s.w->chart.view.NrOfPoints < 30);
+    QVERIFY(!s.errorLogged());
+}
+
+void TestMainCharts::scrollingMovesTheEndOfTheView() {
+    Session s;
+    auto* scroll = s.find<QScrollBar>("HScrollTime");
+    const int newest = s.st.NrOfRecords;
+    QCOMPARE(scroll->maximum(), newest);
+    QCOMPARE(scroll->value(), newest);
+    s.w->optIndicator[5]->click();
+
+    scroll->setValue(newest - 300);
+    QCOMPARE(s.st.NrOfRecords, newest - 300);
+    QCOMPARE(s.w->ScrollPositie, newest - 300);
+    QCOMPARE(s.w->selectedIndicator(), 5);
+    QVERIFY(drawnPixels(s.w->pcbGraphIndicator) > 500);
+    const std::string end = s.st.Datum[static_cast<std::size_t>(newest - 300)];
+    QVERIFY(s.w->lblXaxisQ[4]->text().startsWith(QString::fromStdString(end.substr(3, 2))));
+
+    scroll->triggerAction(QAbstractSlider::SliderPageStepAdd);  // about a month later
+    QCOMPARE(s.st.NrOfRecords, newest - 300 + 22);
+
+    scroll->setValue(3);  // values of 5 and below do not move the view
+    QCOMPARE(s.st.NrOfRecords, newest - 300 + 22);
+    QCOMPARE(s.w->ScrollPositie, 3);
+    QVERIFY(!s.errorLogged());
+}
+
+void TestMainCharts::bollingerBandsToggle() {
+    Session s;
+    const QImage plain = s.w->pcbGraphQuotes->picture().toImage();
+    auto* button = s.find<QPushButton>("cmdBollingerBand");
+    button->click();
+    QVERIFY(s.st.Bollinger);
+    QVERIFY(s.st.BollingerDone);
+    const QImage bands = s.w->pcbGraphQuotes->picture().toImage();
+    int changed = 0, reddish = 0;
+    for (int y = 0; y < bands.height(); ++y)
+        for (int x = 0; x < bands.width(); ++x)
+            if (bands.pixel(x, y) != plain.pixel(x, y)) {
+                ++changed;
+                const QColor c(bands.pixel(x, y));
+                if (c.red() > c.green() + 60 && c.red() > c.blue() + 60) ++reddish;
+            }
+    QVERIFY(changed > 200);
+    QVERIFY(reddish > changed / 2);
+    button->click();
+    QVERIFY(!s.st.Bollinger);
+    QCOMPARE(s.w->pcbGraphQuotes->picture().toImage(), plain);
+
+    // Scrolling takes the bands away.
+    button->click();
+    s.find<QScrollBar>("HScrollTime")->setValue(s.st.NrOfRecords - 10);
+    QVERIFY(!s.st.Bollinger);
+    QVERIFY(!s.errorLogged());
+}
+
+void TestMainCharts::resizeLaysTheWindowOut() {
+    Session s;
+    // The first resize after the load is the load's own; any later one lays out.
+    s.w->ResizeWindow(15000, 10000);
+    QCOMPARE(s.w->pcbGraphQuotes->width(), gui::twipsToPx(15000 - 1395 - 500 - 400));
+    const int hQ = static_cast<int>(std::nearbyint((10000 - 2105) * 0.591));
+    QCOMPARE(s.w->pcbGraphQuotes->height(), gui::twipsToPx(hQ));
+    QVERIFY(drawnPixels(s.w->pcbGraphQuotes) > 2000);
+    QCOMPARE(s.w->picUpDown->x(), s.w->lblStockName->x() + s.w->lblStockName->width() + gui::twipsToPx(40));
+    // Wide: one row of buttons, "V" where "RS" would stand, "RS" left of the comparison list.
+    QCOMPARE(s.w->optIndicator[5]->y(), s.w->optIndicator[0]->y());
+    QVERIFY(s.w->optIndicator[9]->x() + s.w->optIndicator[9]->width() <= s.w->cboRS->x() + 1);
+
+    // Narrow: two rows.
+    s.w->ResizeWindow(9000, 8000);
+    QVERIFY(s.w->optIndicator[5]->y() > s.w->optIndicator[0]->y());
+    QCOMPARE(s.w->optIndicator[5]->x(), s.w->optIndicator[0]->x());
+
+    // Too small: the layout stays.
+    const QRect before = s.w->pcbGraphIndicator->geometry();
+    s.w->ResizeWindow(1500, 8000);
+    QCOMPARE(s.w->pcbGraphIndicator->geometry(), before);
+
+    // Through the window itself.
+    s.w->resize(900, 640);
+    QApplication::processEvents();
+    s.w->resize(1000, 700);
+    QApplication::processEvents();
+    QCOMPARE(s.w->pcbGraphQuotes->width(), gui::twipsToPx(gui::pxToTwips(1000) - 1395 - 500 - 400));
+    QVERIFY(!s.errorLogged());
+}
+
+void TestMainCharts::shortStockLeavesTheGraphsEmpty() {
+    Session s;
+    {
+        std::FILE* list = std::fopen((s.data + "StockList.clx").c_str(), "ab");
+        std::fputs("Shares,Oakhurst Brewery,OAK,Oakhurst Brewery.prn\r\n", list);
+        std::fclose(list);
+    }
+    s.w->ShowStock("Oakhurst Brewery", 0, "not found");
+    QVERIFY(s.ui->messages.empty());
+    QCOMPARE(s.st.NrOfRecords, 2);
+    QCOMPARE(drawnPixels(s.w->pcbGraphQuotes), 0);
+    QCOMPARE(s.w->chart.view.TellerStart, 0);
+    for (int i = 0; i <= 10; ++i) s.w->optIndicator[i]->click();
+    s.find<QPushButton>("cmdBollingerBand")->click();
+    QVERIFY(!s.errorLogged());
+}
+
+QTEST_MAIN(TestMainCharts)
+#include "tst_maincharts.moc"
