@@ -223,7 +223,9 @@ void TestMainCharts::resizeLaysTheWindowOut() {
     QApplication::processEvents();
     s.w->resize(1000, 700);
     QApplication::processEvents();
-    QCOMPARE(s.w->pcbGraphQuotes->width(), gui::twipsToPx(gui::pxToTwips(1000) - 1395 - 500 - 400));
+    // The layout works from the outer width, borders included.
+    const int outer = s.w->frameGeometry().width();
+    QCOMPARE(s.w->pcbGraphQuotes->width(), gui::twipsToPx(gui::pxToTwips(outer) - 1395 - 500 - 400));
     QVERIFY(!s.errorLogged());
 }
 

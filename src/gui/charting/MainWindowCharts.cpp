@@ -241,6 +241,8 @@ void frmMainChartelion::ResizeWindow(int W, int H) {
             setTop(lblXaxisI[i], indTop + indHeight + 20);
             setLeft(lblIndicValue[i], tw(cmdBollingerBand->x()));
         }
+        // The volatility read-out stands in the right column, under the time controls.
+        place(lblVolat, x, tw(HScrollTime->y()) + tw(HScrollTime->height()) + 90);
 
         if (bMainLoaded) {
             MakeQuotesGraph();

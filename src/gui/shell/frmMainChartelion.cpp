@@ -383,12 +383,15 @@ void frmMainChartelion::WriteSettingsNow() { WriteSettings(st_, ui_, *this); }
 
 bool frmMainChartelion::windowIsNormal() { return !(windowState() & (Qt::WindowMinimized | Qt::WindowMaximized)); }
 
+// The settings keep the outer size and position, title bar and borders included.
 void frmMainChartelion::moveWindow(const WindowGeometry& g) {
-    setGeometry(twipsToPx(g.left), twipsToPx(g.top), twipsToPx(g.width), twipsToPx(g.height));
+    const QSize frame = frameGeometry().size() - geometry().size();
+    move(twipsToPx(g.left), twipsToPx(g.top));
+    resize(std::max(1, twipsToPx(g.width) - frame.width()), std::max(1, twipsToPx(g.height) - frame.height()));
 }
 
 WindowGeometry frmMainChartelion::currentGeometry(const ProgramState&) {
-    const QRect r = geometry();
+    const QRect r = frameGeometry();
     return {pxToTwips(r.x()), pxToTwips(r.y()), pxToTwips(r.height()), pxToTwips(r.width())};
 }
 
