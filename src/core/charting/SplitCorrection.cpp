@@ -1,4 +1,5 @@
 #include "charting/SplitCorrection.h"
+#include "shell/TextUtil.h"
 
 #include <algorithm>
 #include <cctype>
@@ -16,13 +17,8 @@ namespace {
 constexpr const char* kCrLf = "\r\n";
 constexpr const char* kSplitRoutine = "frmSelectStock.cmdSplit_Click";
 
-std::string lower(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return s;
-}
-
 bool endsWithIgnoringCase(const std::string& text, const std::string& tail) {
-    return text.size() >= tail.size() && lower(text.substr(text.size() - tail.size())) == lower(tail);
+    return text.size() >= tail.size() && LowerCase(text.substr(text.size() - tail.size())) == LowerCase(tail);
 }
 
 void replaceAll(std::string& text, const std::string& from, const std::string& to) {
@@ -131,10 +127,10 @@ bool ScaleSignalLevels(const ProgramState& st, UiServices& ui, const std::string
     changed = false;
     result = text;
     std::vector<std::string> lines = SplitLines(text);
-    const std::string name = lower(st.Stock);
+    const std::string name = LowerCase(st.Stock);
     for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
         const std::vector<std::string> fields = SplitFields(lines[i]);
-        if (lower(fields[0]) != name) continue;
+        if (LowerCase(fields[0]) != name) continue;
         if (fields.size() < 5) {
             ReportError(st, ui, ErrorReportText(kSplitRoutine, err::SubscriptOutOfRange, "Subscript out of range",
                                                 {{"strVoortgang", "Nu de evt. Signals lijst aanpassen."},
@@ -166,7 +162,7 @@ void WriteSplitToFiles(ProgramState& st, UiServices& ui, float r, const SplitMes
 
     const std::string signalsPath = st.Pad + "Signals.ini";
     const std::string signals = ReadFileFromDisk(st, ui, signalsPath);
-    if (st.Stock.empty() || lower(signals).find(lower(st.Stock)) == std::string::npos) return;
+    if (st.Stock.empty() || LowerCase(signals).find(LowerCase(st.Stock)) == std::string::npos) return;
     std::string scaled;
     bool changed = false;
     if (!ScaleSignalLevels(st, ui, signals, r, scaled, changed)) return;

@@ -1,4 +1,5 @@
 #include "ImportSettings.h"
+#include "shell/TextUtil.h"
 
 #include <algorithm>
 #include <cctype>
@@ -30,11 +31,6 @@ bool readWhole(const std::string& text, int& out) {
     }
     out = value;
     return true;
-}
-
-std::string lower(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return s;
 }
 
 std::string withoutAmpersand(std::string text) {
@@ -75,7 +71,7 @@ bool ParseImportSettings(const std::string& text, ImportLayout& layout, std::str
     if (!readWhole(f[9], out.delimiterIndex)) return fail("field 9 (delimiter) is not a number: \"" + f[9] + "\"");
     if (!readWhole(f[10], out.dateFormat) || out.dateFormat >= kDateFormatCount)
         return fail("field 10 (date format) is not 0..13: \"" + f[10] + "\"");
-    const std::string addText = lower(f[11]);
+    const std::string addText = LowerCase(f[11]);
     if (addText != "true" && addText != "false") return fail("field 11 must be True or False: \"" + f[11] + "\"");
     out.add = addText == "true";
     if (!readWhole(f[12], out.codeSource)) return fail("field 12 (code source) is not a number: \"" + f[12] + "\"");

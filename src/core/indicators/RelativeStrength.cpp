@@ -1,4 +1,5 @@
 #include "indicators/RelativeStrength.h"
+#include "shell/TextUtil.h"
 
 #include <algorithm>
 #include <cctype>
@@ -17,11 +18,6 @@ using namespace indicators_detail;
 
 namespace {
 
-std::string lower(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return s;
-}
-
 std::string firstField(const std::string& line) { return line.substr(0, line.find(',')); }
 
 // Stops the walk when a date cannot be converted.
@@ -31,8 +27,8 @@ struct DateStop {};
 
 std::string RsComparisonFileName(const std::string& stockListText, const std::string& cboRSItem) {
     const std::string code = cboRSItem.substr(0, cboRSItem.find(','));
-    const std::string search = lower("," + code + ",");
-    const std::string text = lower(stockListText);
+    const std::string search = LowerCase("," + code + ",");
+    const std::string text = LowerCase(stockListText);
     auto at = text.find(search);
     if (at == std::string::npos) return {};
     const auto second = text.find(search, at + 1);

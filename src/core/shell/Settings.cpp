@@ -1,4 +1,5 @@
 #include "Settings.h"
+#include "shell/TextUtil.h"
 
 #include <algorithm>
 #include <charconv>
@@ -31,11 +32,6 @@ std::string trim(const std::string& s) {
     return s.substr(b, e - b + 1);
 }
 
-std::string lower(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return s;
-}
-
 // The whole text must be a number.
 double strictNumber(const std::string& text) {
     const std::string t = trim(text);
@@ -63,7 +59,7 @@ std::int16_t strictInt16(const std::string& text) {
 }
 
 bool strictFlag(const std::string& text) {
-    const std::string t = lower(trim(text));
+    const std::string t = LowerCase(trim(text));
     if (t == "true") return true;
     if (t == "false") return false;
     return strictNumber(t) != 0.0;

@@ -1,4 +1,5 @@
 #include "Dates.h"
+#include "shell/TextUtil.h"
 
 #include <algorithm>
 #include <cctype>
@@ -17,11 +18,6 @@ namespace {
 
 const char* kEnglishMonths = "Jan,Feb,Mar,Apr,May,Jun,Jul,Aug,Sep,Oct,Nov,Dec";
 const char* kDutchMonths = "Jan,Feb,Mrt,Apr,Mei,Jun,Jul,Aug,Sep,Okt,Nov,Dec";
-
-std::string lower(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return s;
-}
 
 int toInt(const std::string& text) { return static_cast<int>(std::nearbyint(Val(text))); }
 
@@ -45,9 +41,9 @@ int ExpandYear(int year) {
 
 int ConvertMonthString2Int(const std::string& month) {
     if (month.empty()) return 1;
-    const std::string needle = lower(month);
-    auto p = lower(kEnglishMonths).find(needle);
-    if (p == std::string::npos) p = lower(kDutchMonths).find(needle);
+    const std::string needle = LowerCase(month);
+    auto p = LowerCase(kEnglishMonths).find(needle);
+    if (p == std::string::npos) p = LowerCase(kDutchMonths).find(needle);
     if (p == std::string::npos) return 1;
     return static_cast<int>(std::nearbyint(static_cast<double>(p) / 4.0 + 1.0));
 }

@@ -1,4 +1,5 @@
 #include "FileRoutines.h"
+#include "shell/TextUtil.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -17,11 +18,6 @@ namespace chartelion {
 namespace {
 
 const std::string kCrLf = "\r\n";
-
-std::string lower(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return s;
-}
 
 bool writeBytes(const std::string& path, const std::string& bytes, bool append) {
     std::FILE* f = std::fopen(path.c_str(), append ? "ab" : "wb");
@@ -232,10 +228,10 @@ void ChangeFileSorted(const ProgramState& st, UiServices& ui, const std::string&
     std::string out;
     auto emit = [&out](const std::string& line) { out += line + kCrLf; };
     bool done = false;
-    const std::string newLower = lower(newLine);
+    const std::string newLower = LowerCase(newLine);
     for (const auto& line : lines) {
         if (mode == ChangeMode::InsertSorted) {
-            if (!done && lower(line) >= newLower) {
+            if (!done && LowerCase(line) >= newLower) {
                 emit(newLine);
                 done = true;
             }
@@ -262,7 +258,7 @@ void ChangeFileSorted(const ProgramState& st, UiServices& ui, const std::string&
             const std::string quoteFile = fields[field];
             std::string stockList;
             ReadRawFile(st.Pad + "StockList.clx", stockList);
-            if (IsSafeFileName(quoteFile) && lower(stockList).find(lower(quoteFile)) == std::string::npos &&
+            if (IsSafeFileName(quoteFile) && LowerCase(stockList).find(LowerCase(quoteFile)) == std::string::npos &&
                 FileExists(st.QuotesS + quoteFile)) {
                 std::error_code ec;
                 fs::remove(st.QuotesS + quoteFile, ec);

@@ -1,4 +1,5 @@
 #include "StockList.h"
+#include "shell/TextUtil.h"
 
 #include <algorithm>
 #include <cctype>
@@ -9,11 +10,6 @@
 namespace chartelion {
 
 namespace {
-
-std::string lower(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return s;
-}
 
 std::vector<std::string> readListLines(const ProgramState& st, UiServices& ui, const std::string& fileName) {
     auto lines = SplitLines(ReadFileFromDisk(st, ui, st.Pad + fileName));
@@ -77,7 +73,7 @@ void GetStockTypes(ProgramState& st, UiServices& ui) {
     std::string collected;
     for (const auto& line : ReadStockListLines(st, ui)) {
         const std::string type = "," + SplitFields(line)[0] + ",";
-        if (lower(collected).find(lower(type)) == std::string::npos) collected += type;
+        if (LowerCase(collected).find(LowerCase(type)) == std::string::npos) collected += type;
     }
     if (collected.size() >= 2) collected = collected.substr(1, collected.size() - 2);
     else collected.clear();
