@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "GuiTestSupport.h"
 #include "charting/DataPeriod.h"
 #include "charting/PictureBox.h"
 #include "shell/Cp1252.h"
@@ -35,25 +36,16 @@ int drawnPixels(gui::PictureBox* box) {
     return n;
 }
 
-struct Session {
-    QTemporaryDir dir;
-    std::string data, docs;
-    ProgramState st;
-    std::unique_ptr<RecordingUiServices> ui;
+struct Session : chartelion::testing::SampleDataFolder {
+    std::string data;  // with a trailing '/'
     std::unique_ptr<frmMainChartelion> w;
 
-    Session() {
-        data = dir.filePath("Data").toStdString() + "/";
-        docs = dir.filePath("Docs").toStdString() + "/";
-        std::filesystem::copy(CHARTELION_SAMPLE_DATA, data, std::filesystem::copy_options::recursive);
-        std::filesystem::create_directories(docs);
-        st.setDataFolder(data);
-        ui = std::make_unique<RecordingUiServices>(docs);
+    Session() : data(dataPath()) {
         w = std::make_unique<frmMainChartelion>(st, *ui, /*showSplash=*/false);
         w->show();
         w->Form_Load();
     }
-    bool errorLogged() const { return std::filesystem::exists(docs + "ErrorChartelion.log"); }
+    bool errorLogged() const { return errorLogWritten(); }
     template <typename T>
     T* find(const QString& name) const {
         return w->findChild<T*>(name);

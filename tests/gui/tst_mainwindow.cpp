@@ -14,6 +14,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "GuiTestSupport.h"
 #include "shell/MessageBoxes.h"
 #include "shell/Settings.h"
 #include "shell/Twips.h"
@@ -24,36 +25,11 @@ using namespace chartelion;
 using namespace chartelion::gui;
 namespace fs = std::filesystem;
 
+using chartelion::testing::ReadFile;
+using chartelion::testing::WriteFile;
+using Fixture = chartelion::testing::SampleDataFolder;
+
 namespace {
-
-std::string readFile(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-void writeFile(const fs::path& p, const std::string& bytes) {
-    std::ofstream out(p, std::ios::binary);
-    out << bytes;
-}
-
-// A copy of the sample data and a documents folder of its own.
-struct Fixture {
-    QTemporaryDir dir;
-    fs::path data;
-    ProgramState st;
-    std::unique_ptr<RecordingUiServices> ui;
-
-    Fixture() {
-        data = fs::path(dir.path().toStdString()) / "Data";
-        fs::copy(CHARTELION_SAMPLE_DATA, data, fs::copy_options::recursive);
-        fs::create_directories(fs::path(dir.path().toStdString()) / "Docs");
-        ui = std::make_unique<RecordingUiServices>(dir.path().toStdString() + "/Docs/");
-        st.setDataFolder(data.string());
-    }
-    bool errorLogWritten() const { return fs::exists(fs::path(dir.path().toStdString()) / "Docs" / "ErrorChartelion.log"); }
-};
 
 QString menuTitle(frmMainChartelion& w, const char* name) { return w.menus.at(name)->title(); }
 
@@ -87,7 +63,7 @@ void TestMainWindow::firstStartCreatesSettingsAndKeepsEnglishCaptions() {
         w.close();
     }
     qunsetenv("LANG");
-    const auto lines = SplitLines(readFile(f.data / "Chartelion.ini"));
+    const auto lines = SplitLines(ReadFile(f.data / "Chartelion.ini"));
     QCOMPARE(lines.size(), size_t(50));
     QCOMPARE(QString::fromStdString(lines[35]), QString("Language=Nederlands"));
     QVERIFY(!f.errorLogWritten());
@@ -96,7 +72,7 @@ void TestMainWindow::firstStartCreatesSettingsAndKeepsEnglishCaptions() {
 void TestMainWindow::savedLanguageSelectsTheCatalogue() {
     for (const char* language : {"Nederlands", "English"}) {
         Fixture f;
-        writeFile(f.data / "Chartelion.ini", std::string("Language=") + language + "\r\n");
+        WriteFile(f.data / "Chartelion.ini", std::string("Language=") + language + "\r\n");
         frmMainChartelion w(f.st, *f.ui, false);
         w.Form_Load();
         const bool dutch = std::string(language) == "Nederlands";
@@ -112,7 +88,7 @@ void TestMainWindow::savedLanguageSelectsTheCatalogue() {
 
 void TestMainWindow::escapeClosesAndWritesTheSettings() {
     Fixture f;
-    writeFile(f.data / "Chartelion.ini", "Language=English\r\nWindowWidth=5000\r\nRS=3\r\n");
+    WriteFile(f.data / "Chartelion.ini", "Language=English\r\nWindowWidth=5000\r\nRS=3\r\n");
     frmMainChartelion w(f.st, *f.ui, false);
     w.Form_Load();
     w.show();
@@ -120,7 +96,7 @@ void TestMainWindow::escapeClosesAndWritesTheSettings() {
     f.st.DataPeriodSetting = 24;
     QTest::keyClick(&w, Qt::Key_Escape);
     QVERIFY(!w.isVisible());
-    const auto lines = SplitLines(readFile(f.data / "Chartelion.ini"));
+    const auto lines = SplitLines(ReadFile(f.data / "Chartelion.ini"));
     QCOMPARE(lines.size(), size_t(50));
     QCOMPARE(QString::fromStdString(lines[0]), QString("RS=3"));
     QCOMPARE(QString::fromStdString(lines[3]), QString("Period=24"));
@@ -131,7 +107,7 @@ void TestMainWindow::escapeClosesAndWritesTheSettings() {
 
 void TestMainWindow::savedRsIndexBeyondTheListSelectsTheLast() {
     Fixture f;
-    writeFile(f.data / "Chartelion.ini", "RS=500\r\nLanguage=English\r\n");
+    WriteFile(f.data / "Chartelion.ini", "RS=500\r\nLanguage=English\r\n");
     frmMainChartelion w(f.st, *f.ui, false);
     w.Form_Load();
     QCOMPARE(w.cboRS->currentIndex(), w.cboRS->count() - 1);
@@ -144,8 +120,8 @@ void TestMainWindow::savedRsIndexBeyondTheListSelectsTheLast() {
 
 void TestMainWindow::stockWithTooFewQuotesOpensWithoutGraphs() {
     Fixture f;
-    writeFile(f.data / "Quotes" / "Tiny.prn", "Tiny,TNY\r\n01/02/26,1,1,1,1,1\r\n01/05/26,2,2,2,2,2\r\n");
-    writeFile(f.data / "Chartelion.ini", "FileName=Tiny.prn\r\nStock=Tiny\r\nLanguage=English\r\n");
+    WriteFile(f.data / "Quotes" / "Tiny.prn", "Tiny,TNY\r\n01/02/26,1,1,1,1,1\r\n01/05/26,2,2,2,2,2\r\n");
+    WriteFile(f.data / "Chartelion.ini", "FileName=Tiny.prn\r\nStock=Tiny\r\nLanguage=English\r\n");
     frmMainChartelion w(f.st, *f.ui, false);
     w.Form_Load();
     QCOMPARE(f.st.NrOfRecords, 1);
@@ -157,7 +133,7 @@ void TestMainWindow::showStockLoadsAnotherStockOrTellsItIsMissing() {
     Fixture f;
     frmMainChartelion w(f.st, *f.ui, false);
     w.Form_Load();
-    const auto stockList = SplitLines(readFile(f.data / "StockList.clx"));
+    const auto stockList = SplitLines(ReadFile(f.data / "StockList.clx"));
     const auto second = SplitFields(stockList[1]);
     w.ShowStock(second[1], 1, "not found");
     QCOMPARE(f.st.FileNameQuotes, second[3]);

@@ -22,6 +22,7 @@
 #include "charting/frmSelectStock.h"
 #include "shell/Cp1252.h"
 #include "shell/NumberText.h"
+#include "GuiTestSupport.h"
 #include "shell/Twips.h"
 #include "shell/frmMainChartelion.h"
 #include "store/Dates.h"
@@ -32,34 +33,16 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string readFile(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+using chartelion::testing::ReadFile;
 
-void appendFile(const fs::path& p, const std::string& bytes) {
-    std::ofstream out(p, std::ios::binary | std::ios::app);
-    out << bytes;
-}
+void appendFile(const fs::path& p, const std::string& bytes) { chartelion::testing::WriteFile(p, bytes, true); }
 
 // A copy of the sample data, a documents folder of its own, and the main
 // window loaded on it with the chart menus installed.
-struct Fixture {
-    QTemporaryDir dir;
-    fs::path data;
-    ProgramState st;
-    std::unique_ptr<RecordingUiServices> ui;
+struct Fixture : chartelion::testing::SampleDataFolder {
     std::unique_ptr<frmMainChartelion> main;
 
-    explicit Fixture(const std::function<void(const fs::path&)>& prepare = {}) {
-        data = fs::path(dir.path().toStdString()) / "Data";
-        fs::copy(CHARTELION_SAMPLE_DATA, data, fs::copy_options::recursive);
-        fs::create_directories(fs::path(dir.path().toStdString()) / "Docs");
-        if (prepare) prepare(data);
-        ui = std::make_unique<RecordingUiServices>(dir.path().toStdString() + "/Docs/");
-        st.setDataFolder(data.string());
+    explicit Fixture(const std::function<void(const fs::path&)>& prepare = {}) : SampleDataFolder(prepare) {
         main = std::make_unique<frmMainChartelion>(st, *ui, false);
         main->Form_Load();
         main->show();
@@ -67,13 +50,6 @@ struct Fixture {
     }
     ~Fixture() {
         if (main) main->close();
-    }
-
-    bool errorLogWritten() const {
-        return fs::exists(fs::path(dir.path().toStdString()) / "Docs" / "ErrorChartelion.log");
-    }
-    std::string errorLog() const {
-        return readFile(fs::path(dir.path().toStdString()) / "Docs" / "ErrorChartelion.log");
     }
 
     frmSelectStock* openSelection(const char* menuItem) {
@@ -308,9 +284,9 @@ frmSelectStock* prepareSplit(Fixture& f) {
 
 void TestSelectCompareSplit::splitConfirmedCorrectsQuotesPortfolioAndSignals() {
     Fixture f;
-    const std::string quotesBefore = readFile(f.data / "Quotes" / "Calderon Biotech.prn");
-    const std::string portfolioBefore = readFile(f.data / "Portfolio.clx");
-    const std::string signalsBefore = readFile(f.data / "Signals.ini");
+    const std::string quotesBefore = ReadFile(f.data / "Quotes" / "Calderon Biotech.prn");
+    const std::string portfolioBefore = ReadFile(f.data / "Portfolio.clx");
+    const std::string signalsBefore = ReadFile(f.data / "Signals.ini");
     frmSelectStock* w = prepareSplit(f);
     QVERIFY(w);
     QCOMPARE(w->windowTitle(), QString("Select stock for split"));
@@ -328,21 +304,21 @@ void TestSelectCompareSplit::splitConfirmedCorrectsQuotesPortfolioAndSignals() {
     QCOMPARE(f.ui->questions, std::vector<std::string>{"Continue with the split operation?"});
     QVERIFY(f.hasMessage("Changed values in portfolio as well."));
     QVERIFY(f.hasMessage("Split ready."));
-    const std::string quotes = readFile(f.data / "Quotes" / "Calderon Biotech.prn");
+    const std::string quotes = ReadFile(f.data / "Quotes" / "Calderon Biotech.prn");
     QVERIFY(quotes.find("06/13/25,27.87,27.98,27.27,27.39,2533800\r\n") != std::string::npos);
     QVERIFY(quotes.find("06/12/25,28.23,28.4,27.69,27.95,1904700\r\n") != std::string::npos);
     QVERIFY(quotes.find("06/16/25,27.3,28.41,27.13,27.95,2189400\r\n") != std::string::npos);
     QVERIFY(quotes.rfind("Calderon Biotech,CBT\r\n", 0) == 0);
-    QCOMPARE(readFile(f.data / "Quotes" / "Calderon Biotech.bak"), quotesBefore);
-    const std::string portfolio = readFile(f.data / "Portfolio.clx");
+    QCOMPARE(ReadFile(f.data / "Quotes" / "Calderon Biotech.bak"), quotesBefore);
+    const std::string portfolio = ReadFile(f.data / "Portfolio.clx");
     QVERIFY(portfolio.find("Broker,Calderon Biotech,180,6525.35,0,B,Calderon Biotech.prn\r\n") != std::string::npos);
     QVERIFY(portfolio.find("Broker,Norvale Industries,200,7507.95,214.5,B,Norvale Industries.prn\r\n") !=
             std::string::npos);
-    QCOMPARE(readFile(f.data / "Portfolio.bak"), portfolioBefore);
-    const std::string signalList = readFile(f.data / "Signals.ini");
+    QCOMPARE(ReadFile(f.data / "Portfolio.bak"), portfolioBefore);
+    const std::string signalList = ReadFile(f.data / "Signals.ini");
     QVERIFY(signalList.find("Calderon Biotech,Calderon Biotech.prn,26.47,36.03,24.87\r\n") != std::string::npos);
     QVERIFY(signalList.find("Norvale Industries,Norvale Industries.prn,43.8,59.1,41.2\r\n") != std::string::npos);
-    QCOMPARE(readFile(f.data / "Signals.bak"), signalsBefore);
+    QCOMPARE(ReadFile(f.data / "Signals.bak"), signalsBefore);
     // The graph shows the corrected series; the list shows the corrected closes.
     QVERIFY(w->cboDatum->currentText().startsWith("06/16/25"));
     QVERIFY(!f.errorLogWritten());
@@ -356,7 +332,7 @@ void TestSelectCompareSplit::splitRefusedChangesNothingOnDisk() {
         std::map<std::string, std::string> files;
         for (const auto& e : fs::recursive_directory_iterator(f.data))
             if (e.is_regular_file() && e.path().filename() != "Chartelion.ini")
-                files[e.path().string()] = readFile(e.path());
+                files[e.path().string()] = ReadFile(e.path());
         return files;
     };
     const auto before = snapshot();

@@ -1,0 +1,54 @@
+#pragma once
+// A copy of the sample data with a documents folder of its own, for tests
+// that drive the real windows. Each test gets a fresh copy.
+
+#include <QTemporaryDir>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "shell/ProgramState.h"
+#include "shell/UiServices.h"
+
+namespace chartelion::testing {
+
+inline std::string ReadFile(const std::filesystem::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+inline void WriteFile(const std::filesystem::path& p, const std::string& bytes, bool append = false) {
+    std::ofstream out(p, append ? std::ios::binary | std::ios::app : std::ios::binary);
+    out << bytes;
+}
+
+struct SampleDataFolder {
+    QTemporaryDir dir;
+    std::filesystem::path data;  // the Data folder
+    std::filesystem::path docs;  // where the error log goes
+    ProgramState st;
+    std::unique_ptr<RecordingUiServices> ui;
+
+    // `prepare` may change the copied data before anything reads it.
+    explicit SampleDataFolder(const std::function<void(const std::filesystem::path&)>& prepare = {}) {
+        const std::filesystem::path root = dir.path().toStdString();
+        data = root / "Data";
+        docs = root / "Docs";
+        std::filesystem::copy(CHARTELION_SAMPLE_DATA, data, std::filesystem::copy_options::recursive);
+        std::filesystem::create_directories(docs);
+        if (prepare) prepare(data);
+        ui = std::make_unique<RecordingUiServices>(docs.string() + "/");
+        st.setDataFolder(data.string());
+    }
+
+    std::string dataPath() const { return data.string() + "/"; }
+    bool errorLogWritten() const { return std::filesystem::exists(docs / "ErrorChartelion.log"); }
+    std::string errorLog() const { return ReadFile(docs / "ErrorChartelion.log"); }
+};
+
+}  // namespace chartelion::testing
