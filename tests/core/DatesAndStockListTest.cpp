@@ -83,6 +83,12 @@ TEST(StockList, LookupsByNameCodeAndType) {
     f.write("Portfolio.clx", "x,Beta,a,b,c,d,BetaPortfolio.prn\r\n");
     EXPECT_EQ(GetFileName(f.st, f.ui, "Beta", &found), "BetaPortfolio.prn") << "the portfolio wins";
 
+    // A line without enough fields stops the lookup with a report; what was found stays.
+    f.write("StockList.clx", "Index,Alpha,ALP,Alpha.prn\r\nbroken\r\nShares,Beta,BET,Beta.prn\r\n");
+    f.write("Portfolio.clx", "");
+    EXPECT_EQ(GetFileName(f.st, f.ui, "Beta", &found), "");
+    EXPECT_NE(f.errorLog().find("MainBas.bas.GetFileName"), std::string::npos);
+
     TempDataFolder empty;
     GetStockTypes(empty.st, empty.ui);
     EXPECT_EQ(empty.st.strStockTypes, "");

@@ -35,7 +35,11 @@ std::string GetFileName(const ProgramState& st, UiServices& ui, const std::strin
     auto search = [&](const std::string& file, std::size_t field) {
         for (const auto& line : readListLines(st, ui, file)) {
             const auto fields = SplitFields(line);
-            if (fields.size() < 2 || fields[1] != stockName) continue;
+            if (fields.size() < 2) {
+                reportShortLine(st, ui, "GetFileName", line);
+                return false;
+            }
+            if (fields[1] != stockName) continue;
             if (fields.size() <= field) {
                 reportShortLine(st, ui, "GetFileName", line);
                 return false;
