@@ -125,7 +125,8 @@ TEST(QuoteBox, DropPutsItsCornerAtTheDropPoint) {
 TEST(PosMuis, TwipsFromTheWindowCornerToScreenPixels) {
     EXPECT_EQ(PointerPixel(1500, 3000, 0, 0, 15.0f, 15.0f), (std::pair<std::int16_t, std::int16_t>{100, 200}));
     EXPECT_EQ(PointerPixel(1500, 3000, 300, 22, 15.0f, 15.0f), (std::pair<std::int16_t, std::int16_t>{120, 201}));
-    // 7.5 pixels: halves go to the even neighbour.
     EXPECT_EQ(PointerPixel(0, 0, 112, 113, 15.0f, 15.0f).first, 7);
     EXPECT_EQ(PointerPixel(0, 0, 112, 113, 15.0f, 15.0f).second, 8);
+    // 7.5 and 6.5 pixels: halves go to the even neighbour.
+    EXPECT_EQ(PointerPixel(0, 0, 15, 13, 2.0f, 2.0f), (std::pair<std::int16_t, std::int16_t>{8, 6}));
 }

@@ -65,6 +65,27 @@ TEST(CalcTellerStart, EarlierStartMovesToTheFirstQuoteOnOrAfterTheOther) {
     EXPECT_TRUE(f.errorLog().empty());
 }
 
+TEST(CalcTellerStart, ViewFromTheOldestQuoteIsNotWalkedPast) {
+    TempDataFolder f;
+    struct Case {
+        int d1, d2;  // start days in January 2023 (the 6th is a Friday)
+        const char* expected;
+    };
+    // Friday to Monday and Monday to Tuesday: the 5/8 estimate counted from
+    // the oldest quote lies on or past the wanted quote.
+    for (const Case k : {Case{6, 9, "01/09/23"}, Case{9, 10, "01/10/23"}, Case{9, 11, "01/11/23"}}) {
+        CompareSeries c = series(2023, 1, k.d1, 40, 2023, 1, k.d2, 40);
+        c.TellerStart1 = 0;
+        c.TellerStart2 = 0;
+        char t1[16], t2[16];
+        std::snprintf(t1, sizeof t1, "%02d-Jan-23", k.d1);
+        std::snprintf(t2, sizeof t2, "%02d-Jan-23", k.d2);
+        std::string d1 = t1, d2 = t2;
+        calcTellerStart(f.st, f.ui, c, d1, d2);
+        EXPECT_EQ(c.CompareDate1[static_cast<std::size_t>(c.TellerStart1)], k.expected) << k.d1 << " to " << k.d2;
+    }
+}
+
 TEST(CalcTellerStart, StopsAtTheNewestQuote) {
     TempDataFolder f;
     CompareSeries c = series(2023, 1, 2, 10, 2023, 6, 1, 10);

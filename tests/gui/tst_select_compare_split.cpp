@@ -404,6 +404,13 @@ void TestSelectCompareSplit::trendLineIsDraggedAndMadeHorizontal() {
     for (int x = 140; x < 400; x += 10) inked += shot.pixelColor(x, y) == ink ? 1 : 0;
     QVERIFY(inked >= 25);
 
+    // The middle button, like the right one, moves the second end.
+    sendMouse(graph, QEvent::MouseButtonPress, {300, 120}, Qt::MiddleButton, Qt::MiddleButton);
+    sendMouse(graph, QEvent::MouseMove, {310, 130}, Qt::NoButton, Qt::MiddleButton);
+    QCOMPARE(ci.Lijn[1].X2, 4650.0f);
+    QCOMPARE(ci.Lijn[1].X1, x1);
+    sendMouse(graph, QEvent::MouseButtonRelease, {310, 130}, Qt::MiddleButton, Qt::NoButton);
+
     // Drawing mode off: the line stays, drags no longer move it.
     f.main->menuItems.at("mnuDrawmodeOnOff")->trigger();
     QVERIFY(!f.st.bDrawNow);

@@ -78,7 +78,13 @@ void calcTellerStart(const ProgramState& st, UiServices& ui, CompareSeries& c, s
     if (d < 0) {
         // 5 trading days in 8 calendar days lies below the real rate, so the
         // walk starts before the quote it looks for.
+        const std::int32_t before = c.TellerStart1;
         c.TellerStart1 = static_cast<std::int32_t>(std::nearbyint(static_cast<float>(-d) * 5.0f / 8.0f));
+        // Counted from the oldest quote, the estimate can pass the wanted quote
+        // when the view starts at one of the first quotes (Friday to Monday:
+        // 2 against 1); the old start lies before stock 2's start, so walking
+        // from it cannot pass it.
+        if (before >= 0 && before < c.TellerStart1) c.TellerStart1 = before;
         const auto last1 = static_cast<std::int32_t>(c.CompareDate1.size()) - 1;
         if (c.TellerStart1 > last1) c.TellerStart1 = last1;
         walkForward(st, ui, c.CompareDate1, c.TellerStart1, DATUM1, *day2);

@@ -70,8 +70,10 @@ ChartInteraction::ChartInteraction(frmMainChartelion& main) : main_(main) {
     lines_ = new TrendLineLayer(graph, *this);
     graph->setFocusPolicy(Qt::ClickFocus);
     graph->installEventFilter(this);
+    // Only the left button takes the first end of a line; the middle one,
+    // like the right, takes the second.
     connect(graph, &PictureBox::mousePressed, this, [this](QMouseEvent* e) {
-        main_.pcbGraphQuotes_MouseDown(e->button() == Qt::RightButton ? mouse::Right : mouse::Left,
+        main_.pcbGraphQuotes_MouseDown(buttonsOf(e->button()),
                                        ShiftState(e->modifiers()), twips(e->position().x()),
                                        twips(e->position().y()));
     });
@@ -80,7 +82,7 @@ ChartInteraction::ChartInteraction(frmMainChartelion& main) : main_(main) {
                                        twips(e->position().y()));
     });
     connect(graph, &PictureBox::mouseReleased, this, [this](QMouseEvent* e) {
-        main_.pcbGraphQuotes_MouseUp(e->button() == Qt::RightButton ? mouse::Right : mouse::Left,
+        main_.pcbGraphQuotes_MouseUp(buttonsOf(e->button()),
                                      ShiftState(e->modifiers()), twips(e->position().x()), twips(e->position().y()));
     });
 
