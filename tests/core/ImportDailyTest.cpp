@@ -168,14 +168,16 @@ TEST(DailyQuotes, BackupOptions) {
     f.write("Temp/other.txt", "x\r\n");
     DailyOptions options;
     options.moveSelected = true;
-    // Listed twice: the second pass finds the file gone, adds nothing, and cannot move it.
-    const DailyRunResult r = runDaily(f, {"d1.csv", "d1.csv"}, options);
-    EXPECT_EQ(r.filesDone, 2);
+    // Listed twice: the second pass finds the file gone, reads an empty text and skips it
+    // without trying to move it; an empty file stays where it is.
+    f.write("Temp/empty.csv", "");
+    const DailyRunResult r = runDaily(f, {"d1.csv", "d1.csv", "empty.csv"}, options);
+    EXPECT_EQ(r.filesDone, 3);
     EXPECT_EQ(f.read("Quotes/abc.prn"), lines({"Abc,ABC", "01/08/03,1,1,1,1,1"}));
     EXPECT_TRUE(f.exists("Backup/d1.csv"));
     EXPECT_TRUE(f.exists("Temp/other.txt"));
-    ASSERT_EQ(f.ui.messages.size(), 1u);
-    EXPECT_NE(f.ui.messages[0].find("could not be moved"), std::string::npos);
+    EXPECT_TRUE(f.exists("Temp/empty.csv"));
+    EXPECT_TRUE(f.ui.messages.empty());
 
     f.write("Temp/d2.csv", lines({"Abc,ABC,01/09/03,2,2,2,2,2"}));
     options.moveSelected = false;

@@ -158,6 +158,20 @@ TEST(HistoricalImport, FileWithoutLineEndsStopsTheRunBeforeAnythingChanges) {
     EXPECT_TRUE(f.exists("Temp/good.csv"));
 }
 
+TEST(HistoricalImport, EmptyOrBlankFileStopsTheRunAsAFileWithoutLineEnds) {
+    for (const char* blank : {"", "\r\n\r\n"}) {
+        ImportFolder f;
+        f.write("Temp/blank.csv", blank);
+        f.write("Temp/good.csv", lines({importLine(3)}));
+        const ImportRunResult r = f.run({"blank.csv", "good.csv"});
+        EXPECT_TRUE(r.stopped);
+        EXPECT_EQ(r.filesDone, 0);
+        ASSERT_FALSE(f.ui.messages.empty());
+        EXPECT_EQ(f.ui.messages.back(), "Error in file " + f.path("Temp/blank.csv"));
+        EXPECT_FALSE(f.exists("Quotes/ex.prn"));
+    }
+}
+
 TEST(HistoricalImport, NewCodeIsAppendedToTheStockListAsOther) {
     ImportFolder f;
     f.write("Temp/in.csv", lines({"New Corp,NEW,01/02/03,1,2,0.5,1.5,10,0"}));
@@ -289,9 +303,13 @@ TEST(HistoricalImport, PreviewShowsHeadAndTailOfLongFiles) {
               (std::vector<std::string>{"line1", "line2", "line3", gap, gap, "line9", "line10"}));
     f.write("Temp/short.csv", lines({"a", "b", "c", "d", "e", "f", "g"}));
     EXPECT_EQ(ShowFirstLinesOfFirstSelectedFile(f.st, f.ui, f.path("Temp/short.csv")).size(), 7u);
-    f.write("Temp/empty.csv", "");
-    EXPECT_EQ(ShowFirstLinesOfFirstSelectedFile(f.st, f.ui, f.path("Temp/empty.csv")),
-              std::vector<std::string>{"First selected file is empty"});
+    for (const char* blank : {"", "\r\n\r\n"}) {
+        f.write("Temp/empty.csv", blank);
+        EXPECT_EQ(ShowFirstLinesOfFirstSelectedFile(f.st, f.ui, f.path("Temp/empty.csv")),
+                  std::vector<std::string>{"First selected file is empty"});
+    }
+    for (const auto& m : f.ui.messages)
+        EXPECT_EQ(m.find("Error in file"), std::string::npos) << "an empty file is no file without line ends";
     f.write("Temp/unix.csv", "x\ny\n");
     EXPECT_EQ(ShowFirstLinesOfFirstSelectedFile(f.st, f.ui, f.path("Temp/unix.csv")),
               (std::vector<std::string>{"x", "y"}));

@@ -201,6 +201,7 @@ DailyRunResult RunDailyQuotes(ProgramState& st, UiServices& ui, const std::vecto
             const std::string& path = paths[fileIndex];
             positie = 20;
             const std::string text = ReadFileFromDisk(st, ui, path);
+            // An empty (or vanished) file is skipped whole: nothing to add and nothing to move.
             if (!text.empty()) {
                 std::vector<std::string> lines = SplitLines(text);
                 lines.pop_back();
@@ -223,7 +224,7 @@ DailyRunResult RunDailyQuotes(ProgramState& st, UiServices& ui, const std::vecto
                 }
             }
             positie = 40;
-            if (options.moveSelected) MoveFilesToBackup(st, ui, path, st.bOverwriteBackup);
+            if (options.moveSelected && !text.empty()) MoveFilesToBackup(st, ui, path, st.bOverwriteBackup);
             ++result.filesDone;
             if (progress.fileDone) progress.fileDone(result.filesDone);
             ui.processEvents();

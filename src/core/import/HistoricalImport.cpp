@@ -33,11 +33,13 @@ std::string settingsLines(const ImportLayout& layout) {
 // cleaned as every read of a file is (empty lines removed, on disk too).
 // `empty` tells an empty (or missing) file apart from one that stops the import.
 std::string readChecked(const ProgramState& st, UiServices& ui, const std::string& path, bool& stopImport,
-                        bool& empty) {
+                        bool& empty, bool emptyStops = true) {
     stopImport = false;
     std::string text;
     if (!FileExists(path) || !ReadRawFile(path, text)) text.clear();
     empty = text.empty();
+    // The preview says "empty" and nothing else; only the run takes an empty file for one without line ends.
+    if (empty && !emptyStops) return {};
     const bool hadCrLf = text.find(kCrLf) != std::string::npos;
     if (CheckFileType(st, ui, text, path)) {
         stopImport = true;
@@ -49,6 +51,9 @@ std::string readChecked(const ProgramState& st, UiServices& ui, const std::strin
         if (text.empty()) {
             ReportError(st, ui, ErrorReportText("MainBas.bas.ReadFileFromDisk", err::ClearEmptyLines,
                                                 "ClearEmptyLines Error", {{"strPadEnBestand", path}}));
+            // Nothing but blank lines reads as an empty file.
+            empty = true;
+            if (emptyStops) stopImport = CheckFileType(st, ui, text, path);
             return {};
         }
         WriteFileToDisk(st, ui, path, "Output", text);
@@ -154,7 +159,7 @@ std::vector<std::string> ShowFirstLinesOfFirstSelectedFile(const ProgramState& s
                                                             const std::string& path) {
     bool stop = false;
     bool empty = false;
-    const std::string text = readChecked(st, ui, path, stop, empty);
+    const std::string text = readChecked(st, ui, path, stop, empty, /*emptyStops=*/false);
     if (empty) return {"First selected file is empty"};
     if (stop) return {};
     const auto pieces = SplitLines(text);
