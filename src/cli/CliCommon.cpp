@@ -72,7 +72,9 @@ std::vector<std::string> SortedRSItems(ProgramState& st, UiServices& ui) {
 }
 
 int StartupRSIndex(const ProgramState& st, int itemCount) {
-    if (st.RS_i >= 0 && st.RS_i < itemCount) return st.RS_i;
+    // As the main window does: a saved index below the count is taken as it is
+    // (a negative one selects nothing), a larger one selects the last entry.
+    if (st.RS_i < itemCount) return st.RS_i < 0 ? -1 : st.RS_i;
     return itemCount > 0 ? itemCount - 1 : -1;
 }
 

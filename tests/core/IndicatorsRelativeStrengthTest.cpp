@@ -90,6 +90,18 @@ TEST(IndicatorRelativeStrength, WalkEndingOnTheOldestComparisonLine) {
     EXPECT_TRUE(f.ui.messages.empty());
 }
 
+TEST(IndicatorRelativeStrength, SingleQuoteComparisonScalesToTheStartValue) {
+    // One comparison quote leaves nothing to walk: the first day's value fills
+    // the view up to the array's end, without a report.
+    TempDataFolder f;
+    loadStock(f.st, {0, 1, 2, 3, 4, 5}, {10, 11, 12, 13, 14, 15});
+    IndicatorData ind;
+    ASSERT_EQ(calcRS(f.st, f.ui, ind, 1, "idx.prn", comparison({{5, 5}})), RsOutcome::Done);
+    EXPECT_EQ(from(ind.RsValues, 1, 5), std::vector<float>(5, 100.0f));
+    EXPECT_FALSE(f.st.Fout);
+    EXPECT_EQ(f.errorLog(), "");
+}
+
 TEST(IndicatorRelativeStrength, RefusedComparisons) {
     TempDataFolder f;
     loadStock(f.st, {0, 1, 2, 3}, {10, 11, 12, 13});

@@ -130,8 +130,9 @@ RsOutcome calcRS(ProgramState& st, UiServices& ui, IndicatorData& ind, std::int3
         ind.RsMin = 100.0f;
         const float c = get(R, s);
         if (c == 0.0f) return RsOutcome::Stopped;
+        // A comparison of one quote puts s at N + 1, where the array ends.
         if (shortComparison)
-            for (std::int32_t k = s0; k <= s + 1; ++k) put(R, k) = c;
+            for (std::int32_t k = s0; k <= s + 1 && k <= N + 1; ++k) put(R, k) = c;
         for (std::int32_t i = s0; i <= N; ++i) {
             float& r = put(R, i);
             if (r == 0.0f) r = c;
