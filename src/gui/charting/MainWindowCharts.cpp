@@ -325,7 +325,7 @@ void frmMainChartelion::HScrollTime_Change() {
             else
                 MakeQuotesGraph();
             marker = "MakeQuotesGraph done";
-            SetIndicatorsFalse(st_);
+            SetIndicatorsFalse();
             optIndicator_Click(selectedIndicator());
         }
         ScrollPositie = HScrollTime->value();

@@ -19,6 +19,7 @@
 #include <QScrollBar>
 #include <QWindow>
 
+#include "charting/ChartInteraction.h"
 #include "charting/PictureBox.h"
 #include "charting/DataPeriod.h"
 #include "indicators/IndicatorData.h"
@@ -291,7 +292,7 @@ void frmMainChartelion::Form_Load() {
             MakeQuotesGraph();
             optIndicator_Click(0);
         }
-        SetIndicatorsFalse(st_);
+        SetIndicatorsFalse();
         GetStockTypes(st_, ui_);
         ApplyWindowColors(this);
 
@@ -360,7 +361,7 @@ bool frmMainChartelion::ShowStock(const std::string& stockName, int checkData, c
     clearGraphs();
     st_.FileNameQuotes = fileName;
     MakeQuotesGraph();
-    SetIndicatorsFalse(st_);
+    SetIndicatorsFalse();
     SwitchOffLines();
     pcbGraphQuotes->setToolTip(QString());
     st_.Bollinger = false;
@@ -373,10 +374,15 @@ bool frmMainChartelion::ShowStock(const std::string& stockName, int checkData, c
 
 void frmMainChartelion::ResetMainChartelionWindow(int indicatorIndex) {
     MakeQuotesGraph();
-    SetIndicatorsFalse(st_);
+    SetIndicatorsFalse();
     if (indicatorIndex >= 0 && indicatorIndex <= 10) optIndicator[indicatorIndex]->setChecked(true);
     optIndicator_Click(indicatorIndex);
     SwitchOffLines();
+}
+
+void frmMainChartelion::SetIndicatorsFalse() {
+    chartelion::SetIndicatorsFalse(st_);
+    if (interaction_) interaction_->bLeftDown = interaction_->bRightDown = false;
 }
 
 void frmMainChartelion::WriteSettingsNow() { WriteSettings(st_, ui_, *this); }

@@ -47,6 +47,8 @@ public:
     bool ShowStock(const std::string& stockName, int checkData, const std::string& notFoundText);
     bool isUnloading() const { return unloaded_; }
     void ResetMainChartelionWindow(int indicatorIndex);
+    // Clears the indicator cache; a mouse button held over the old graph no longer counts.
+    void SetIndicatorsFalse();
     bool ReadQuotes2(const std::string& fileName);
     void WriteSettingsNow();
 
