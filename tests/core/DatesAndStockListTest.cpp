@@ -89,6 +89,11 @@ TEST(StockList, LookupsByNameCodeAndType) {
     EXPECT_EQ(GetFileName(f.st, f.ui, "Beta", &found), "");
     EXPECT_NE(f.errorLog().find("MainBas.bas.GetFileName"), std::string::npos);
 
+    // One pass of ",," to ",": an empty type between two others is kept.
+    f.write("StockList.clx", "Index,A,A,A.prn\r\n,B,B,B.prn\r\nFunds,C,C,C.prn\r\n");
+    GetStockTypes(f.st, f.ui);
+    EXPECT_EQ(f.st.strStockTypes, "Index,,Funds");
+
     TempDataFolder empty;
     GetStockTypes(empty.st, empty.ui);
     EXPECT_EQ(empty.st.strStockTypes, "");

@@ -55,9 +55,16 @@ TEST(ReadQuotes, HeaderOnlyOrMissingFileIsNoQuotes) {
             EXPECT_EQ(f.ui.messages[0], "No quotes present yet.");
         }
 
-        f.st.Fout = false;
-        read(f, "missing.prn");
-        EXPECT_TRUE(f.st.Fout);
+        // An empty name (a savings account has no quote file) reads like a missing file.
+        for (const char* name : {"missing.prn", ""}) {
+            f.st.Fout = false;
+            f.ui.messages.clear();
+            read(f, name);
+            EXPECT_TRUE(f.st.Fout) << name;
+            EXPECT_EQ(f.ui.messages, check ? std::vector<std::string>{"No quotes present yet."}
+                                           : std::vector<std::string>{})
+                << name;
+        }
     }
 }
 

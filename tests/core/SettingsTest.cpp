@@ -15,10 +15,18 @@ std::string keyOf(const std::string& line) { return line.substr(0, line.find('='
 
 class GeometryHost : public SettingsHost {
 public:
+    explicit GeometryHost(const ProgramState* st = nullptr) : st_(st) {}
     std::vector<WindowGeometry> moves;
     int applied = 0;
+    std::vector<std::int32_t> quoteBackgrounds;  // KleurPicQ at each background change
     void applyLanguageTexts() override { ++applied; }
     void moveWindow(const WindowGeometry& g) override { moves.push_back(g); }
+    void graphBackgroundsChanged() override {
+        if (st_) quoteBackgrounds.push_back(st_->KleurPicQ);
+    }
+
+private:
+    const ProgramState* st_;
 };
 
 }  // namespace
@@ -116,14 +124,27 @@ TEST(Settings, ReadAppliesMissingValuesAndCorrections) {
 }
 
 TEST(Settings, AnUnconvertibleValueEndsTheRead) {
+    const std::pair<const char*, bool> cases[] = {
+        {"MACD Width=wide", true}, {"MacdColors=nan", false}, {"Kleur koersgrafiek=inf", true},
+        {"Dikte EVG=1e400", true}};  // the value, and whether ImportLabels is read before it
+    for (const auto& [bad, labelsRead] : cases) {
+        TempDataFolder f;
+        f.write("Chartelion.ini", std::string("Language=English\r\n") + bad +
+                                      "\r\nKleur lange EVG=255\r\nRSI=20\r\nKleur indicatorlijn=7\r\n");
+        GeometryHost host;
+        ReadStartupSettings(f.st, f.ui, host);
+        EXPECT_EQ(f.st.RSIperiod, 20) << bad << ": keys before the bad one are read";
+        EXPECT_EQ(f.st.sImportLabels, labelsRead ? kEnglishImportLabels : "") << bad;
+        EXPECT_EQ(f.st.KleurIlijn, 0) << bad << ": keys after it keep their previous values";
+        EXPECT_NE(f.errorLog().find("frmMainChartelion.ReadStartupSettings"), std::string::npos) << bad;
+    }
+
+    // The quote graph takes its colour before a bad indicator-graph colour ends the read.
     TempDataFolder f;
-    f.write("Chartelion.ini", "Language=English\r\nMACD Width=wide\r\nKleur lange EVG=255\r\nRSI=20\r\n");
-    GeometryHost host;
+    f.write("Chartelion.ini", "Language=English\r\nKleur koersgrafiek=255\r\nKleur indicatorgrafiek=grey\r\n");
+    GeometryHost host(&f.st);
     ReadStartupSettings(f.st, f.ui, host);
-    EXPECT_EQ(f.st.RSIperiod, 20) << "keys before the bad one are read";
-    EXPECT_EQ(f.st.sImportLabels, kEnglishImportLabels);
-    EXPECT_EQ(f.st.KleurEVG2, 0) << "keys after it keep their previous values";
-    EXPECT_NE(f.errorLog().find("frmMainChartelion.ReadStartupSettings"), std::string::npos);
+    EXPECT_EQ(host.quoteBackgrounds, std::vector<std::int32_t>{255});
 }
 
 TEST(Settings, WriteCorrectsImplausibleValuesAndRoundTrips) {

@@ -19,6 +19,7 @@
 #include "shell/Settings.h"
 #include "shell/Twips.h"
 #include "shell/frmMainChartelion.h"
+#include "shell/frmSplash.h"
 #include "store/FileRoutines.h"
 
 using namespace chartelion;
@@ -45,6 +46,8 @@ private slots:
     void stockWithTooFewQuotesOpensWithoutGraphs();
     void showStockLoadsAnotherStockOrTellsItIsMissing();
     void messageBoxesSizeToTheirText();
+    void comparisonListIsSortedWithoutRegardToCase();
+    void splashShowsTitleAndVersion();
 };
 
 void TestMainWindow::firstStartCreatesSettingsAndKeepsEnglishCaptions() {
@@ -164,6 +167,29 @@ void TestMainWindow::messageBoxesSizeToTheirText() {
     MyMsgbox ok("Klaar", true);
     QCOMPARE(ok.windowTitle(), QString("Bericht"));
     QCOMPARE(ok.width(), twipsToPx(2000));
+}
+
+void TestMainWindow::comparisonListIsSortedWithoutRegardToCase() {
+    Fixture f([](const fs::path& data) {
+        WriteFile(data / "StockList.clx", "Shares,Beta,abc,Beta.prn\r\nShares,Alpha,ABD,Alpha.prn\r\n"
+                                          "Shares,Gamma,Abe,Gamma.prn\r\n");
+    });
+    frmMainChartelion w(f.st, *f.ui, false);
+    w.FillRSComboBox();
+    QCOMPARE(w.cboRS->count(), 3);
+    QCOMPARE(w.cboRS->itemText(0), QString("abc, Beta"));
+    QCOMPARE(w.cboRS->itemText(1), QString("ABD, Alpha"));
+    QCOMPARE(w.cboRS->itemText(2), QString("Abe, Gamma"));
+}
+
+void TestMainWindow::splashShowsTitleAndVersion() {
+    frmSplash splash;
+    auto* title = splash.findChild<QLabel*>("lblProductName");
+    QVERIFY(title);
+    QCOMPARE(title->text(), QString("Chartelion"));
+    QCOMPARE(title->font().pointSizeF(), 21.75);
+    QVERIFY(title->font().bold());
+    QCOMPARE(splash.findChild<QLabel*>("lblVersion")->text(), QString("Version 1.9.1"));
 }
 
 QTEST_MAIN(TestMainWindow)

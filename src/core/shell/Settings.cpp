@@ -40,7 +40,8 @@ double strictNumber(const std::string& text) {
     const char* first = t.c_str() + (t[0] == '+' ? 1 : 0);
     double v = 0.0;
     const auto [end, ec] = std::from_chars(first, t.c_str() + t.size(), v);
-    if (ec != std::errc() || end != t.c_str() + t.size()) throw ConversionError("Type mismatch");
+    if (ec != std::errc() || end != t.c_str() + t.size() || !std::isfinite(v))
+        throw ConversionError("Type mismatch");
     return v;
 }
 
@@ -242,7 +243,9 @@ void ReadStartupSettings(ProgramState& st, UiServices& ui, SettingsHost& host, b
         st.iVolWidth = strictInt16Key("Volume Width", 1);
 
         positie = 70;
+        // Each background as soon as its colour is read: a bad value after it ends the read.
         st.KleurPicQ = colourKey("Kleur koersgrafiek", kWhite);
+        host.graphBackgroundsChanged();
         st.KleurPicI = colourKey("Kleur indicatorgrafiek", kWhite);
         host.graphBackgroundsChanged();
         st.KleurEVG1 = colourKey("Kleur korte EVG", 16742400);

@@ -39,7 +39,8 @@ std::string QuoteLine(const std::string& date, float open, float high, float low
 void ReadQuotes(ProgramState& st, UiServices& ui, std::vector<std::string>& dates, std::vector<float>& opens,
                 std::vector<float>& highs, std::vector<float>& lows, std::vector<float>& closes,
                 std::vector<float>& volumes, const std::string& fileName, std::int32_t& lastIndex) {
-    if (!IsSafeFileName(fileName)) {
+    // An empty name (a savings account, an empty stock list) reads as a missing file.
+    if (!fileName.empty() && !IsSafeFileName(fileName)) {
         ui.showMessage(st.lang("Invalid quote file name: ", "Ongeldige naam van koersbestand: ") + fileName);
         lastIndex = -1;
         st.Fout = true;

@@ -81,7 +81,8 @@ void GetStockTypes(ProgramState& st, UiServices& ui) {
     }
     if (collected.size() >= 2) collected = collected.substr(1, collected.size() - 2);
     else collected.clear();
-    for (auto pos = collected.find(",,"); pos != std::string::npos; pos = collected.find(",,", pos))
+    // One pass, as a plain replace: an empty type between two others stays in the list.
+    for (auto pos = collected.find(",,"); pos != std::string::npos; pos = collected.find(",,", pos + 1))
         collected.erase(pos, 1);
     st.strStockTypes = collected;
 }

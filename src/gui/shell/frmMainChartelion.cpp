@@ -248,7 +248,7 @@ void frmMainChartelion::FillRSComboBox() {
     cboRS->clear();
     QStringList items;
     for (const auto& item : RSComboItems(st_, ui_)) items << fromCp1252(item);
-    items.sort();  // a sorted combo box
+    items.sort(Qt::CaseInsensitive);  // a sorted combo box sorts without regard to case
     cboRS->addItems(items);
 }
 

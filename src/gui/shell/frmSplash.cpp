@@ -8,7 +8,7 @@ namespace chartelion::gui {
 
 namespace {
 
-QLabel* label(QWidget* parent, const char* name, const QString& text, int pointSize = 9, bool bold = false) {
+QLabel* label(QWidget* parent, const char* name, const QString& text, double pointSize = 9, bool bold = false) {
     auto* l = new QLabel(text, parent);
     l->setObjectName(name);
     QFont f("Arial");
@@ -36,7 +36,7 @@ frmSplash::frmSplash(QWidget* parent) : QDialog(parent) {
                                 .arg(CHARTELION_VERSION_REVISION);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(40, 30, 40, 30);
-    layout->addWidget(label(this, "lblProductName", "Chartelion", 22, true));
+    layout->addWidget(label(this, "lblProductName", "Chartelion", 21.75, true));
     layout->addWidget(label(this, "lblSubTitle", "Technical Analysis", 12, true));
     layout->addWidget(label(this, "lblPlatform", "Linux / Qt 6"));
     layout->addWidget(label(this, "lblVersion", "Version " + version));
