@@ -3,6 +3,7 @@
 #include <cmath>
 #include <exception>
 
+#include "charting/ChartSupport.h"
 #include "indicators/IndicatorSupport.h"
 #include "indicators/MovingAverages.h"
 #include "indicators/Oscillators.h"
@@ -15,20 +16,13 @@
 namespace chartelion {
 
 using namespace indicators_detail;
+using namespace chart_detail;
 
 namespace {
 
 constexpr Colour kScaleGrey = RGB(100, 100, 100);
 constexpr Colour kMacdScale = RGB(0, 80, 80);
 constexpr Colour kDottedGrey = RGB(80, 80, 80);
-
-int rounded(double v) { return static_cast<int>(std::nearbyint(v)); }
-
-void report(const ProgramState& st, UiServices& ui, const std::string& routine, int number,
-            const std::string& description, std::initializer_list<std::pair<std::string, std::string>> extras = {}) {
-    ReportError(st, ui, ErrorReportText("frmMainChartelion." + routine, number, description, extras));
-    ui.setBusy(false);
-}
 
 std::vector<float> makeVolumeSteps() {
     std::vector<float> t = {100.0f, 200.0f, 400.0f, 600.0f, 800.0f, 1000.0f};

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <exception>
 
+#include "charting/ChartSupport.h"
 #include "indicators/IndicatorSupport.h"
 #include "indicators/MovingAverages.h"
 #include "shell/Catalog.h"
@@ -14,21 +15,13 @@
 namespace chartelion {
 
 using namespace indicators_detail;
+using namespace chart_detail;
 
 namespace {
 
 constexpr Colour kGridGrey = RGB(100, 100, 100);
 constexpr Colour kTimeLineGrey = RGB(80, 80, 80);
 constexpr Colour kTickGrey = RGB(140, 140, 140);
-
-int rounded(double v) { return static_cast<int>(std::nearbyint(v)); }
-
-// Reports a failure of a chart routine the way every routine of the program does.
-void report(const ProgramState& st, UiServices& ui, const std::string& routine, int number,
-            const std::string& description, std::initializer_list<std::pair<std::string, std::string>> extras = {}) {
-    ReportError(st, ui, ErrorReportText("frmMainChartelion." + routine, number, description, extras));
-    ui.setBusy(false);
-}
 
 // Price to y of section "price to y": the grid uses 1 for a flat range, the
 // lines and bars -1.
