@@ -18,6 +18,7 @@
 
 #include "charting/ChartInteraction.h"
 #include "charting/DataPeriod.h"
+#include "charting/MainLayout.h"
 #include "charting/IndicatorGraph.h"
 #include "charting/PictureBox.h"
 #include "charting/QuoteGraph.h"
@@ -39,13 +40,11 @@ constexpr int kGraphLeft = 500;
 // The date labels are centred on their tick: 350 twips either side.
 constexpr int kDateLabelWidth = 700;
 
-int rounded(double v) { return static_cast<int>(std::nearbyint(v)); }
 int tw(int px) { return pxToTwips(px); }
 
 void place(QWidget* w, int leftTwips, int topTwips) { w->move(twipsToPx(leftTwips), twipsToPx(topTwips)); }
 void setLeft(QWidget* w, int leftTwips) { w->move(twipsToPx(leftTwips), w->y()); }
 void setTop(QWidget* w, int topTwips) { w->move(w->x(), twipsToPx(topTwips)); }
-void setWidth(QWidget* w, int widthTwips) { w->resize(std::max(1, twipsToPx(widthTwips)), w->height()); }
 
 void apply(QLabel* label, const LabelUpdate& u) {
     if (u.text) label->setText(fromCp1252(*u.text));
@@ -183,66 +182,50 @@ void frmMainChartelion::ResizeWindow(int W, int H) {
     try {
         ensureChartControls();
         ui_.setBusy(true);
-        const int hQ = rounded((H - 2105) * 0.591);
-        const int left = kGraphLeft;
-        const int cboWidth = tw(cboDataPeriod->width());
-        const int wG = rounded(W - cboWidth - left - 400);
-        const int t0 = rounded(tw(lblStockName->y()) + tw(lblStockName->height()) + 80);
-
-        const int x = left + wG + 50;
-        place(cmdBollingerBand, x, t0 + 20);
-        setWidth(cmdBollingerBand, cboWidth - 20);
-        const int cboTop = hQ + t0 - tw(cboDataPeriod->height()) - tw(HScrollTime->height()) - 90;
-        place(cboDataPeriod, x, cboTop);
-        setWidth(cmdActivateTimeSetting, cboWidth - 20);
-        place(cmdActivateTimeSetting, x, cboTop - tw(cmdActivateTimeSetting->height()) + 20);
-        place(HScrollTime, x, cboTop + tw(cboDataPeriod->height()) + 90);
-        setWidth(HScrollTime, cboWidth - 20);
-
-        pcbGraphQuotes->setGeometry(twipsToPx(left), twipsToPx(t0 + 20), std::max(1, twipsToPx(wG)),
-                                    std::max(1, twipsToPx(hQ)));
-        const int indTop = hQ + t0 + 780;
-        pcbGraphIndicator->setGeometry(twipsToPx(left), twipsToPx(indTop), std::max(1, twipsToPx(wG)),
-                                       std::max(1, twipsToPx(H - indTop - 1300)));
-        const int indHeight = tw(pcbGraphIndicator->height());
-
-        place(cmdIndicatorHelp, W - tw(cmdIndicatorHelp->width()) - 300, indTop - tw(cmdIndicatorHelp->height()) - 50);
-
-        // Header labels, right-aligned over the quote graph.
+        auto size = [](const QWidget* w) { return TwipsSize{tw(w->width()), tw(w->height())}; };
         lblStockName->adjustSize();
         lblDifference->adjustSize();
-        const int nameLeft = left + wG - tw(lblDifference->width()) - tw(picUpDown->width()) -
-                             tw(lblStockName->width()) - 300;
-        setLeft(lblStockName, nameLeft);
-        setLeft(picUpDown, nameLeft + tw(lblStockName->width()) + 40);
-        setLeft(lblDifference, tw(picUpDown->x()) + tw(picUpDown->width()) + 40);
-
-        // One row of indicator buttons, or two in a narrow window.
-        const double r = tw(pcbGraphIndicator->width()) / 11.0;
-        const double t = std::max(r, 870.0);
+        MainLayoutInput in;
+        in.W = W;
+        in.H = H;
+        in.graphLeft = kGraphLeft;
+        in.dataPeriod = size(cboDataPeriod);
+        in.scrollBar = size(HScrollTime);
+        in.activate = size(cmdActivateTimeSetting);
+        in.indicatorHelp = size(cmdIndicatorHelp);
+        in.rsList = size(cboRS);
+        in.stockNameTop = tw(lblStockName->y());
+        in.stockName = size(lblStockName);
+        in.upDown = size(picUpDown);
+        in.difference = size(lblDifference);
         for (int i = 0; i < kIndicatorCount; ++i) {
-            QRadioButton* b = optIndicator[i];
-            b->adjustSize();
-            const int bh = tw(b->height());
-            if (r >= 870.0)
-                place(b, rounded(450 + i * t), indTop - bh - 20);
-            else if (i < 5)
-                place(b, rounded(450 + i * t), indTop - bh - 250);
-            else
-                place(b, rounded(450 + (i - 5) * t), indTop - bh);
+            optIndicator[i]->adjustSize();
+            in.indicatorButtons[i] = size(optIndicator[i]);
         }
-        setLeft(optIndicator[10], rounded(tw(optIndicator[8]->x()) + t));
+        const MainLayout l = ComputeMainLayout(in);
 
-        place(cboRS, tw(cmdIndicatorHelp->x()) - tw(cboRS->width()) - 150, indTop - tw(cboRS->height()) - 50);
-        setLeft(optIndicator[9], tw(cboRS->x()) - tw(optIndicator[9]->width()));
-
+        auto setRect = [](QWidget* w, const TwipsRect& r) {
+            w->setGeometry(twipsToPx(r.left), twipsToPx(r.top), std::max(1, twipsToPx(r.width)),
+                           r.height > 0 ? std::max(1, twipsToPx(r.height)) : w->height());
+        };
+        setRect(cmdBollingerBand, l.bollinger);
+        setRect(cboDataPeriod, l.dataPeriod);
+        setRect(cmdActivateTimeSetting, l.activate);
+        setRect(HScrollTime, l.scrollBar);
+        setRect(pcbGraphQuotes, l.quoteGraph);
+        setRect(pcbGraphIndicator, l.indicatorGraph);
+        place(cmdIndicatorHelp, l.indicatorHelpLeft, l.indicatorHelpTop);
+        setLeft(lblStockName, l.stockNameLeft);
+        setLeft(picUpDown, l.upDownLeft);
+        setLeft(lblDifference, l.differenceLeft);
+        for (int i = 0; i < kIndicatorCount; ++i) place(optIndicator[i], l.buttonLeft[i], l.buttonTop[i]);
+        place(cboRS, l.rsLeft, l.rsTop);
         for (int i = 0; i < 5; ++i) {
-            setTop(lblXaxisQ[i], hQ + t0 + 20);
-            setTop(lblXaxisI[i], indTop + indHeight + 20);
-            setLeft(lblIndicValue[i], tw(cmdBollingerBand->x()));
+            setTop(lblXaxisQ[i], l.quoteDatesTop);
+            setTop(lblXaxisI[i], l.indicatorDatesTop);
+            setLeft(lblIndicValue[i], l.valueLabelsLeft);
         }
-        // The volatility read-out stands in the right column, under the time controls.
-        place(lblVolat, x, tw(HScrollTime->y()) + tw(HScrollTime->height()) + 90);
+        place(lblVolat, l.volatilityLeft, l.volatilityTop);
 
         if (bMainLoaded) {
             MakeQuotesGraph();
