@@ -30,27 +30,6 @@ void fixedDialog(QDialog* dialog) {
 
 }  // namespace
 
-MsgBoxGeometry OkBoxGeometry(int labelWidth, int labelHeight, int buttonWidth) {
-    MsgBoxGeometry g{};
-    g.width = std::max(labelWidth + 600, 2000);
-    g.height = labelHeight + 1450;
-    g.labelLeft = (g.width - labelWidth) / 2 - 80;
-    g.buttonLeft = (g.width - buttonWidth) / 2 - 80;
-    g.buttonTop = g.height - 1000;
-    return g;
-}
-
-YesNoGeometry YesNoBoxGeometry(int labelWidth, int labelHeight) {
-    YesNoGeometry g{};
-    g.width = std::max(labelWidth + 400, 3650);
-    g.height = labelHeight + 1450;
-    g.labelLeft = g.width / 2 - labelWidth / 2 - 20;
-    g.yesLeft = g.width / 2 - 1400;
-    g.noLeft = g.width / 2 + 200;
-    g.buttonTop = g.height - 1000;
-    return g;
-}
-
 MyMsgbox::MyMsgbox(const QString& text, bool dutch, QWidget* parent) : QDialog(parent) {
     setObjectName("MyMsgbox");
     fixedDialog(this);

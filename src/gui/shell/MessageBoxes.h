@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <QString>
 
+#include "shell/MessageBoxGeometry.h"
 #include "shell/ProgramState.h"
 #include "shell/UiServices.h"
 
@@ -33,16 +34,6 @@ public:
 private:
     bool answer_ = false;
 };
-
-// Window sizes (twips) for a label of the given size (twips).
-struct MsgBoxGeometry {
-    int width, height, labelLeft, buttonLeft, buttonTop;
-};
-MsgBoxGeometry OkBoxGeometry(int labelWidth, int labelHeight, int buttonWidth);
-struct YesNoGeometry {
-    int width, height, labelLeft, yesLeft, noLeft, buttonTop;
-};
-YesNoGeometry YesNoBoxGeometry(int labelWidth, int labelHeight);
 
 void ShowMessage(const ProgramState& st, const QString& text, QWidget* parent = nullptr);
 bool AskYesNo(const ProgramState& st, const QString& question, QWidget* parent = nullptr);
