@@ -224,6 +224,8 @@ void TestSelectCompareSplit::compareTwoStocksAndLeaveComparisonMode() {
     QVERIFY(f.main->cmdBollingerBand->isEnabled());
     QCOMPARE(f.st.Stock, startStock);
     QVERIFY(f.main->lblStockName->text().startsWith(QString::fromStdString(startStock) + "     Close="));
+    // The reload recolours the window; the trend-line overlay must stay see-through.
+    QVERIFY2(distinctColours(f.main->pcbGraphQuotes->grab().toImage()) > 3, "the graph is visible again");
     QVERIFY(!f.errorLogWritten());
 }
 

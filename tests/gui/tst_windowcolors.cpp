@@ -70,6 +70,9 @@ void TestWindowColors::coloursFollowTheNamePrefix()
     auto* nested = add<QCheckBox>(frame, "optNested");
     auto* nameless = new QLabel(&window);
     auto* menuBar = add<QMenuBar>(&window, "mnuBar");
+    // A trend-line overlay draws only its lines over the graph.
+    auto* lines = add<QWidget>(graph, "Lijn");
+    lines->setAttribute(Qt::WA_NoSystemBackground);
 
     ApplyWindowColors(&window);
 
@@ -94,6 +97,8 @@ void TestWindowColors::coloursFollowTheNamePrefix()
     // Widgets without a name, and menus, are left as they were.
     QVERIFY(!nameless->autoFillBackground());
     QVERIFY(!menuBar->autoFillBackground());
+    // Shapes without a background stay see-through, or they would hide the graph.
+    QVERIFY(!lines->autoFillBackground());
 }
 
 void TestWindowColors::cp1252RoundTripsEveryByte()

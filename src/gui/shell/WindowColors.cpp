@@ -48,10 +48,12 @@ void setBackground(QWidget* w, const QColor& colour)
     }
 }
 
+// Like line shapes, a widget that paints only its own strokes over what lies
+// beneath (no system background) has no background colour to set.
 bool hasNoBackground(const QWidget* w)
 {
     return qobject_cast<const QMenu*>(w) || qobject_cast<const QMenuBar*>(w) ||
-           qobject_cast<const QScrollBar*>(w);
+           qobject_cast<const QScrollBar*>(w) || w->testAttribute(Qt::WA_NoSystemBackground);
 }
 
 }  // namespace
