@@ -22,14 +22,6 @@ using namespace chartelion;
 
 namespace {
 
-std::string mmddyy(std::int64_t serial) {
-    int y = 0, m = 0, d = 0;
-    DateFromSerial(serial, y, m, d);
-    char b[16];
-    std::snprintf(b, sizeof b, "%02d/%02d/%02d", m, d, y % 100);
-    return b;
-}
-
 // Weekdays from 3 January 2000 on.
 std::vector<std::int64_t> Weekdays(std::size_t count, std::size_t skip = 0) {
     std::vector<std::int64_t> days;
@@ -80,7 +72,7 @@ void BM_DailyRun(benchmark::State& state) {
     for (int i = 0; i < kStocks; ++i) {
         list += "Shares,Stock " + std::to_string(i) + ",C" + std::to_string(i) + ",s" + std::to_string(i) + ".prn\r\n";
         std::string text = "Stock " + std::to_string(i) + ",C" + std::to_string(i) + "\r\n";
-        for (std::size_t k = 0; k < 20; ++k) text += QuoteLineFor(mmddyy(history[k]), i) + "\r\n";
+        for (std::size_t k = 0; k < 20; ++k) text += QuoteLineFor(QuoteDateFromSerial(history[k]), i) + "\r\n";
         quoteTexts.push_back(std::move(text));
     }
     WriteFile(f.root / "StockList.clx", list);
@@ -89,7 +81,7 @@ void BM_DailyRun(benchmark::State& state) {
     for (int i = 0; i < kStocks; ++i) order[static_cast<std::size_t>(i)] = (i * 2749) % kStocks;
     std::string daily;
     for (int i : order)
-        daily += "Stock " + std::to_string(i) + ",c" + std::to_string(i) + "," + QuoteLineFor(mmddyy(history[20]), i) +
+        daily += "Stock " + std::to_string(i) + ",c" + std::to_string(i) + "," + QuoteLineFor(QuoteDateFromSerial(history[20]), i) +
                  "\r\n";
     const fs::path dailyPath = f.root / "Temp" / "daily.csv";
     WriteFile(dailyPath, daily);
@@ -144,12 +136,12 @@ void BM_HistoricalImport(benchmark::State& state) {
         const std::string code = "H" + std::to_string(i);
         list += "Shares,Hist " + std::to_string(i) + "," + code + "," + code + ".prn\r\n";
         std::string quotes = "Hist " + std::to_string(i) + "," + code + "\r\n";
-        for (std::size_t k = 0; k < kLines; ++k) quotes += QuoteLineFor(mmddyy(existingDays[k]), static_cast<int>(k)) + "\r\n";
+        for (std::size_t k = 0; k < kLines; ++k) quotes += QuoteLineFor(QuoteDateFromSerial(existingDays[k]), static_cast<int>(k)) + "\r\n";
         quoteTexts.push_back(std::move(quotes));
         std::string file;
         for (std::size_t k = kLines; k-- > 0;)  // newest first, as many sources write them
             file += "Hist " + std::to_string(i) + "," + code + "," +
-                    QuoteLineFor(mmddyy(newDays[k]), static_cast<int>(k + 7)) + ",0\r\n";
+                    QuoteLineFor(QuoteDateFromSerial(newDays[k]), static_cast<int>(k + 7)) + ",0\r\n";
         importTexts.push_back(std::move(file));
     }
     WriteFile(f.root / "StockList.clx", list);

@@ -35,14 +35,6 @@ public:
     std::string documentsFolder() override { return "/tmp/"; }
 };
 
-std::string mmddyy(std::int64_t serial) {
-    int y = 0, m = 0, d = 0;
-    DateFromSerial(serial, y, m, d);
-    char text[16];
-    std::snprintf(text, sizeof text, "%02d/%02d/%02d", m, d, y % 100);
-    return text;
-}
-
 struct Stock {
     QuietUi ui;
     ProgramState st;
@@ -81,7 +73,7 @@ std::unique_ptr<Stock> makeStock(std::int32_t records, std::int16_t months) {
     s->comparison = "Index,IDX\r\n";
     float close = 50.0f;
     for (std::int32_t i = 0; i < records; ++i) {
-        st.Datum[i] = mmddyy(days[records - 1 - i]);
+        st.Datum[i] = QuoteDateFromSerial(days[records - 1 - i]);
         const float open = close;
         close = open * (1.0f + 0.01f * std::sin(0.37f * static_cast<float>(i)) + 0.0004f);
         st.QuoteOpen[i] = open;

@@ -10,14 +10,6 @@ using chartelion::testing::TempDataFolder;
 
 namespace {
 
-std::string quoteDate(std::int64_t serial) {
-    int y = 0, m = 0, d = 0;
-    DateFromSerial(serial, y, m, d);
-    char text[16];
-    std::snprintf(text, sizeof text, "%02d/%02d/%02d", m, d, y % 100);
-    return text;
-}
-
 // `count` weekdays from the given date on (weekends skipped), closes 10, 11, 12, ...
 void weekdays(std::vector<std::string>& dates, std::vector<float>& closes, int y, int m, int d, int count) {
     dates.clear();
@@ -25,7 +17,7 @@ void weekdays(std::vector<std::string>& dates, std::vector<float>& closes, int y
     for (std::int64_t s = DaySerial(y, m, d); static_cast<int>(dates.size()) < count; ++s) {
         const auto weekday = (s + 6) % 7;  // 0 = Sunday (day 0 was a Saturday)
         if (weekday == 0 || weekday == 6) continue;
-        dates.push_back(quoteDate(s));
+        dates.push_back(QuoteDateFromSerial(s));
         closes.push_back(10.0f + static_cast<float>(closes.size()));
     }
 }

@@ -21,15 +21,7 @@ std::string lines(const std::vector<std::string>& ls) {
     return t;
 }
 
-std::string mmddyy(std::int64_t serial) {
-    int y = 0, m = 0, d = 0;
-    DateFromSerial(serial, y, m, d);
-    char b[16];
-    std::snprintf(b, sizeof b, "%02d/%02d/%02d", m, d, y % 100);
-    return b;
-}
-
-std::string jan(int day) { return mmddyy(DaySerial(2003, 1, day)); }
+std::string jan(int day) { return QuoteDateFromSerial(DaySerial(2003, 1, day)); }
 
 DailyRunResult runDaily(TempDataFolder& f, const std::vector<std::string>& files, DailyOptions options = {}) {
     std::vector<std::string> paths;
@@ -137,12 +129,12 @@ TEST(DailyQuotes, InsertionPointMatchesALinearSearchOnALongFile) {
         const std::int64_t weekday = (d + 6) % 7;  // 0 Sunday
         if (weekday == 0 || weekday == 6 || d % 23 == 0) continue;  // weekends and a few holidays
         days.push_back(d);
-        file.push_back(mmddyy(d) + ",1,1,1,1,1");
+        file.push_back(QuoteDateFromSerial(d) + ",1,1,1,1,1");
     }
     const std::string text = lines(file);
     f.write("Quotes/long.prn", text);
     for (std::int64_t d = days.front() - 4; d <= days.back() + 2; ++d) {
-        const std::string quoteLine = mmddyy(d) + ",2,2,2,2,2";
+        const std::string quoteLine = QuoteDateFromSerial(d) + ",2,2,2,2,2";
         const int shift = calcShift(f.st, f.ui, "long.prn", quoteLine);
         std::size_t expectedAt = 1;
         while (expectedAt < file.size() && days[expectedAt - 1] <= d) ++expectedAt;
@@ -154,7 +146,7 @@ TEST(DailyQuotes, InsertionPointMatchesALinearSearchOnALongFile) {
         std::vector<std::string> expected = file;
         expected.insert(expected.begin() + static_cast<long>(expectedAt), quoteLine);
         const std::string got =
-            InsertRegelInKoers(f.st, f.ui, text, quoteLine, shift, ConvertDate(f.st, f.ui, mmddyy(d)));
+            InsertRegelInKoers(f.st, f.ui, text, quoteLine, shift, ConvertDate(f.st, f.ui, QuoteDateFromSerial(d)));
         EXPECT_EQ(got + "\r\n", lines(expected)) << quoteLine;
     }
     EXPECT_TRUE(f.ui.messages.empty());

@@ -17,11 +17,7 @@ namespace {
 // "mm/dd/yy" of the weekday `k` weekdays after Monday 4 January 2021.
 std::string weekday(int k) {
     const std::int64_t serial = DaySerial(2021, 1, 4) + (k / 5) * 7 + k % 5;
-    int y = 0, m = 0, d = 0;
-    DateFromSerial(serial, y, m, d);
-    char text[16];
-    std::snprintf(text, sizeof text, "%02d/%02d/%02d", m, d, y % 100);
-    return text;
+    return QuoteDateFromSerial(serial);
 }
 
 void loadStock(ProgramState& st, const std::vector<int>& days, const std::vector<float>& closes) {

@@ -16,20 +16,12 @@ using chartelion::testing::TempDataFolder;
 
 namespace {
 
-std::string mmddyy(std::int64_t serial) {
-    int y = 0, m = 0, d = 0;
-    DateFromSerial(serial, y, m, d);
-    char text[16];
-    std::snprintf(text, sizeof text, "%02d/%02d/%02d", m, d, y % 100);
-    return text;
-}
-
 // Every weekday from Monday 7 January 2019 to Wednesday 31 March 2021.
 void loadWeekdays(ProgramState& st) {
     st.Datum.clear();
     for (std::int64_t day = DaySerial(2019, 1, 7); day <= DaySerial(2021, 3, 31); ++day) {
         const std::int64_t weekday = (day + 5) % 7;  // 0 = Monday (serial 0 was a Saturday)
-        if (weekday < 5) st.Datum.push_back(mmddyy(day));
+        if (weekday < 5) st.Datum.push_back(QuoteDateFromSerial(day));
     }
     const std::size_t count = st.Datum.size();
     st.QuoteHigh.assign(count, 10.0f);

@@ -318,6 +318,8 @@ TEST(NumberTextDates, ValidityAndSerials) {
     EXPECT_EQ(y, 1899);
     EXPECT_EQ(m, 12);
     EXPECT_EQ(d, 29);
+    EXPECT_EQ(QuoteDateFromSerial(37666), "02/14/03");
+    EXPECT_EQ(QuoteDateFromSerial(DaySerial(1999, 12, 31)), "12/31/99");
 }
 
 }  // namespace

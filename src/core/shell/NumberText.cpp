@@ -532,6 +532,13 @@ std::int64_t DaySerial(int year, int month, int day) {
     return DaysFromCivil(year, static_cast<unsigned>(month), static_cast<unsigned>(day)) - kSerialEpoch;
 }
 
+std::string QuoteDateFromSerial(std::int64_t serial) {
+    int year = 0, month = 0, day = 0;
+    DateFromSerial(serial, year, month, day);
+    auto two = [](int n) { return std::string(1, static_cast<char>('0' + n / 10 % 10)) + static_cast<char>('0' + n % 10); };
+    return two(month) + "/" + two(day) + "/" + two(year % 100);
+}
+
 void DateFromSerial(std::int64_t serial, int& year, int& month, int& day) {
     const std::int64_t z = serial + kSerialEpoch + 719468;
     const std::int64_t era = (z >= 0 ? z : z - 146096) / 146097;

@@ -76,6 +76,8 @@ std::int64_t DaySerial(int year, int month, int day);
 
 // The date of a day serial.
 void DateFromSerial(std::int64_t serial, int& year, int& month, int& day);
+// The day as a quote file writes it: "mm/dd/yy".
+std::string QuoteDateFromSerial(std::int64_t serial);
 
 // The medium date text that ConvertDate shows: two-digit day, "-", English
 // abbreviated month, "-", two-digit year, for example "14-Feb-03".

@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
+#include <QTransform>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -68,24 +69,16 @@ QPixmap arrowPicture(bool up, qreal ratio) {
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);
     QPainterPath path;
-    if (up) {
-        path.moveTo(8, 1);
-        path.lineTo(15, 8);
-        path.lineTo(11, 8);
-        path.lineTo(11, 13);
-        path.lineTo(5, 13);
-        path.lineTo(5, 8);
-        path.lineTo(1, 8);
-    } else {
-        path.moveTo(8, 13);
-        path.lineTo(15, 6);
-        path.lineTo(11, 6);
-        path.lineTo(11, 1);
-        path.lineTo(5, 1);
-        path.lineTo(5, 6);
-        path.lineTo(1, 6);
-    }
+    path.moveTo(8, 1);
+    path.lineTo(15, 8);
+    path.lineTo(11, 8);
+    path.lineTo(11, 13);
+    path.lineTo(5, 13);
+    path.lineTo(5, 8);
+    path.lineTo(1, 8);
     path.closeSubpath();
+    // The down arrow is the up arrow upside down.
+    if (!up) path = QTransform(1, 0, 0, -1, 0, 14).map(path);
     p.fillPath(path, up ? QColor(0, 160, 0) : QColor(210, 0, 0));
     return pm;
 }
