@@ -1,5 +1,5 @@
 // Number texts are written and read for every field of every quote file.
-#include "shell/NumberText.h"
+#include "core/shell/NumberText.h"
 
 #include <benchmark/benchmark.h>
 

@@ -6,13 +6,13 @@
 #include <QApplication>
 #include <cstdio>
 
-#include "charting/IndicatorGraph.h"
-#include "charting/PictureBox.h"
-#include "charting/QuoteGraph.h"
-#include "charting/RecordingSurface.h"
-#include "charting/ScreenSurface.h"
-#include "shell/NumberText.h"
-#include "shell/Twips.h"
+#include "core/charting/IndicatorGraph.h"
+#include "gui/charting/PictureBox.h"
+#include "core/charting/QuoteGraph.h"
+#include "core/charting/RecordingSurface.h"
+#include "gui/charting/ScreenSurface.h"
+#include "core/shell/NumberText.h"
+#include "gui/shell/Twips.h"
 
 namespace {
 

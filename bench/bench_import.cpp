@@ -10,12 +10,12 @@
 #include <string>
 #include <vector>
 
-#include "import/DailyQuotes.h"
-#include "import/HistoricalImport.h"
-#include "shell/NumberText.h"
-#include "shell/ProgramState.h"
-#include "shell/UiServices.h"
-#include "store/FileRoutines.h"
+#include "core/import/DailyQuotes.h"
+#include "core/import/HistoricalImport.h"
+#include "core/shell/NumberText.h"
+#include "core/shell/ProgramState.h"
+#include "core/shell/UiServices.h"
+#include "core/store/FileRoutines.h"
 
 namespace fs = std::filesystem;
 using namespace chartelion;

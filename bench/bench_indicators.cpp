@@ -14,15 +14,15 @@
 #include <utility>
 #include <vector>
 
-#include "charting/View.h"
-#include "indicators/IndicatorData.h"
-#include "indicators/MovingAverages.h"
-#include "indicators/Oscillators.h"
-#include "indicators/RelativeStrength.h"
-#include "indicators/Volatility.h"
-#include "indicators/VolumeTrend.h"
-#include "shell/NumberText.h"
-#include "shell/UiServices.h"
+#include "core/charting/View.h"
+#include "core/indicators/IndicatorData.h"
+#include "core/indicators/MovingAverages.h"
+#include "core/indicators/Oscillators.h"
+#include "core/indicators/RelativeStrength.h"
+#include "core/indicators/Volatility.h"
+#include "core/indicators/VolumeTrend.h"
+#include "core/shell/NumberText.h"
+#include "core/shell/UiServices.h"
 
 using namespace chartelion;
 

@@ -4,9 +4,9 @@
 #include <filesystem>
 #include <fstream>
 
-#include "shell/ProgramState.h"
-#include "shell/UiServices.h"
-#include "store/QuoteFiles.h"
+#include "core/shell/ProgramState.h"
+#include "core/shell/UiServices.h"
+#include "core/store/QuoteFiles.h"
 
 namespace {
 

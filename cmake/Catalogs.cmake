@@ -32,7 +32,7 @@ if(CMAKE_SCRIPT_MODE_FILE)
   file(WRITE "${OUT}.tmp"
     "// Made by cmake/Catalogs.cmake from resources/lang/english.cat and dutch.cat.\n"
     "// Do not edit: change resources/lang/catalogue.tsv and run make_catalogues.py.\n"
-    "#include \"shell/CatalogData.h\"\n\n"
+    "#include \"core/shell/CatalogData.h\"\n\n"
     "namespace chartelion::catalogdata {\n\n"
     "${english_code}\n${dutch_code}\n"
     "}  // namespace chartelion::catalogdata\n")

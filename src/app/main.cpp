@@ -2,10 +2,10 @@
 #include <QApplication>
 #include <clocale>
 
-#include "shell/AppPaths.h"
-#include "shell/MessageBoxes.h"
-#include "shell/ProgramState.h"
-#include "shell/frmMainChartelion.h"
+#include "gui/shell/AppPaths.h"
+#include "gui/shell/MessageBoxes.h"
+#include "core/shell/ProgramState.h"
+#include "gui/shell/frmMainChartelion.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);

@@ -1,12 +1,12 @@
-#include "CliCommon.h"
+#include "cli/CliCommon.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
 
-#include "shell/Settings.h"
-#include "store/QuoteFiles.h"
-#include "store/StockList.h"
+#include "core/shell/Settings.h"
+#include "core/store/QuoteFiles.h"
+#include "core/store/StockList.h"
 
 namespace chartelion::cli {
 

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "Commands.h"
-#include "shell/ProgramState.h"
-#include "shell/UiServices.h"
+#include "cli/Commands.h"
+#include "core/shell/ProgramState.h"
+#include "core/shell/UiServices.h"
 
 namespace chartelion::cli {
 

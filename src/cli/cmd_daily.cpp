@@ -2,9 +2,9 @@
 // quote files, in the order given, added to the quote files of the stock list.
 #include <cstdio>
 
-#include "CliCommon.h"
-#include "import/DailyQuotes.h"
-#include "store/FileRoutines.h"
+#include "cli/CliCommon.h"
+#include "core/import/DailyQuotes.h"
+#include "core/store/FileRoutines.h"
 
 namespace chartelion::cli {
 

@@ -2,9 +2,9 @@
 // the historical import of the files, in the order given.
 #include <cstdio>
 
-#include "CliCommon.h"
-#include "import/HistoricalImport.h"
-#include "import/ImportSettings.h"
+#include "cli/CliCommon.h"
+#include "core/import/HistoricalImport.h"
+#include "core/import/ImportSettings.h"
 
 namespace chartelion::cli {
 

@@ -4,15 +4,15 @@
 #include <string>
 #include <vector>
 
-#include "CliCommon.h"
-#include "charting/View.h"
-#include "indicators/IndicatorData.h"
-#include "indicators/MovingAverages.h"
-#include "indicators/Oscillators.h"
-#include "indicators/RelativeStrength.h"
-#include "indicators/Volatility.h"
-#include "indicators/VolumeTrend.h"
-#include "store/FileRoutines.h"
+#include "cli/CliCommon.h"
+#include "core/charting/View.h"
+#include "core/indicators/IndicatorData.h"
+#include "core/indicators/MovingAverages.h"
+#include "core/indicators/Oscillators.h"
+#include "core/indicators/RelativeStrength.h"
+#include "core/indicators/Volatility.h"
+#include "core/indicators/VolumeTrend.h"
+#include "core/store/FileRoutines.h"
 
 namespace chartelion::cli {
 

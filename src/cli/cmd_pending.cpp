@@ -2,7 +2,7 @@
 // own files, replace these weak definitions.
 #include <cstdio>
 
-#include "Commands.h"
+#include "cli/Commands.h"
 
 namespace chartelion::cli {
 

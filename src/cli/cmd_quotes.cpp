@@ -1,7 +1,7 @@
 // chartelion-cli quotes --data DIR FILE: a stock's records as the program reads them.
 #include <cstdio>
 
-#include "CliCommon.h"
+#include "cli/CliCommon.h"
 
 namespace chartelion::cli {
 

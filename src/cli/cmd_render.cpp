@@ -8,12 +8,12 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "CliCommon.h"
-#include "charting/DataPeriod.h"
-#include "shell/Twips.h"
-#include "shell/WindowColors.h"
-#include "shell/frmMainChartelion.h"
-#include "store/StockList.h"
+#include "cli/CliCommon.h"
+#include "core/charting/DataPeriod.h"
+#include "gui/shell/Twips.h"
+#include "gui/shell/WindowColors.h"
+#include "gui/shell/frmMainChartelion.h"
+#include "core/store/StockList.h"
 
 namespace chartelion::cli {
 

@@ -2,7 +2,7 @@
 #include <cstring>
 #include <map>
 
-#include "Commands.h"
+#include "cli/Commands.h"
 
 using namespace chartelion::cli;
 

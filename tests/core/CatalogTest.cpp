@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "shell/Catalog.h"
-#include "shell/CatalogLines.h"
+#include "core/shell/Catalog.h"
+#include "core/shell/CatalogLines.h"
 
 namespace chartelion {
 namespace {

@@ -1,7 +1,7 @@
 // The data-period list: its entries for the loaded data and the months they stand for.
 #include <gtest/gtest.h>
 
-#include "charting/DataPeriod.h"
+#include "core/charting/DataPeriod.h"
 
 using namespace chartelion;
 

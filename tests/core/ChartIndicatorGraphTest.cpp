@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "ChartTestSupport.h"
-#include "charting/IndicatorGraph.h"
+#include "core/charting/IndicatorGraph.h"
 
 using namespace chartelion;
 using chartelion::testing::ChartFolder;

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "TestSupport.h"
-#include "charting/Interaction.h"
+#include "core/charting/Interaction.h"
 
 using namespace chartelion;
 using chartelion::testing::TempDataFolder;

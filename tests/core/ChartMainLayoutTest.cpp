@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "charting/MainLayout.h"
+#include "core/charting/MainLayout.h"
 
 using namespace chartelion;
 

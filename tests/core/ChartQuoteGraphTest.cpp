@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "ChartTestSupport.h"
-#include "charting/QuoteGraph.h"
+#include "core/charting/QuoteGraph.h"
 
 using namespace chartelion;
 using chartelion::testing::ChartFolder;

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "TestSupport.h"
-#include "charting/RecordingSurface.h"
-#include "shell/NumberText.h"
+#include "core/charting/RecordingSurface.h"
+#include "core/shell/NumberText.h"
 
 namespace chartelion::testing {
 

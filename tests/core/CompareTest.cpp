@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "TestSupport.h"
-#include "charting/Compare.h"
-#include "charting/RecordingSurface.h"
-#include "shell/NumberText.h"
+#include "core/charting/Compare.h"
+#include "core/charting/RecordingSurface.h"
+#include "core/shell/NumberText.h"
 
 using namespace chartelion;
 using chartelion::testing::TempDataFolder;

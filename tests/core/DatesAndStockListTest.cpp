@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "TestSupport.h"
-#include "store/Dates.h"
-#include "store/StockList.h"
+#include "core/store/Dates.h"
+#include "core/store/StockList.h"
 
 using namespace chartelion;
 using chartelion::testing::TempDataFolder;

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "TestSupport.h"
-#include "shell/ErrorReport.h"
+#include "core/shell/ErrorReport.h"
 
 using namespace chartelion;
 using chartelion::testing::TempDataFolder;

@@ -4,11 +4,11 @@
 #include <map>
 
 #include "TestSupport.h"
-#include "import/DailyQuotes.h"
-#include "shell/NumberText.h"
-#include "store/Dates.h"
-#include "store/FileRoutines.h"
-#include "store/FileTail.h"
+#include "core/import/DailyQuotes.h"
+#include "core/shell/NumberText.h"
+#include "core/store/Dates.h"
+#include "core/store/FileRoutines.h"
+#include "core/store/FileTail.h"
 
 using namespace chartelion;
 using chartelion::testing::TempDataFolder;

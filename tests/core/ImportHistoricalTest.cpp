@@ -4,9 +4,9 @@
 #include <filesystem>
 
 #include "TestSupport.h"
-#include "import/AddImportNewQuotes.h"
-#include "import/HistoricalImport.h"
-#include "shell/Settings.h"
+#include "core/import/AddImportNewQuotes.h"
+#include "core/import/HistoricalImport.h"
+#include "core/shell/Settings.h"
 
 using namespace chartelion;
 using chartelion::testing::TempDataFolder;

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "import/ImportSettings.h"
-#include "shell/Settings.h"
+#include "core/import/ImportSettings.h"
+#include "core/shell/Settings.h"
 
 using namespace chartelion;
 

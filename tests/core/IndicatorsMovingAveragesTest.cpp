@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "TestSupport.h"
-#include "indicators/IndicatorData.h"
-#include "indicators/MovingAverages.h"
+#include "core/indicators/IndicatorData.h"
+#include "core/indicators/MovingAverages.h"
 
 using namespace chartelion;
 using chartelion::testing::TempDataFolder;

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "TestSupport.h"
-#include "indicators/IndicatorData.h"
-#include "indicators/RelativeStrength.h"
-#include "shell/NumberText.h"
+#include "core/indicators/IndicatorData.h"
+#include "core/indicators/RelativeStrength.h"
+#include "core/shell/NumberText.h"
 
 using namespace chartelion;
 using chartelion::testing::TempDataFolder;

@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "TestSupport.h"
-#include "charting/View.h"
-#include "indicators/QuoteDateDays.h"
-#include "store/Dates.h"
-#include "shell/NumberText.h"
+#include "core/charting/View.h"
+#include "core/indicators/QuoteDateDays.h"
+#include "core/store/Dates.h"
+#include "core/shell/NumberText.h"
 
 using namespace chartelion;
 using chartelion::testing::TempDataFolder;

@@ -3,9 +3,9 @@
 #include <vector>
 
 #include "TestSupport.h"
-#include "indicators/IndicatorData.h"
-#include "indicators/Volatility.h"
-#include "indicators/VolumeTrend.h"
+#include "core/indicators/IndicatorData.h"
+#include "core/indicators/Volatility.h"
+#include "core/indicators/VolumeTrend.h"
 
 using namespace chartelion;
 using chartelion::testing::TempDataFolder;

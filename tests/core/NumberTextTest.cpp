@@ -1,4 +1,4 @@
-#include "shell/NumberText.h"
+#include "core/shell/NumberText.h"
 
 #include <gtest/gtest.h>
 

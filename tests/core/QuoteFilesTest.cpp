@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "TestSupport.h"
-#include "store/FileRoutines.h"
-#include "store/QuoteFiles.h"
+#include "core/store/FileRoutines.h"
+#include "core/store/QuoteFiles.h"
 
 using namespace chartelion;
 using chartelion::testing::TempDataFolder;

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "TestSupport.h"
-#include "shell/Settings.h"
-#include "store/FileRoutines.h"
+#include "core/shell/Settings.h"
+#include "core/store/FileRoutines.h"
 
 using namespace chartelion;
 using chartelion::testing::TempDataFolder;

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "TestSupport.h"
-#include "charting/SplitCorrection.h"
-#include "shell/NumberText.h"
-#include "store/QuoteFiles.h"
+#include "core/charting/SplitCorrection.h"
+#include "core/shell/NumberText.h"
+#include "core/store/QuoteFiles.h"
 
 using namespace chartelion;
 using chartelion::testing::TempDataFolder;

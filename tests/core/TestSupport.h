@@ -7,8 +7,8 @@
 #include <sstream>
 #include <string>
 
-#include "shell/ProgramState.h"
-#include "shell/UiServices.h"
+#include "core/shell/ProgramState.h"
+#include "core/shell/UiServices.h"
 
 namespace chartelion::testing {
 

@@ -13,12 +13,12 @@
 
 #include <memory>
 
-#include "import/ImportMenus.h"
-#include "import/frmAddNewQuotes.h"
-#include "import/frmChangeImportSettings.h"
-#include "import/frmImportNewQuotes.h"
-#include "shell/Settings.h"
-#include "shell/frmMainChartelion.h"
+#include "gui/import/ImportMenus.h"
+#include "gui/import/frmAddNewQuotes.h"
+#include "gui/import/frmChangeImportSettings.h"
+#include "gui/import/frmImportNewQuotes.h"
+#include "core/shell/Settings.h"
+#include "gui/shell/frmMainChartelion.h"
 
 using namespace chartelion;
 using namespace chartelion::gui;

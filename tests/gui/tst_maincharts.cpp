@@ -12,13 +12,13 @@
 #include <filesystem>
 
 #include "GuiTestSupport.h"
-#include "charting/DataPeriod.h"
-#include "charting/PictureBox.h"
-#include "shell/Cp1252.h"
-#include "shell/ProgramState.h"
-#include "shell/Twips.h"
-#include "shell/UiServices.h"
-#include "shell/frmMainChartelion.h"
+#include "core/charting/DataPeriod.h"
+#include "gui/charting/PictureBox.h"
+#include "gui/shell/Cp1252.h"
+#include "core/shell/ProgramState.h"
+#include "gui/shell/Twips.h"
+#include "core/shell/UiServices.h"
+#include "gui/shell/frmMainChartelion.h"
 
 using namespace chartelion;
 using chartelion::gui::frmMainChartelion;

@@ -15,12 +15,12 @@
 #include <sstream>
 
 #include "GuiTestSupport.h"
-#include "shell/MessageBoxes.h"
-#include "shell/Settings.h"
-#include "shell/Twips.h"
-#include "shell/frmMainChartelion.h"
-#include "shell/frmSplash.h"
-#include "store/FileRoutines.h"
+#include "gui/shell/MessageBoxes.h"
+#include "core/shell/Settings.h"
+#include "gui/shell/Twips.h"
+#include "gui/shell/frmMainChartelion.h"
+#include "gui/shell/frmSplash.h"
+#include "core/store/FileRoutines.h"
 
 using namespace chartelion;
 using namespace chartelion::gui;

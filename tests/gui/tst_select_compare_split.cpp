@@ -17,15 +17,15 @@
 #include <fstream>
 #include <sstream>
 
-#include "charting/ChartInteraction.h"
-#include "charting/PictureBox.h"
-#include "charting/frmSelectStock.h"
-#include "shell/Cp1252.h"
-#include "shell/NumberText.h"
+#include "gui/charting/ChartInteraction.h"
+#include "gui/charting/PictureBox.h"
+#include "gui/charting/frmSelectStock.h"
+#include "gui/shell/Cp1252.h"
+#include "core/shell/NumberText.h"
 #include "GuiTestSupport.h"
-#include "shell/Twips.h"
-#include "shell/frmMainChartelion.h"
-#include "store/Dates.h"
+#include "gui/shell/Twips.h"
+#include "gui/shell/frmMainChartelion.h"
+#include "core/store/Dates.h"
 
 using namespace chartelion;
 using namespace chartelion::gui;

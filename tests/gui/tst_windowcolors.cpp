@@ -9,10 +9,10 @@
 #include <QPushButton>
 #include <QtTest>
 
-#include "shell/Catalog.h"
-#include "shell/CatalogLines.h"
-#include "shell/Cp1252.h"
-#include "shell/WindowColors.h"
+#include "core/shell/Catalog.h"
+#include "core/shell/CatalogLines.h"
+#include "gui/shell/Cp1252.h"
+#include "gui/shell/WindowColors.h"
 
 using namespace chartelion;
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <utility>
 
-#include "shell/ErrorReport.h"
+#include "core/shell/ErrorReport.h"
 
 namespace chartelion::chart_detail {
 

@@ -1,12 +1,12 @@
-#include "charting/Compare.h"
+#include "core/charting/Compare.h"
 
 #include <cmath>
 #include <cstdlib>
 #include <optional>
 
-#include "shell/ErrorReport.h"
-#include "shell/NumberText.h"
-#include "store/Dates.h"
+#include "core/shell/ErrorReport.h"
+#include "core/shell/NumberText.h"
+#include "core/store/Dates.h"
 
 namespace chartelion {
 

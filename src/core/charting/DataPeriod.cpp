@@ -1,4 +1,4 @@
-#include "DataPeriod.h"
+#include "core/charting/DataPeriod.h"
 
 #include <algorithm>
 #include <cmath>

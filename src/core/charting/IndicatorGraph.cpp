@@ -1,17 +1,17 @@
-#include "charting/IndicatorGraph.h"
+#include "core/charting/IndicatorGraph.h"
 
 #include <cmath>
 #include <exception>
 
-#include "charting/ChartSupport.h"
-#include "indicators/IndicatorSupport.h"
-#include "indicators/MovingAverages.h"
-#include "indicators/Oscillators.h"
-#include "indicators/Volatility.h"
-#include "indicators/VolumeTrend.h"
-#include "shell/ErrorReport.h"
-#include "shell/NumberText.h"
-#include "store/FileRoutines.h"
+#include "core/charting/ChartSupport.h"
+#include "core/indicators/IndicatorSupport.h"
+#include "core/indicators/MovingAverages.h"
+#include "core/indicators/Oscillators.h"
+#include "core/indicators/Volatility.h"
+#include "core/indicators/VolumeTrend.h"
+#include "core/shell/ErrorReport.h"
+#include "core/shell/NumberText.h"
+#include "core/store/FileRoutines.h"
 
 namespace chartelion {
 

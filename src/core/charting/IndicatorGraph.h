@@ -9,12 +9,12 @@
 #include <string>
 #include <vector>
 
-#include "charting/QuoteGraph.h"
-#include "charting/Surface.h"
-#include "indicators/IndicatorData.h"
-#include "indicators/RelativeStrength.h"
-#include "shell/ProgramState.h"
-#include "shell/UiServices.h"
+#include "core/charting/QuoteGraph.h"
+#include "core/charting/Surface.h"
+#include "core/indicators/IndicatorData.h"
+#include "core/indicators/RelativeStrength.h"
+#include "core/shell/ProgramState.h"
+#include "core/shell/UiServices.h"
 
 namespace chartelion {
 

@@ -1,10 +1,10 @@
-#include "charting/Interaction.h"
+#include "core/charting/Interaction.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "shell/NumberText.h"
-#include "store/Dates.h"
+#include "core/shell/NumberText.h"
+#include "core/store/Dates.h"
 
 namespace chartelion {
 

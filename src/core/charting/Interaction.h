@@ -8,9 +8,9 @@
 #include <string>
 #include <utility>
 
-#include "charting/QuoteGraph.h"
-#include "shell/ProgramState.h"
-#include "shell/UiServices.h"
+#include "core/charting/QuoteGraph.h"
+#include "core/shell/ProgramState.h"
+#include "core/shell/UiServices.h"
 
 namespace chartelion {
 

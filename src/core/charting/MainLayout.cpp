@@ -1,4 +1,4 @@
-#include "charting/MainLayout.h"
+#include "core/charting/MainLayout.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,16 +1,16 @@
-#include "charting/QuoteGraph.h"
+#include "core/charting/QuoteGraph.h"
 
 #include <cmath>
 #include <exception>
 
-#include "charting/ChartSupport.h"
-#include "indicators/IndicatorSupport.h"
-#include "indicators/MovingAverages.h"
-#include "shell/Catalog.h"
-#include "shell/CatalogLines.h"
-#include "shell/ErrorReport.h"
-#include "shell/NumberText.h"
-#include "store/Dates.h"
+#include "core/charting/ChartSupport.h"
+#include "core/indicators/IndicatorSupport.h"
+#include "core/indicators/MovingAverages.h"
+#include "core/shell/Catalog.h"
+#include "core/shell/CatalogLines.h"
+#include "core/shell/ErrorReport.h"
+#include "core/shell/NumberText.h"
+#include "core/store/Dates.h"
 
 namespace chartelion {
 

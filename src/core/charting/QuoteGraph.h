@@ -12,11 +12,11 @@
 #include <utility>
 #include <vector>
 
-#include "charting/Surface.h"
-#include "charting/View.h"
-#include "indicators/IndicatorData.h"
-#include "shell/ProgramState.h"
-#include "shell/UiServices.h"
+#include "core/charting/Surface.h"
+#include "core/charting/View.h"
+#include "core/indicators/IndicatorData.h"
+#include "core/shell/ProgramState.h"
+#include "core/shell/UiServices.h"
 
 namespace chartelion {
 

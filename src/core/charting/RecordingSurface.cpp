@@ -1,4 +1,4 @@
-#include "charting/RecordingSurface.h"
+#include "core/charting/RecordingSurface.h"
 
 #include <utility>
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "charting/Surface.h"
+#include "core/charting/Surface.h"
 
 namespace chartelion {
 

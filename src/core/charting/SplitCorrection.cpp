@@ -1,14 +1,14 @@
-#include "charting/SplitCorrection.h"
-#include "shell/TextUtil.h"
+#include "core/charting/SplitCorrection.h"
+#include "core/shell/TextUtil.h"
 
 #include <algorithm>
 #include <cctype>
 #include <cmath>
 
-#include "shell/ErrorReport.h"
-#include "shell/NumberText.h"
-#include "store/FileRoutines.h"
-#include "store/QuoteFiles.h"
+#include "core/shell/ErrorReport.h"
+#include "core/shell/NumberText.h"
+#include "core/store/FileRoutines.h"
+#include "core/store/QuoteFiles.h"
 
 namespace chartelion {
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "shell/ProgramState.h"
-#include "shell/UiServices.h"
+#include "core/shell/ProgramState.h"
+#include "core/shell/UiServices.h"
 
 namespace chartelion {
 

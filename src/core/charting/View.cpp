@@ -1,14 +1,14 @@
-#include "charting/View.h"
+#include "core/charting/View.h"
 
 #include <cmath>
 #include <optional>
 #include <string>
 
-#include "indicators/IndicatorSupport.h"
-#include "indicators/MovingAverages.h"
-#include "indicators/QuoteDateDays.h"
-#include "shell/ErrorReport.h"
-#include "shell/NumberText.h"
+#include "core/indicators/IndicatorSupport.h"
+#include "core/indicators/MovingAverages.h"
+#include "core/indicators/QuoteDateDays.h"
+#include "core/shell/ErrorReport.h"
+#include "core/shell/NumberText.h"
 
 namespace chartelion {
 

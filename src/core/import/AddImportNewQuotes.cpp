@@ -1,11 +1,11 @@
-#include "AddImportNewQuotes.h"
+#include "core/import/AddImportNewQuotes.h"
 
 #include <algorithm>
 #include <filesystem>
 #include <system_error>
 
-#include "shell/ErrorReport.h"
-#include "store/FileRoutines.h"
+#include "core/shell/ErrorReport.h"
+#include "core/store/FileRoutines.h"
 
 namespace fs = std::filesystem;
 

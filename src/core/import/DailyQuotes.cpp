@@ -1,19 +1,19 @@
-#include "DailyQuotes.h"
+#include "core/import/DailyQuotes.h"
 
 #include <cmath>
 #include <exception>
 #include <fstream>
 #include <unordered_map>
 
-#include "import/AddImportNewQuotes.h"
-#include "shell/Catalog.h"
-#include "shell/CatalogLines.h"
-#include "shell/ErrorReport.h"
-#include "shell/NumberText.h"
-#include "store/Dates.h"
-#include "store/FileRoutines.h"
-#include "store/FileTail.h"
-#include "store/StockList.h"
+#include "core/import/AddImportNewQuotes.h"
+#include "core/shell/Catalog.h"
+#include "core/shell/CatalogLines.h"
+#include "core/shell/ErrorReport.h"
+#include "core/shell/NumberText.h"
+#include "core/store/Dates.h"
+#include "core/store/FileRoutines.h"
+#include "core/store/FileTail.h"
+#include "core/store/StockList.h"
 
 namespace chartelion {
 

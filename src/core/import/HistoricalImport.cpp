@@ -1,16 +1,16 @@
-#include "HistoricalImport.h"
+#include "core/import/HistoricalImport.h"
 
 #include <algorithm>
 #include <exception>
 
-#include "import/AddImportNewQuotes.h"
-#include "shell/Catalog.h"
-#include "shell/CatalogLines.h"
-#include "shell/ErrorReport.h"
-#include "shell/NumberText.h"
-#include "store/FileRoutines.h"
-#include "store/QuoteFiles.h"
-#include "store/StockList.h"
+#include "core/import/AddImportNewQuotes.h"
+#include "core/shell/Catalog.h"
+#include "core/shell/CatalogLines.h"
+#include "core/shell/ErrorReport.h"
+#include "core/shell/NumberText.h"
+#include "core/store/FileRoutines.h"
+#include "core/store/QuoteFiles.h"
+#include "core/store/StockList.h"
 
 namespace chartelion {
 

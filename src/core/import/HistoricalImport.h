@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "import/ImportSettings.h"
-#include "shell/ProgramState.h"
-#include "shell/UiServices.h"
-#include "store/Dates.h"
+#include "core/import/ImportSettings.h"
+#include "core/shell/ProgramState.h"
+#include "core/shell/UiServices.h"
+#include "core/store/Dates.h"
 
 namespace chartelion {
 

@@ -1,13 +1,13 @@
-#include "ImportSettings.h"
-#include "shell/TextUtil.h"
+#include "core/import/ImportSettings.h"
+#include "core/shell/TextUtil.h"
 
 #include <algorithm>
 #include <cctype>
 
-#include "shell/Catalog.h"
-#include "shell/CatalogLines.h"
-#include "shell/Settings.h"
-#include "store/FileRoutines.h"
+#include "core/shell/Catalog.h"
+#include "core/shell/CatalogLines.h"
+#include "core/shell/Settings.h"
+#include "core/store/FileRoutines.h"
 
 namespace chartelion {
 

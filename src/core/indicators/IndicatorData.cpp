@@ -1,8 +1,8 @@
-#include "indicators/IndicatorData.h"
+#include "core/indicators/IndicatorData.h"
 
-#include "indicators/IndicatorSupport.h"
-#include "shell/Catalog.h"
-#include "shell/CatalogLines.h"
+#include "core/indicators/IndicatorSupport.h"
+#include "core/shell/Catalog.h"
+#include "core/shell/CatalogLines.h"
 
 namespace chartelion {
 

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "shell/ProgramState.h"
+#include "core/shell/ProgramState.h"
 
 namespace chartelion {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/ProgramState.h"
+#include "core/shell/ProgramState.h"
 
 namespace chartelion::indicators_detail {
 

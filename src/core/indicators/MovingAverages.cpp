@@ -1,11 +1,11 @@
-#include "indicators/MovingAverages.h"
+#include "core/indicators/MovingAverages.h"
 
 #include <algorithm>
 #include <cmath>
 #include <string>
 
-#include "indicators/IndicatorSupport.h"
-#include "shell/ErrorReport.h"
+#include "core/indicators/IndicatorSupport.h"
+#include "core/shell/ErrorReport.h"
 
 namespace chartelion {
 

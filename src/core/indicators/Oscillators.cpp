@@ -1,12 +1,12 @@
-#include "indicators/Oscillators.h"
+#include "core/indicators/Oscillators.h"
 
 #include <algorithm>
 #include <cmath>
 #include <string>
 
-#include "indicators/IndicatorSupport.h"
-#include "indicators/MovingAverages.h"
-#include "shell/ErrorReport.h"
+#include "core/indicators/IndicatorSupport.h"
+#include "core/indicators/MovingAverages.h"
+#include "core/shell/ErrorReport.h"
 
 namespace chartelion {
 

@@ -1,9 +1,9 @@
-#include "indicators/QuoteDateDays.h"
+#include "core/indicators/QuoteDateDays.h"
 
 #include <cctype>
 
-#include "shell/NumberText.h"
-#include "store/Dates.h"
+#include "core/shell/NumberText.h"
+#include "core/store/Dates.h"
 
 namespace chartelion {
 

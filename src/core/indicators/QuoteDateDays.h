@@ -7,8 +7,8 @@
 #include <optional>
 #include <string>
 
-#include "shell/ProgramState.h"
-#include "shell/UiServices.h"
+#include "core/shell/ProgramState.h"
+#include "core/shell/UiServices.h"
 
 namespace chartelion {
 

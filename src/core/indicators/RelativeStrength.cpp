@@ -1,16 +1,16 @@
-#include "indicators/RelativeStrength.h"
-#include "shell/TextUtil.h"
+#include "core/indicators/RelativeStrength.h"
+#include "core/shell/TextUtil.h"
 
 #include <algorithm>
 #include <cctype>
 #include <optional>
 #include <vector>
 
-#include "indicators/IndicatorSupport.h"
-#include "indicators/QuoteDateDays.h"
-#include "shell/ErrorReport.h"
-#include "shell/NumberText.h"
-#include "store/FileRoutines.h"
+#include "core/indicators/IndicatorSupport.h"
+#include "core/indicators/QuoteDateDays.h"
+#include "core/shell/ErrorReport.h"
+#include "core/shell/NumberText.h"
+#include "core/store/FileRoutines.h"
 
 namespace chartelion {
 

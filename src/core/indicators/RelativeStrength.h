@@ -6,9 +6,9 @@
 #include <cstdint>
 #include <string>
 
-#include "indicators/IndicatorData.h"
-#include "shell/ProgramState.h"
-#include "shell/UiServices.h"
+#include "core/indicators/IndicatorData.h"
+#include "core/shell/ProgramState.h"
+#include "core/shell/UiServices.h"
 
 namespace chartelion {
 

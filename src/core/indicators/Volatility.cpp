@@ -1,10 +1,10 @@
-#include "indicators/Volatility.h"
+#include "core/indicators/Volatility.h"
 
 #include <cmath>
 #include <string>
 
-#include "indicators/IndicatorSupport.h"
-#include "shell/ErrorReport.h"
+#include "core/indicators/IndicatorSupport.h"
+#include "core/shell/ErrorReport.h"
 
 namespace chartelion {
 

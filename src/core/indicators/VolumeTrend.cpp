@@ -1,10 +1,10 @@
-#include "indicators/VolumeTrend.h"
+#include "core/indicators/VolumeTrend.h"
 
 #include <cmath>
 #include <string>
 
-#include "indicators/IndicatorSupport.h"
-#include "shell/ErrorReport.h"
+#include "core/indicators/IndicatorSupport.h"
+#include "core/shell/ErrorReport.h"
 
 namespace chartelion {
 

@@ -1,6 +1,6 @@
-#include "shell/Catalog.h"
+#include "core/shell/Catalog.h"
 
-#include "shell/CatalogData.h"
+#include "core/shell/CatalogData.h"
 
 namespace chartelion {
 

@@ -1,8 +1,8 @@
-#include "ErrorReport.h"
+#include "core/shell/ErrorReport.h"
 
 #include <ctime>
 
-#include "store/FileRoutines.h"
+#include "core/store/FileRoutines.h"
 
 namespace chartelion {
 

@@ -1,4 +1,4 @@
-#include "NumberText.h"
+#include "core/shell/NumberText.h"
 
 #include <algorithm>
 #include <array>

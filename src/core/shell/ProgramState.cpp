@@ -1,4 +1,4 @@
-#include "ProgramState.h"
+#include "core/shell/ProgramState.h"
 
 namespace chartelion {
 

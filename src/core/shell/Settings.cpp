@@ -1,5 +1,5 @@
-#include "Settings.h"
-#include "shell/TextUtil.h"
+#include "core/shell/Settings.h"
+#include "core/shell/TextUtil.h"
 
 #include <algorithm>
 #include <charconv>
@@ -9,9 +9,9 @@
 #include <limits>
 #include <stdexcept>
 
-#include "ErrorReport.h"
-#include "NumberText.h"
-#include "store/FileRoutines.h"
+#include "core/shell/ErrorReport.h"
+#include "core/shell/NumberText.h"
+#include "core/store/FileRoutines.h"
 
 namespace chartelion {
 

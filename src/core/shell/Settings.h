@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "ProgramState.h"
-#include "UiServices.h"
+#include "core/shell/ProgramState.h"
+#include "core/shell/UiServices.h"
 
 namespace chartelion {
 

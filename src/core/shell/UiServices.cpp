@@ -1,4 +1,4 @@
-#include "UiServices.h"
+#include "core/shell/UiServices.h"
 
 #include <cstdio>
 #include <cstdlib>

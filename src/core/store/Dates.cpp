@@ -1,16 +1,16 @@
-#include "Dates.h"
-#include "shell/TextUtil.h"
+#include "core/store/Dates.h"
+#include "core/shell/TextUtil.h"
 
 #include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
 
-#include "shell/Catalog.h"
-#include "shell/CatalogLines.h"
-#include "shell/ErrorReport.h"
-#include "shell/NumberText.h"
-#include "store/FileRoutines.h"
+#include "core/shell/Catalog.h"
+#include "core/shell/CatalogLines.h"
+#include "core/shell/ErrorReport.h"
+#include "core/shell/NumberText.h"
+#include "core/store/FileRoutines.h"
 
 namespace chartelion {
 

@@ -1,5 +1,5 @@
-#include "FileRoutines.h"
-#include "shell/TextUtil.h"
+#include "core/store/FileRoutines.h"
+#include "core/shell/TextUtil.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -7,7 +7,7 @@
 #include <cstring>
 #include <filesystem>
 
-#include "shell/ErrorReport.h"
+#include "core/shell/ErrorReport.h"
 
 namespace fs = std::filesystem;
 

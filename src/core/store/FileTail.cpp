@@ -1,9 +1,9 @@
-#include "FileTail.h"
+#include "core/store/FileTail.h"
 
 #include <fstream>
 
-#include "shell/ErrorReport.h"
-#include "store/FileRoutines.h"
+#include "core/shell/ErrorReport.h"
+#include "core/store/FileRoutines.h"
 
 namespace chartelion {
 

@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "shell/ProgramState.h"
-#include "shell/UiServices.h"
+#include "core/shell/ProgramState.h"
+#include "core/shell/UiServices.h"
 
 namespace chartelion {
 

@@ -1,11 +1,11 @@
-#include "QuoteFiles.h"
+#include "core/store/QuoteFiles.h"
 
 #include <algorithm>
 
-#include "shell/ErrorReport.h"
-#include "shell/NumberText.h"
-#include "store/Dates.h"
-#include "store/FileRoutines.h"
+#include "core/shell/ErrorReport.h"
+#include "core/shell/NumberText.h"
+#include "core/store/Dates.h"
+#include "core/store/FileRoutines.h"
 
 namespace chartelion {
 

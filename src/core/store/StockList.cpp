@@ -1,11 +1,11 @@
-#include "StockList.h"
-#include "shell/TextUtil.h"
+#include "core/store/StockList.h"
+#include "core/shell/TextUtil.h"
 
 #include <algorithm>
 #include <cctype>
 
-#include "shell/ErrorReport.h"
-#include "store/FileRoutines.h"
+#include "core/shell/ErrorReport.h"
+#include "core/store/FileRoutines.h"
 
 namespace chartelion {
 

@@ -1,4 +1,4 @@
-#include "charting/ChartInteraction.h"
+#include "gui/charting/ChartInteraction.h"
 
 #include <QAction>
 #include <QApplication>
@@ -12,10 +12,10 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-#include "charting/PictureBox.h"
-#include "shell/ErrorReport.h"
-#include "shell/Twips.h"
-#include "shell/frmMainChartelion.h"
+#include "gui/charting/PictureBox.h"
+#include "core/shell/ErrorReport.h"
+#include "gui/shell/Twips.h"
+#include "gui/shell/frmMainChartelion.h"
 
 namespace chartelion::gui {
 

@@ -9,8 +9,8 @@
 #include <array>
 #include <cstdint>
 
-#include "charting/Compare.h"
-#include "charting/Interaction.h"
+#include "core/charting/Compare.h"
+#include "core/charting/Interaction.h"
 
 class QDropEvent;
 class QWidget;

@@ -1,10 +1,10 @@
-#include "charting/ChartMenus.h"
+#include "gui/charting/ChartMenus.h"
 
 #include <QAction>
 
-#include "charting/ChartInteraction.h"
-#include "charting/frmSelectStock.h"
-#include "shell/frmMainChartelion.h"
+#include "gui/charting/ChartInteraction.h"
+#include "gui/charting/frmSelectStock.h"
+#include "gui/shell/frmMainChartelion.h"
 
 namespace chartelion::gui {
 

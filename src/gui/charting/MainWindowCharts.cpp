@@ -17,20 +17,20 @@
 #include <algorithm>
 #include <cmath>
 
-#include "charting/ChartInteraction.h"
-#include "charting/DataPeriod.h"
-#include "charting/MainLayout.h"
-#include "charting/IndicatorGraph.h"
-#include "charting/PictureBox.h"
-#include "charting/QuoteGraph.h"
-#include "charting/ScreenSurface.h"
-#include "indicators/IndicatorData.h"
-#include "indicators/Volatility.h"
-#include "shell/Cp1252.h"
-#include "shell/ErrorReport.h"
-#include "shell/Settings.h"
-#include "shell/Twips.h"
-#include "shell/frmMainChartelion.h"
+#include "gui/charting/ChartInteraction.h"
+#include "core/charting/DataPeriod.h"
+#include "core/charting/MainLayout.h"
+#include "core/charting/IndicatorGraph.h"
+#include "gui/charting/PictureBox.h"
+#include "core/charting/QuoteGraph.h"
+#include "gui/charting/ScreenSurface.h"
+#include "core/indicators/IndicatorData.h"
+#include "core/indicators/Volatility.h"
+#include "gui/shell/Cp1252.h"
+#include "core/shell/ErrorReport.h"
+#include "core/shell/Settings.h"
+#include "gui/shell/Twips.h"
+#include "gui/shell/frmMainChartelion.h"
 
 namespace chartelion::gui {
 

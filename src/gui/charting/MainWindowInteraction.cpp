@@ -8,19 +8,19 @@
 #include <QPushButton>
 #include <cmath>
 
-#include "charting/ChartInteraction.h"
-#include "charting/Compare.h"
-#include "charting/PictureBox.h"
-#include "charting/ScreenSurface.h"
-#include "charting/SplitCorrection.h"
-#include "charting/View.h"
-#include "charting/frmSelectStock.h"
-#include "shell/Cp1252.h"
-#include "shell/ErrorReport.h"
-#include "shell/Twips.h"
-#include "shell/frmMainChartelion.h"
-#include "store/QuoteFiles.h"
-#include "store/StockList.h"
+#include "gui/charting/ChartInteraction.h"
+#include "core/charting/Compare.h"
+#include "gui/charting/PictureBox.h"
+#include "gui/charting/ScreenSurface.h"
+#include "core/charting/SplitCorrection.h"
+#include "core/charting/View.h"
+#include "gui/charting/frmSelectStock.h"
+#include "gui/shell/Cp1252.h"
+#include "core/shell/ErrorReport.h"
+#include "gui/shell/Twips.h"
+#include "gui/shell/frmMainChartelion.h"
+#include "core/store/QuoteFiles.h"
+#include "core/store/StockList.h"
 
 namespace chartelion::gui {
 

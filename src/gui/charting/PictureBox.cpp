@@ -1,4 +1,4 @@
-#include "PictureBox.h"
+#include "gui/charting/PictureBox.h"
 
 #include <QPainter>
 

@@ -1,13 +1,13 @@
-#include "ScreenSurface.h"
+#include "gui/charting/ScreenSurface.h"
 
 #include <QFontMetricsF>
 #include <QPixmap>
 #include <algorithm>
 #include <cmath>
 
-#include "charting/PictureBox.h"
-#include "shell/Cp1252.h"
-#include "shell/Twips.h"
+#include "gui/charting/PictureBox.h"
+#include "gui/shell/Cp1252.h"
+#include "gui/shell/Twips.h"
 
 namespace chartelion::gui {
 

@@ -8,7 +8,7 @@
 #include <QFont>
 #include <QPainter>
 
-#include "charting/Surface.h"
+#include "core/charting/Surface.h"
 
 namespace chartelion::gui {
 

@@ -1,4 +1,4 @@
-#include "charting/frmSelectStock.h"
+#include "gui/charting/frmSelectStock.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -10,17 +10,17 @@
 #include <QTimer>
 #include <algorithm>
 
-#include "charting/PictureBox.h"
-#include "charting/SplitCorrection.h"
-#include "shell/Catalog.h"
-#include "shell/CatalogLines.h"
-#include "shell/Cp1252.h"
-#include "shell/ErrorReport.h"
-#include "shell/Twips.h"
-#include "shell/WindowColors.h"
-#include "shell/frmMainChartelion.h"
-#include "store/FileRoutines.h"
-#include "store/StockList.h"
+#include "gui/charting/PictureBox.h"
+#include "core/charting/SplitCorrection.h"
+#include "core/shell/Catalog.h"
+#include "core/shell/CatalogLines.h"
+#include "gui/shell/Cp1252.h"
+#include "core/shell/ErrorReport.h"
+#include "gui/shell/Twips.h"
+#include "gui/shell/WindowColors.h"
+#include "gui/shell/frmMainChartelion.h"
+#include "core/store/FileRoutines.h"
+#include "core/store/StockList.h"
 
 namespace chartelion::gui {
 

@@ -1,4 +1,4 @@
-#include "ImportChooserWindow.h"
+#include "gui/import/ImportChooserWindow.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -11,13 +11,13 @@
 #include <QPushButton>
 #include <QTreeView>
 
-#include "import/AddImportNewQuotes.h"
-#include "shell/Catalog.h"
-#include "shell/Cp1252.h"
-#include "shell/ErrorReport.h"
-#include "shell/frmMainChartelion.h"
-#include "store/Dates.h"
-#include "store/FileRoutines.h"
+#include "core/import/AddImportNewQuotes.h"
+#include "core/shell/Catalog.h"
+#include "gui/shell/Cp1252.h"
+#include "core/shell/ErrorReport.h"
+#include "gui/shell/frmMainChartelion.h"
+#include "core/store/Dates.h"
+#include "core/store/FileRoutines.h"
 
 namespace chartelion::gui {
 

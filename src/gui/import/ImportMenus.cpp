@@ -1,10 +1,10 @@
-#include "ImportMenus.h"
+#include "gui/import/ImportMenus.h"
 
 #include <QAction>
 
-#include "frmAddNewQuotes.h"
-#include "frmImportNewQuotes.h"
-#include "shell/frmMainChartelion.h"
+#include "gui/import/frmAddNewQuotes.h"
+#include "gui/import/frmImportNewQuotes.h"
+#include "gui/shell/frmMainChartelion.h"
 
 namespace chartelion::gui {
 

@@ -1,4 +1,4 @@
-#include "frmAddNewQuotes.h"
+#include "gui/import/frmAddNewQuotes.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -19,16 +19,16 @@
 #include <QTreeView>
 #include <QVBoxLayout>
 
-#include "import/AddImportNewQuotes.h"
-#include "import/DailyQuotes.h"
-#include "shell/Catalog.h"
-#include "shell/CatalogLines.h"
-#include "shell/Cp1252.h"
-#include "shell/ErrorReport.h"
-#include "shell/Settings.h"
-#include "shell/Twips.h"
-#include "shell/WindowColors.h"
-#include "shell/frmMainChartelion.h"
+#include "core/import/AddImportNewQuotes.h"
+#include "core/import/DailyQuotes.h"
+#include "core/shell/Catalog.h"
+#include "core/shell/CatalogLines.h"
+#include "gui/shell/Cp1252.h"
+#include "core/shell/ErrorReport.h"
+#include "core/shell/Settings.h"
+#include "gui/shell/Twips.h"
+#include "gui/shell/WindowColors.h"
+#include "gui/shell/frmMainChartelion.h"
 
 namespace chartelion::gui {
 

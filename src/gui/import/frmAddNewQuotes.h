@@ -5,7 +5,7 @@
 #include <array>
 #include <string>
 
-#include "ImportChooserWindow.h"
+#include "gui/import/ImportChooserWindow.h"
 
 class QCheckBox;
 class QProgressBar;

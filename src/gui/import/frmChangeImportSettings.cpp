@@ -1,4 +1,4 @@
-#include "frmChangeImportSettings.h"
+#include "gui/import/frmChangeImportSettings.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -17,16 +17,16 @@
 
 #include <algorithm>
 
-#include "frmImportNewQuotes.h"
-#include "shell/Catalog.h"
-#include "shell/CatalogLines.h"
-#include "shell/Cp1252.h"
-#include "shell/ErrorReport.h"
-#include "shell/Settings.h"
-#include "shell/WindowColors.h"
-#include "shell/frmMainChartelion.h"
-#include "store/FileRoutines.h"
-#include "store/StockList.h"
+#include "gui/import/frmImportNewQuotes.h"
+#include "core/shell/Catalog.h"
+#include "core/shell/CatalogLines.h"
+#include "gui/shell/Cp1252.h"
+#include "core/shell/ErrorReport.h"
+#include "core/shell/Settings.h"
+#include "gui/shell/WindowColors.h"
+#include "gui/shell/frmMainChartelion.h"
+#include "core/store/FileRoutines.h"
+#include "core/store/StockList.h"
 
 namespace chartelion::gui {
 

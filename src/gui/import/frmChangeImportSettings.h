@@ -9,9 +9,9 @@
 #include <array>
 #include <string>
 
-#include "import/ImportSettings.h"
-#include "shell/ProgramState.h"
-#include "shell/UiServices.h"
+#include "core/import/ImportSettings.h"
+#include "core/shell/ProgramState.h"
+#include "core/shell/UiServices.h"
 
 class QCheckBox;
 class QComboBox;

@@ -1,4 +1,4 @@
-#include "frmImportNewQuotes.h"
+#include "gui/import/frmImportNewQuotes.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -18,20 +18,20 @@
 
 #include <stdexcept>
 
-#include "frmChangeImportSettings.h"
-#include "import/HistoricalImport.h"
-#include "import/ImportSettings.h"
-#include "shell/Catalog.h"
-#include "shell/CatalogLines.h"
-#include "shell/Cp1252.h"
-#include "shell/ErrorReport.h"
-#include "shell/NumberText.h"
-#include "shell/Settings.h"
-#include "shell/Twips.h"
-#include "shell/WindowColors.h"
-#include "shell/frmMainChartelion.h"
-#include "store/FileRoutines.h"
-#include "store/StockList.h"
+#include "gui/import/frmChangeImportSettings.h"
+#include "core/import/HistoricalImport.h"
+#include "core/import/ImportSettings.h"
+#include "core/shell/Catalog.h"
+#include "core/shell/CatalogLines.h"
+#include "gui/shell/Cp1252.h"
+#include "core/shell/ErrorReport.h"
+#include "core/shell/NumberText.h"
+#include "core/shell/Settings.h"
+#include "gui/shell/Twips.h"
+#include "gui/shell/WindowColors.h"
+#include "gui/shell/frmMainChartelion.h"
+#include "core/store/FileRoutines.h"
+#include "core/store/StockList.h"
 
 namespace chartelion::gui {
 

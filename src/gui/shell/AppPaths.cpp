@@ -1,4 +1,4 @@
-#include "AppPaths.h"
+#include "gui/shell/AppPaths.h"
 
 #include <QCoreApplication>
 #include <QDir>

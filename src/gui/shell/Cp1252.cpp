@@ -1,4 +1,4 @@
-#include "shell/Cp1252.h"
+#include "gui/shell/Cp1252.h"
 
 namespace chartelion {
 

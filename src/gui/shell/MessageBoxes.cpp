@@ -1,4 +1,4 @@
-#include "MessageBoxes.h"
+#include "gui/shell/MessageBoxes.h"
 
 #include <QApplication>
 #include <QDir>
@@ -7,9 +7,9 @@
 #include <QPushButton>
 #include <QStandardPaths>
 
-#include "shell/Cp1252.h"
-#include "shell/Twips.h"
-#include "shell/WindowColors.h"
+#include "gui/shell/Cp1252.h"
+#include "gui/shell/Twips.h"
+#include "gui/shell/WindowColors.h"
 
 namespace chartelion::gui {
 

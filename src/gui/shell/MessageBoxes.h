@@ -5,9 +5,9 @@
 #include <QDialog>
 #include <QString>
 
-#include "shell/MessageBoxGeometry.h"
-#include "shell/ProgramState.h"
-#include "shell/UiServices.h"
+#include "core/shell/MessageBoxGeometry.h"
+#include "core/shell/ProgramState.h"
+#include "core/shell/UiServices.h"
 
 class QLabel;
 class QPushButton;

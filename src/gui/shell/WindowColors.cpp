@@ -1,4 +1,4 @@
-#include "shell/WindowColors.h"
+#include "gui/shell/WindowColors.h"
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>

@@ -1,8 +1,8 @@
-#include "WindowMenus.h"
+#include "gui/shell/WindowMenus.h"
 
-#include "charting/ChartMenus.h"
-#include "import/ImportMenus.h"
-#include "shell/frmMainChartelion.h"
+#include "gui/charting/ChartMenus.h"
+#include "gui/import/ImportMenus.h"
+#include "gui/shell/frmMainChartelion.h"
 
 namespace chartelion::gui {
 

@@ -1,4 +1,4 @@
-#include "frmMainChartelion.h"
+#include "gui/shell/frmMainChartelion.h"
 
 #include <QAction>
 #include <QApplication>
@@ -19,21 +19,21 @@
 #include <QScrollBar>
 #include <QWindow>
 
-#include "charting/ChartInteraction.h"
-#include "charting/PictureBox.h"
-#include "charting/DataPeriod.h"
-#include "indicators/IndicatorData.h"
-#include "shell/Catalog.h"
-#include "shell/CatalogLines.h"
-#include "shell/Cp1252.h"
-#include "shell/ErrorReport.h"
-#include "shell/NumberText.h"
-#include "shell/Twips.h"
-#include "shell/WindowColors.h"
-#include "shell/WindowMenus.h"
-#include "shell/frmSplash.h"
-#include "store/QuoteFiles.h"
-#include "store/StockList.h"
+#include "gui/charting/ChartInteraction.h"
+#include "gui/charting/PictureBox.h"
+#include "core/charting/DataPeriod.h"
+#include "core/indicators/IndicatorData.h"
+#include "core/shell/Catalog.h"
+#include "core/shell/CatalogLines.h"
+#include "gui/shell/Cp1252.h"
+#include "core/shell/ErrorReport.h"
+#include "core/shell/NumberText.h"
+#include "gui/shell/Twips.h"
+#include "gui/shell/WindowColors.h"
+#include "gui/shell/WindowMenus.h"
+#include "gui/shell/frmSplash.h"
+#include "core/store/QuoteFiles.h"
+#include "core/store/StockList.h"
 
 namespace chartelion::gui {
 

@@ -8,11 +8,11 @@
 #include <map>
 #include <memory>
 
-#include "charting/QuoteGraph.h"
-#include "indicators/IndicatorData.h"
-#include "shell/ProgramState.h"
-#include "shell/Settings.h"
-#include "shell/UiServices.h"
+#include "core/charting/QuoteGraph.h"
+#include "core/indicators/IndicatorData.h"
+#include "core/shell/ProgramState.h"
+#include "core/shell/Settings.h"
+#include "core/shell/UiServices.h"
 
 class QAction;
 class QComboBox;

@@ -1,4 +1,4 @@
-#include "frmSplash.h"
+#include "gui/shell/frmSplash.h"
 
 #include <QFont>
 #include <QLabel>
