@@ -85,8 +85,8 @@ private slots:
     void menusAreEnabled() {
         InstallImportMenus(*main_);
         InstallImportMenus(*main_);
-        QVERIFY(main_->menuItems.at("mnuImport")->isEnabled());
-        QVERIFY(main_->menuItems.at("mnuAddNewQuotes")->isEnabled());
+        QVERIFY(main_->menuItem("mnuImport")->isEnabled());
+        QVERIFY(main_->menuItem("mnuAddNewQuotes")->isEnabled());
     }
 
     void importsASampleFileThroughTheWindow() {

@@ -32,7 +32,7 @@ using Fixture = chartelion::testing::SampleDataFolder;
 
 namespace {
 
-QString menuTitle(frmMainChartelion& w, const char* name) { return w.menus.at(name)->title(); }
+QString menuTitle(frmMainChartelion& w, const char* name) { return w.menu(name)->title(); }
 
 }  // namespace
 
@@ -83,7 +83,7 @@ void TestMainWindow::savedLanguageSelectsTheCatalogue() {
         QCOMPARE(menuTitle(w, "mnuEdit"), QString(dutch ? "B&ewerk" : "&Edit"));
         QCOMPARE(w.optIndicator[2]->toolTip(),
                  QString(dutch ? "Relatieve Sterkte Indicator" : "Relative Strength Indicator"));
-        QCOMPARE(w.menuItems.at("mnuDrawLine_0")->text(), QString(dutch ? "Lijn &1  " : "Line &1  "));
+        QCOMPARE(w.menuItem("mnuDrawLine_0")->text(), QString(dutch ? "Lijn &1  " : "Line &1  "));
         QCOMPARE(w.msgErrorReading, QString(dutch ? "Fout bij inlezen " : "Error in reading "));
         QVERIFY(w.lblVolat->text().startsWith(dutch ? "Volatiliteit: " : "Volatility: "));
     }

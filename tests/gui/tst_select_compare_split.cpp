@@ -53,7 +53,7 @@ struct Fixture : chartelion::testing::SampleDataFolder {
     }
 
     frmSelectStock* openSelection(const char* menuItem) {
-        main->menuItems.at(menuItem)->trigger();
+        main->menuItem(menuItem)->trigger();
         return frmSelectStock::Find(*main);
     }
 
@@ -362,13 +362,13 @@ void TestSelectCompareSplit::trendLineIsDraggedAndMadeHorizontal() {
     Fixture f;
     PictureBox* graph = f.main->pcbGraphQuotes;
     ChartInteraction& ci = f.main->interaction();
-    QVERIFY(!f.main->menuItems.at("mnuDrawmodeOnOff")->isEnabled());
+    QVERIFY(!f.main->menuItem("mnuDrawmodeOnOff")->isEnabled());
 
-    f.main->menuItems.at("mnuDrawLine_1")->trigger();
-    QVERIFY(f.main->menuItems.at("mnuDrawLine_1")->isChecked());
+    f.main->menuItem("mnuDrawLine_1")->trigger();
+    QVERIFY(f.main->menuItem("mnuDrawLine_1")->isChecked());
     QVERIFY(f.st.bDrawNow);
-    QVERIFY(f.main->menuItems.at("mnuDrawmodeOnOff")->isChecked());
-    QVERIFY(f.main->menuItems.at("mnuDrawmodeOnOff")->isEnabled());
+    QVERIFY(f.main->menuItem("mnuDrawmodeOnOff")->isChecked());
+    QVERIFY(f.main->menuItem("mnuDrawmodeOnOff")->isEnabled());
     QVERIFY(ci.Lijn[1].Visible);
     QCOMPARE(ci.ActiveLine, std::int16_t(1));
     QCOMPARE(graph->toolTip(), QString("Click 'n Drag with Left/Right mouse button to move the line."));
@@ -414,7 +414,7 @@ void TestSelectCompareSplit::trendLineIsDraggedAndMadeHorizontal() {
     sendMouse(graph, QEvent::MouseButtonRelease, {310, 130}, Qt::MiddleButton, Qt::NoButton);
 
     // Drawing mode off: the line stays, drags no longer move it.
-    f.main->menuItems.at("mnuDrawmodeOnOff")->trigger();
+    f.main->menuItem("mnuDrawmodeOnOff")->trigger();
     QVERIFY(!f.st.bDrawNow);
     QVERIFY(graph->toolTip().isEmpty());
     QVERIFY(ci.Lijn[1].Visible);
@@ -424,9 +424,9 @@ void TestSelectCompareSplit::trendLineIsDraggedAndMadeHorizontal() {
     QCOMPARE(ci.Lijn[1].X1, x1);
 
     // Choosing the line again hides it and ends the drawing mode.
-    f.main->menuItems.at("mnuDrawLine_1")->trigger();
+    f.main->menuItem("mnuDrawLine_1")->trigger();
     QVERIFY(!ci.Lijn[1].Visible);
-    QVERIFY(!f.main->menuItems.at("mnuDrawmodeOnOff")->isEnabled());
+    QVERIFY(!f.main->menuItem("mnuDrawmodeOnOff")->isEnabled());
     QVERIFY(!f.errorLogWritten());
 }
 
@@ -440,8 +440,8 @@ void TestSelectCompareSplit::quoteBoxReadsTheClickedDay() {
     sendMouse(graph, QEvent::MouseButtonRelease, {50, 50}, Qt::LeftButton, Qt::NoButton);
     QVERIFY(f.main->lblQuotes2->text().isEmpty());
 
-    f.main->menuItems.at("mnuShowQuoteValue")->trigger();
-    QVERIFY(f.main->menuItems.at("mnuShowQuoteValue")->isChecked());
+    f.main->menuItem("mnuShowQuoteValue")->trigger();
+    QVERIFY(f.main->menuItem("mnuShowQuoteValue")->isChecked());
     QVERIFY(!f.main->picQuotes->isHidden());
     QVERIFY(!f.main->lblKoerswaarde->isHidden());
     QVERIFY(f.main->lblKoerswaarde->text().startsWith("<--"));
@@ -487,7 +487,7 @@ void TestSelectCompareSplit::quoteBoxReadsTheClickedDay() {
     QApplication::sendEvent(graph, &drop);
     QCOMPARE(f.main->picQuotes->pos(), g.topLeft() + QPoint(30, 40));
 
-    f.main->menuItems.at("mnuShowQuoteValue")->trigger();
+    f.main->menuItem("mnuShowQuoteValue")->trigger();
     QVERIFY(f.main->picQuotes->isHidden());
     QVERIFY(f.main->lblKoerswaarde->isHidden());
     QVERIFY(!f.errorLogWritten());

@@ -25,7 +25,7 @@ void connectChecked(QAction* item, Handler handler) {
 
 void InstallChartMenus(frmMainChartelion& main) {
     using Purpose = frmSelectStock::Purpose;
-    auto item = [&main](const char* name) { return main.menuItems.at(name); };
+    auto item = [&main](const char* name) { return main.menuItem(name); };
     const std::pair<const char*, Purpose> stockItems[] = {
         {"mnuSelectStock", Purpose::Select}, {"mnuCompare", Purpose::Compare}, {"mnuSplit", Purpose::Split}};
     for (const auto& [name, purpose] : stockItems) {
@@ -35,7 +35,7 @@ void InstallChartMenus(frmMainChartelion& main) {
     }
 
     for (int i = 0; i < 4; ++i) {
-        QAction* line = main.menuItems.at(QString("mnuDrawLine_%1").arg(i));
+        QAction* line = main.menuItem(QString("mnuDrawLine_%1").arg(i));
         line->setEnabled(true);
         connectChecked(line, [&main, i] { main.mnuDrawLine_Click(i); });
     }

@@ -9,8 +9,8 @@
 namespace chartelion::gui {
 
 void InstallImportMenus(frmMainChartelion& main) {
-    QAction* import = main.menuItems.at("mnuImport");
-    QAction* daily = main.menuItems.at("mnuAddNewQuotes");
+    QAction* import = main.menuItem("mnuImport");
+    QAction* daily = main.menuItem("mnuAddNewQuotes");
     // Installing twice would open every window twice.
     if (import->property("importMenusInstalled").toBool()) return;
     import->setProperty("importMenusInstalled", true);

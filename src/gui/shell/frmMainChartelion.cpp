@@ -343,6 +343,16 @@ bool frmMainChartelion::ReadQuotes2(const std::string& fileName) {
     return ok;
 }
 
+QAction* frmMainChartelion::menuItem(const QString& objectName) const {
+    auto it = menuItems.find(objectName);
+    return it == menuItems.end() ? nullptr : it->second;
+}
+
+QMenu* frmMainChartelion::menu(const QString& objectName) const {
+    auto it = menus.find(objectName);
+    return it == menus.end() ? nullptr : it->second;
+}
+
 bool frmMainChartelion::ShowStock(const std::string& stockName, int checkData, const std::string& notFoundText) {
     st_.CheckDataSelect = static_cast<std::int16_t>(checkData);
     ui_.setBusy(true);

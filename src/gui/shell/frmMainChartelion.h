@@ -131,6 +131,9 @@ public:
     std::array<QLabel*, 5> lblIndicValue{};
     std::array<QLabel*, 5> lblXaxisQ{};
     std::array<QLabel*, 5> lblXaxisI{};
+    // A menu item or menu by object name ("mnuExit", "mnuFile"); null when there is none.
+    QAction* menuItem(const QString& objectName) const;
+    QMenu* menu(const QString& objectName) const;
     std::map<QString, QAction*> menuItems;  // by object name ("mnuExit", ...)
     std::map<QString, QMenu*> menus;        // "mnuFile", ...
 
