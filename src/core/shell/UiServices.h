@@ -19,6 +19,19 @@ public:
     virtual std::string documentsFolder() = 0;
 };
 
+// Shows the hourglass for as long as it lives, and takes it away again even
+// when the work in between throws or returns early.
+class BusyPointer {
+public:
+    explicit BusyPointer(UiServices& ui) : ui_(ui) { ui_.setBusy(true); }
+    ~BusyPointer() { ui_.setBusy(false); }
+    BusyPointer(const BusyPointer&) = delete;
+    BusyPointer& operator=(const BusyPointer&) = delete;
+
+private:
+    UiServices& ui_;
+};
+
 // Writes messages to stderr and answers every question with the given answer.
 class ConsoleUiServices : public UiServices {
 public:
