@@ -1,12 +1,9 @@
 #include "cli/CliCommon.h"
 
-#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 
 #include "core/shell/Settings.h"
-#include "core/store/QuoteFiles.h"
-#include "core/store/StockList.h"
 
 namespace chartelion::cli {
 
@@ -61,27 +58,8 @@ bool LoadSettings(ProgramState& st, UiServices& ui, const std::string& dataFolde
     return true;
 }
 
-std::vector<std::string> SortedRSItems(ProgramState& st, UiServices& ui) {
-    auto items = RSComboItems(st, ui);
-    std::sort(items.begin(), items.end(), [](const std::string& a, const std::string& b) {
-        return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](unsigned char x, unsigned char y) {
-            return std::tolower(x) < std::tolower(y);
-        });
-    });
-    return items;
-}
-
-int StartupRSIndex(const ProgramState& st, int itemCount) {
-    // As the main window does: a saved index below the count is taken as it is
-    // (a negative one selects nothing), a larger one selects the last entry.
-    if (st.RS_i < itemCount) return st.RS_i < 0 ? -1 : st.RS_i;
-    return itemCount > 0 ? itemCount - 1 : -1;
-}
-
-std::string CodeOfRSItem(const std::string& item) { return item.substr(0, item.find(", ")); }
-
 bool LoadStock(ProgramState& st, UiServices& ui, const std::string& fileName) {
-    if (!ReadQuotes2(st, ui, fileName)) {
+    if (!OpenQuoteFile(st, ui, fileName).ok) {
         std::fprintf(stderr, "No quotes in %s%s\n", st.QuotesS.c_str(), fileName.c_str());
         return false;
     }

@@ -1,6 +1,7 @@
 #pragma once
-// What the sub-commands share: option parsing, and loading the settings and a
-// stock the way the main window does at start-up.
+// What the sub-commands share: option parsing, loading the settings, and the
+// main window's view sequence (core/charting/ViewSequence), which they call as
+// the window does.
 
 #include <map>
 #include <set>
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "cli/Commands.h"
+#include "core/charting/ViewSequence.h"
 #include "core/shell/ProgramState.h"
 #include "core/shell/UiServices.h"
 
@@ -34,15 +36,8 @@ bool ParseInt(const std::string& text, const std::string& name, int& out);
 // window does at start-up, without creating it. False when the folder is missing.
 bool LoadSettings(ProgramState& st, UiServices& ui, const std::string& dataFolder);
 
-// The comparison entries ("code, name", sorted) and the one the main window
-// selects at start-up (-1 when the list is empty).
-std::vector<std::string> SortedRSItems(ProgramState& st, UiServices& ui);
-int StartupRSIndex(const ProgramState& st, int itemCount);
-// The code part of a comparison entry.
-std::string CodeOfRSItem(const std::string& item);
-
-// Loads a stock's quote file into the shared series; false (with a message
-// on stderr) when it is missing or holds no quotes.
+// Opens a stock's quote file for a view as the window does (OpenQuoteFile);
+// false (with a message on stderr) when it is missing or holds no quotes.
 bool LoadStock(ProgramState& st, UiServices& ui, const std::string& fileName);
 
 // printf("%.9g") of a float32 value.

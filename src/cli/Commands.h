@@ -11,8 +11,13 @@ using Args = std::vector<std::string>;
 
 int cmdQuotes(const Args& args);
 int cmdIndicators(const Args& args);
+// Draws through the windows: linked only into chartelion-render.
 int cmdRender(const Args& args);
 int cmdImport(const Args& args);
 int cmdDaily(const Args& args);
+
+// chartelion-cli's render: runs chartelion-render, found beside chartelion-cli,
+// with the arguments in place of this process; returns only when that fails.
+int StartRenderProgram(const Args& args);
 
 }  // namespace chartelion::cli

@@ -69,7 +69,6 @@ int cmdIndicators(const Args& args) {
     if (!LoadSettings(st, ui, o.value("--data"))) return 1;
     const std::string file = o.positional[0];
     if (!LoadStock(st, ui, file)) return 1;
-    st.FileNameQuotes = file;
 
     if (o.has("--months")) st.DataPeriod = static_cast<std::int16_t>(months);
     if (o.has("--end")) {
@@ -81,14 +80,7 @@ int cmdIndicators(const Args& args) {
     }
 
     // The comparison stock: the one asked for, or the start-up choice of cboRS.
-    std::string rsItem;
-    if (o.has("--rs")) {
-        rsItem = o.value("--rs");
-    } else {
-        const std::vector<std::string> items = SortedRSItems(st, ui);
-        const int index = StartupRSIndex(st, static_cast<int>(items.size()));
-        if (index >= 0) rsItem = items[static_cast<std::size_t>(index)];
-    }
+    const std::string rsItem = o.has("--rs") ? o.value("--rs") : StartupRSItem(st, ui);
     std::string rsFile, rsText;
     const bool haveComparison = !rsItem.empty() && readComparison(st, ui, rsItem, rsFile, rsText);
     if (o.has("--rs") && !haveComparison) {

@@ -28,7 +28,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     const std::map<std::string, int (*)(const Args&)> commands = {
-        {"quotes", cmdQuotes}, {"indicators", cmdIndicators}, {"render", cmdRender},
+        {"quotes", cmdQuotes}, {"indicators", cmdIndicators}, {"render", StartRenderProgram},
         {"import", cmdImport}, {"daily", cmdDaily},
     };
     auto it = commands.find(argv[1]);
