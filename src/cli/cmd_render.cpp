@@ -1,19 +1,12 @@
 // chartelion-cli render: the main window's quote graph and one indicator graph
-// as a PNG, drawn by the real window off screen, so the image shows exactly
-// what the program shows.
-#include <QApplication>
-#include <QComboBox>
-#include <QPixmap>
-#include <QScrollBar>
+// as a PNG, drawn by the real window off screen (one call into gui/), so the
+// image shows exactly what the program shows.
 #include <cstdio>
 #include <cstdlib>
 
 #include "cli/CliCommon.h"
-#include "core/charting/DataPeriod.h"
-#include "gui/shell/Twips.h"
-#include "gui/shell/WindowColors.h"
-#include "gui/shell/frmMainChartelion.h"
 #include "core/store/StockList.h"
+#include "gui/charting/RenderPicture.h"
 
 namespace chartelion::cli {
 
@@ -46,77 +39,30 @@ int cmdRender(const Args& args) {
         return 2;
     }
 
-    // Drawing needs a GUI platform, not a display.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    // Qt's notes about the headless platform are no messages of ours: stderr
-    // keeps only what the program itself says, and Qt's real failures.
-    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
-        if (type == QtCriticalMsg || type == QtFatalMsg) std::fprintf(stderr, "%s\n", qPrintable(text));
-    });
-    static int argc = 1;
-    static char name[] = "chartelion-cli";
-    static char* argv[] = {name, nullptr};
-    QApplication app(argc, argv);
-
     ProgramState st;
     ConsoleUiServices ui;
     if (!LoadSettings(st, ui, o.value("--data"))) return 1;
 
-    std::string fileName = st.FileNameQuotes;
+    gui::RenderRequest request;
+    request.fileName = st.FileNameQuotes;
     if (o.has("--stock")) {
         bool found = false;
-        fileName = GetFileName(st, ui, o.value("--stock"), &found);
+        request.fileName = GetFileName(st, ui, o.value("--stock"), &found);
         if (!found) {
             std::fprintf(stderr, "Stock not in the stock list: %s\n", o.value("--stock").c_str());
             return 1;
         }
     }
     if (o.has("--months")) st.DataPeriod = static_cast<std::int16_t>(months);
+    if (o.has("--end")) request.end = end;
+    request.indicator = indicator;
+    if (o.has("--width")) request.widthPx = widthPx;
+    if (o.has("--height")) request.heightPx = heightPx;
+    request.outFile = o.value("--out");
 
-    // The load sequence of the window, without writing the data folder's settings.
-    gui::frmMainChartelion w(st, ui, /*showSplash=*/false);
-    w.ApplyLanguageTexts();
-    w.graphBackgroundsChanged();
-    w.FillRSComboBox();
-    w.cboRS->setCurrentIndex(StartupRSIndex(st, w.cboRS->count()));
-    if (!w.ReadQuotes2(fileName)) {
-        std::fprintf(stderr, "No quotes in %s%s\n", st.QuotesS.c_str(), fileName.c_str());
-        return 1;
-    }
-    st.FileNameQuotes = fileName;
-    if (o.has("--end")) {
-        if (end < 0 || end > st.NrOfRecords) {
-            std::fprintf(stderr, "--end: a quote index from 0 to %d\n", st.NrOfRecords);
-            return 2;
-        }
-        // As the time scroll bar does: the view ends at quote N.
-        st.NrOfRecords = end;
-        const QSignalBlocker block(w.HScrollTime);
-        w.HScrollTime->setValue(end);
-        w.ScrollPositie = end;
-    }
-
-    const int width = o.has("--width") ? widthPx : gui::twipsToPx(st.WindowWidth);
-    const int height = o.has("--height") ? heightPx : gui::twipsToPx(st.WindowHeight);
-    w.resize(width, height);
-    w.show();
-    app.processEvents();
-    w.ResizeWindow(gui::pxToTwips(w.width()), gui::pxToTwips(w.height()));
-    if (st.NrOfRecords > 1) {
-        w.FillDataPeriodCBO(ConvertDataPeriod2Index(st.DataPeriod), w.cboDataPeriod);
-        w.MakeQuotesGraph();
-        w.optIndicator_Click(indicator);
-    }
-    ApplyWindowColors(&w);
-    app.processEvents();
-
-    const QPixmap image = w.centralWidget()->grab();
-    const QString out = QString::fromLocal8Bit(o.value("--out").c_str());
-    if (!image.save(out, "PNG")) {
-        std::fprintf(stderr, "Cannot write %s\n", o.value("--out").c_str());
-        return 1;
-    }
-    return 0;
+    const gui::RenderOutcome outcome = gui::RenderMainWindowPicture(st, ui, request);
+    if (outcome.exitCode != 0) std::fprintf(stderr, "%s\n", outcome.message.c_str());
+    return outcome.exitCode;
 }
 
 }  // namespace chartelion::cli

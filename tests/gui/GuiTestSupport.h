@@ -2,7 +2,9 @@
 // A copy of the sample data with a documents folder of its own, for tests
 // that drive the real windows. Each test gets a fresh copy.
 
+#include <QObject>
 #include <QTemporaryDir>
+#include <QtGlobal>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -25,6 +27,14 @@ inline std::string ReadFile(const std::filesystem::path& p) {
 inline void WriteFile(const std::filesystem::path& p, const std::string& bytes, bool append = false) {
     std::ofstream out(p, append ? std::ios::binary | std::ios::app : std::ios::binary);
     out << bytes;
+}
+
+// A control of a window by its object name; a missing one ends the test run.
+template <class T>
+T* Child(const QObject* window, const QString& name) {
+    T* found = window->findChild<T*>(name);
+    if (!found) qFatal("no control %s", qPrintable(name));
+    return found;
 }
 
 struct SampleDataFolder {

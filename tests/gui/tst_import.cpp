@@ -191,7 +191,7 @@ private slots:
                  std::string("You can not import more then one file without a stock code in each file."));
         QVERIFY(!ok->isEnabled());
         QVERIFY(s.isVisible());
-        QCOMPARE(w.strCustomImportSettings, st_->sImportSettings);
+        QCOMPARE(w.customImportSettings(), st_->sImportSettings);
     }
 
     void okStoresTheLayoutOnlyWithOpslaan() {
@@ -205,14 +205,14 @@ private slots:
             child<QComboBox>(&s, "cboColumnDelimiter")->setCurrentIndex(2);
             child<QPushButton>(&s, "cmdOK")->click();
             QCOMPARE(s.result(), int(QDialog::Accepted));
-            QCOMPARE(w.strCustomImportSettings, std::string("9,1,2,3,4,5,6,7,8,2,0,False,0,,0,0"));
+            QCOMPARE(w.customImportSettings(), std::string("9,1,2,3,4,5,6,7,8,2,0,False,0,,0,0"));
             QCOMPARE(child<QLabel>(&w, "lblDelimiter")->text(), QString("TAB"));
             QCOMPARE(child<QLabel>(&w, "lblColSetting_0")->text(), QString("Empty"));
             QCOMPARE(st_->sImportSettings, stored);
         }
         {
             frmImportNewQuotes w(*main_);  // a new import window shows the stored layout again
-            QCOMPARE(w.strCustomImportSettings, stored);
+            QCOMPARE(w.customImportSettings(), stored);
             QCOMPARE(child<QLabel>(&w, "lblColSetting_0")->text(), storedFirstLabel);
             w.selectFiles({"history-NVI.csv"});
             w.Add2List();
@@ -227,7 +227,7 @@ private slots:
             child<QPushButton>(&s, "cmdOK")->click();
             QCOMPARE(s.result(), int(QDialog::Accepted));
             const std::string layout = "0,9,2,3,4,5,6,7,8,0,0,True,1,NEWC,0,0";
-            QCOMPARE(w.strCustomImportSettings, layout);
+            QCOMPARE(w.customImportSettings(), layout);
             QCOMPARE(st_->sImportSettings, layout);
             QCOMPARE(st_->sImportLabels,
                      std::string("Name,Empty,Date,Open,High,Low,Close,Volume,O.I.,True,NEWC,True,Add,44,mm/dd/yy,No,No"));
@@ -245,7 +245,7 @@ private slots:
             child<QPushButton>(&s, "cmdDefaults")->click();
             QVERIFY(!s.codeListShown());
             child<QPushButton>(&s, "cmdOK")->click();
-            QCOMPARE(w.strCustomImportSettings, std::string(kDefaultImportSettings));
+            QCOMPARE(w.customImportSettings(), std::string(kDefaultImportSettings));
             QCOMPARE(st_->sImportSettings, std::string("0,9,2,3,4,5,6,7,8,0,0,True,1,NEWC,0,0"));
         }
     }

@@ -14,6 +14,7 @@
 #include "GuiTestSupport.h"
 #include "core/charting/DataPeriod.h"
 #include "gui/charting/PictureBox.h"
+#include "gui/charting/QuoteGraphPanel.h"
 #include "gui/shell/Cp1252.h"
 #include "core/shell/ProgramState.h"
 #include "gui/shell/Twips.h"
@@ -48,8 +49,13 @@ struct Session : chartelion::testing::SampleDataFolder {
     bool errorLogged() const { return errorLogWritten(); }
     template <typename T>
     T* find(const QString& name) const {
-        return w->findChild<T*>(name);
+        return chartelion::testing::Child<T>(w.get(), name);
     }
+    gui::PictureBox* quoteGraph() const { return find<gui::PictureBox>("pcbGraphQuotes"); }
+    gui::PictureBox* indicatorGraph() const { return find<gui::PictureBox>("pcbGraphIndicator"); }
+    QRadioButton* option(int i) const { return find<QRadioButton>(QString("optIndicator_%1").arg(i)); }
+    QLabel* label(const QString& name) const { return find<QLabel>(name); }
+    const QuoteChart& chart() const { return find<gui::QuoteGraphPanel>("QuoteGraphPanel")->chart(); }
 };
 
 }  // namespace
@@ -70,18 +76,18 @@ private slots:
 void TestMainCharts::loadDrawsQuotesAndVolume() {
     Session s;
     QVERIFY(s.st.NrOfRecords > 100);
-    QVERIFY(drawnPixels(s.w->pcbGraphQuotes) > 2000);
-    QVERIFY(drawnPixels(s.w->pcbGraphIndicator) > 2000);
+    QVERIFY(drawnPixels(s.quoteGraph()) > 2000);
+    QVERIFY(drawnPixels(s.indicatorGraph()) > 2000);
     QVERIFY(s.find<QRadioButton>("optIndicator_0")->isChecked());
     // Dates under both graphs, the newest at the right; prices at the left; the header.
     const std::string newest = s.st.Datum[static_cast<std::size_t>(s.st.NrOfRecords)];
     const QString shown = QString::fromStdString(newest.substr(3, 2) + "-" + newest.substr(0, 2) + "-" + newest.substr(6, 2));
-    QCOMPARE(s.w->lblXaxisQ[4]->text(), shown);
-    QCOMPARE(s.w->lblXaxisI[4]->text(), shown);
+    QCOMPARE(s.label("lblXaxisQ_4")->text(), shown);
+    QCOMPARE(s.label("lblXaxisI_4")->text(), shown);
     QVERIFY(s.find<QLabel>("lblYaxisNumbers_1")->isVisibleTo(s.w.get()));
-    QVERIFY(s.w->lblStockName->text().startsWith(fromCp1252(s.st.Stock) + "     Close="));
-    QVERIFY(!s.w->lblDifference->text().isEmpty());
-    QCOMPARE(s.w->chart.quoteTable.columnCount(), s.w->chart.view.NrOfPoints + 1);
+    QVERIFY(s.label("lblStockName")->text().startsWith(fromCp1252(s.st.Stock) + "     Close="));
+    QVERIFY(!s.label("lblDifference")->text().isEmpty());
+    QCOMPARE(s.chart().quoteTable.columnCount(), s.chart().view.NrOfPoints + 1);
     QVERIFY(!s.errorLogged());
 }
 
@@ -93,15 +99,15 @@ void TestMainCharts::everyIndicatorDraws() {
         button->click();
         QVERIFY(button->isChecked());
         QCOMPARE(s.w->selectedIndicator(), i);
-        if (i != 9) QVERIFY2(drawnPixels(s.w->pcbGraphIndicator) > 500, qPrintable(QString::number(i)));
-        QVERIFY(!s.w->lblMessage->isVisible());
+        if (i != 9) QVERIFY2(drawnPixels(s.indicatorGraph()) > 500, qPrintable(QString::number(i)));
+        QVERIFY(!s.label("lblMessage")->isVisible());
     }
-    QCOMPARE(s.w->optIndicator[1]->property("Tag").toString(), QString("MACD"));
-    QCOMPARE(s.w->optIndicator[10]->toolTip(), QString("Volatiliteit"));
+    QCOMPARE(s.option(1)->property("Tag").toString(), QString("MACD"));
+    QCOMPARE(s.option(10)->toolTip(), QString("Volatiliteit"));
     // RSI labels its scale.
-    s.w->optIndicator[2]->click();
-    QCOMPARE(s.w->lblIndicValue[2]->text(), QString("50"));
-    QVERIFY(s.w->lblIndicValue[2]->isVisibleTo(s.w.get()));
+    s.option(2)->click();
+    QCOMPARE(s.label("lblIndicValue_2")->text(), QString("50"));
+    QVERIFY(s.label("lblIndicValue_2")->isVisibleTo(s.w.get()));
     QVERIFY(!s.errorLogged());
 }
 
@@ -110,8 +116,8 @@ void TestMainCharts::periodChangeAppliesOnActivate() {
     auto* list = s.find<QComboBox>("cboDataPeriod");
     auto* activate = s.find<QPushButton>("cmdActivateTimeSetting");
     QVERIFY(!activate->isEnabled());
-    const int pointsBefore = s.w->chart.view.NrOfPoints;
-    s.w->optIndicator[1]->click();
+    const int pointsBefore = s.chart().view.NrOfPoints;
+    s.option(1)->click();
 
     const int last = list->count() - 1;  // "Max."
     list->setCurrentIndex(last);
@@ -120,16 +126,16 @@ void TestMainCharts::periodChangeAppliesOnActivate() {
     activate->click();
     QCOMPARE(int(s.st.DataPeriod), calcDataPeriod(last, list->count()));
     QVERIFY(!activate->isEnabled());
-    QVERIFY(s.w->chart.view.NrOfPoints > pointsBefore);
+    QVERIFY(s.chart().view.NrOfPoints > pointsBefore);
     QCOMPARE(s.w->selectedIndicator(), 1);  // the indicator shown stays
-    QVERIFY(drawnPixels(s.w->pcbGraphIndicator) > 500);
+    QVERIFY(drawnPixels(s.indicatorGraph()) > 500);
 
     // One month.
     list->setCurrentIndex(0);
     emit list->activated(0);
     activate->click();
     QCOMPARE(int(s.st.DataPeriod), 1);
-    QVERIFY(s.w->chart.view.NrOfPoints < 30);
+    QVERIFY(s.chart().view.NrOfPoints < 30);
     QVERIFY(!s.errorLogged());
 }
 
@@ -139,33 +145,33 @@ void TestMainCharts::scrollingMovesTheEndOfTheView() {
     const int newest = s.st.NrOfRecords;
     QCOMPARE(scroll->maximum(), newest);
     QCOMPARE(scroll->value(), newest);
-    s.w->optIndicator[5]->click();
+    s.option(5)->click();
 
     scroll->setValue(newest - 300);
     QCOMPARE(s.st.NrOfRecords, newest - 300);
-    QCOMPARE(s.w->ScrollPositie, newest - 300);
+    QCOMPARE(scroll->value(), newest - 300);
     QCOMPARE(s.w->selectedIndicator(), 5);
-    QVERIFY(drawnPixels(s.w->pcbGraphIndicator) > 500);
+    QVERIFY(drawnPixels(s.indicatorGraph()) > 500);
     const std::string end = s.st.Datum[static_cast<std::size_t>(newest - 300)];
-    QVERIFY(s.w->lblXaxisQ[4]->text().startsWith(QString::fromStdString(end.substr(3, 2))));
+    QVERIFY(s.label("lblXaxisQ_4")->text().startsWith(QString::fromStdString(end.substr(3, 2))));
 
     scroll->triggerAction(QAbstractSlider::SliderPageStepAdd);  // about a month later
     QCOMPARE(s.st.NrOfRecords, newest - 300 + 22);
 
     scroll->setValue(3);  // values of 5 and below do not move the view
     QCOMPARE(s.st.NrOfRecords, newest - 300 + 22);
-    QCOMPARE(s.w->ScrollPositie, 3);
+    QCOMPARE(scroll->value(), 3);
     QVERIFY(!s.errorLogged());
 }
 
 void TestMainCharts::bollingerBandsToggle() {
     Session s;
-    const QImage plain = s.w->pcbGraphQuotes->picture().toImage();
+    const QImage plain = s.quoteGraph()->picture().toImage();
     auto* button = s.find<QPushButton>("cmdBollingerBand");
     button->click();
     QVERIFY(s.st.Bollinger);
     QVERIFY(s.st.BollingerDone);
-    const QImage bands = s.w->pcbGraphQuotes->picture().toImage();
+    const QImage bands = s.quoteGraph()->picture().toImage();
     int changed = 0, reddish = 0;
     for (int y = 0; y < bands.height(); ++y)
         for (int x = 0; x < bands.width(); ++x)
@@ -178,7 +184,7 @@ void TestMainCharts::bollingerBandsToggle() {
     QVERIFY(reddish > changed / 2);
     button->click();
     QVERIFY(!s.st.Bollinger);
-    QCOMPARE(s.w->pcbGraphQuotes->picture().toImage(), plain);
+    QCOMPARE(s.quoteGraph()->picture().toImage(), plain);
 
     // Scrolling takes the bands away.
     button->click();
@@ -191,24 +197,24 @@ void TestMainCharts::resizeLaysTheWindowOut() {
     Session s;
     // The first resize after the load is the load's own; any later one lays out.
     s.w->ResizeWindow(15000, 10000);
-    QCOMPARE(s.w->pcbGraphQuotes->width(), gui::twipsToPx(15000 - 1395 - 500 - 400));
+    QCOMPARE(s.quoteGraph()->width(), gui::twipsToPx(15000 - 1395 - 500 - 400));
     const int hQ = static_cast<int>(std::nearbyint((10000 - 2105) * 0.591));
-    QCOMPARE(s.w->pcbGraphQuotes->height(), gui::twipsToPx(hQ));
-    QVERIFY(drawnPixels(s.w->pcbGraphQuotes) > 2000);
-    QCOMPARE(s.w->picUpDown->x(), s.w->lblStockName->x() + s.w->lblStockName->width() + gui::twipsToPx(40));
+    QCOMPARE(s.quoteGraph()->height(), gui::twipsToPx(hQ));
+    QVERIFY(drawnPixels(s.quoteGraph()) > 2000);
+    QCOMPARE(s.label("picUpDown")->x(), s.label("lblStockName")->x() + s.label("lblStockName")->width() + gui::twipsToPx(40));
     // Wide: one row of buttons, "V" where "RS" would stand, "RS" left of the comparison list.
-    QCOMPARE(s.w->optIndicator[5]->y(), s.w->optIndicator[0]->y());
-    QVERIFY(s.w->optIndicator[9]->x() + s.w->optIndicator[9]->width() <= s.w->cboRS->x() + 1);
+    QCOMPARE(s.option(5)->y(), s.option(0)->y());
+    QVERIFY(s.option(9)->x() + s.option(9)->width() <= s.find<QComboBox>("cboRS")->x() + 1);
 
     // Narrow: two rows.
     s.w->ResizeWindow(9000, 8000);
-    QVERIFY(s.w->optIndicator[5]->y() > s.w->optIndicator[0]->y());
-    QCOMPARE(s.w->optIndicator[5]->x(), s.w->optIndicator[0]->x());
+    QVERIFY(s.option(5)->y() > s.option(0)->y());
+    QCOMPARE(s.option(5)->x(), s.option(0)->x());
 
     // Too small: the layout stays.
-    const QRect before = s.w->pcbGraphIndicator->geometry();
+    const QRect before = s.indicatorGraph()->geometry();
     s.w->ResizeWindow(1500, 8000);
-    QCOMPARE(s.w->pcbGraphIndicator->geometry(), before);
+    QCOMPARE(s.indicatorGraph()->geometry(), before);
 
     // Through the window itself.
     s.w->resize(900, 640);
@@ -217,7 +223,7 @@ void TestMainCharts::resizeLaysTheWindowOut() {
     QApplication::processEvents();
     // The layout works from the outer width, borders included.
     const int outer = s.w->frameGeometry().width();
-    QCOMPARE(s.w->pcbGraphQuotes->width(), gui::twipsToPx(gui::pxToTwips(outer) - 1395 - 500 - 400));
+    QCOMPARE(s.quoteGraph()->width(), gui::twipsToPx(gui::pxToTwips(outer) - 1395 - 500 - 400));
     QVERIFY(!s.errorLogged());
 }
 
@@ -231,9 +237,9 @@ void TestMainCharts::shortStockLeavesTheGraphsEmpty() {
     s.w->ShowStock("Oakhurst Brewery", 0, "not found");
     QVERIFY(s.ui->messages.empty());
     QCOMPARE(s.st.NrOfRecords, 2);
-    QCOMPARE(drawnPixels(s.w->pcbGraphQuotes), 0);
-    QCOMPARE(s.w->chart.view.TellerStart, 0);
-    for (int i = 0; i <= 10; ++i) s.w->optIndicator[i]->click();
+    QCOMPARE(drawnPixels(s.quoteGraph()), 0);
+    QCOMPARE(s.chart().view.TellerStart, 0);
+    for (int i = 0; i <= 10; ++i) s.option(i)->click();
     s.find<QPushButton>("cmdBollingerBand")->click();
     QVERIFY(!s.errorLogged());
 }

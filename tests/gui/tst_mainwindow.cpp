@@ -16,7 +16,10 @@
 
 #include "GuiTestSupport.h"
 #include "gui/shell/MessageBoxes.h"
+#include "core/shell/Catalog.h"
+#include "core/shell/CatalogLines.h"
 #include "core/shell/Settings.h"
+#include "gui/shell/Cp1252.h"
 #include "gui/shell/Twips.h"
 #include "gui/shell/frmMainChartelion.h"
 #include "gui/shell/frmSplash.h"
@@ -33,6 +36,10 @@ using Fixture = chartelion::testing::SampleDataFolder;
 namespace {
 
 QString menuTitle(frmMainChartelion& w, const char* name) { return w.menu(name)->title(); }
+
+QComboBox* comparisonList(frmMainChartelion& w) { return chartelion::testing::Child<QComboBox>(&w, "cboRS"); }
+
+QString CatalogText(const std::string& language, int line) { return fromCp1252(Catalog(language).line(line)); }
 
 }  // namespace
 
@@ -61,8 +68,8 @@ void TestMainWindow::firstStartCreatesSettingsAndKeepsEnglishCaptions() {
         QCOMPARE(f.st.sTaal, std::string("Nederlands"));
         QVERIFY(f.st.NrOfRecords > 100);
         QVERIFY(!f.st.Stock.empty());
-        QVERIFY(w.cboRS->count() >= 12);
-        QCOMPARE(w.cboRS->currentIndex(), 0);
+        QVERIFY(comparisonList(w)->count() >= 12);
+        QCOMPARE(comparisonList(w)->currentIndex(), 0);
         w.close();
     }
     qunsetenv("LANG");
@@ -81,11 +88,13 @@ void TestMainWindow::savedLanguageSelectsTheCatalogue() {
         const bool dutch = std::string(language) == "Nederlands";
         QCOMPARE(menuTitle(w, "mnuFile"), QString(dutch ? "Be&stand" : "&File"));
         QCOMPARE(menuTitle(w, "mnuEdit"), QString(dutch ? "B&ewerk" : "&Edit"));
-        QCOMPARE(w.optIndicator[2]->toolTip(),
+        QCOMPARE(chartelion::testing::Child<QRadioButton>(&w, "optIndicator_2")->toolTip(),
                  QString(dutch ? "Relatieve Sterkte Indicator" : "Relative Strength Indicator"));
         QCOMPARE(w.menuItem("mnuDrawLine_0")->text(), QString(dutch ? "Lijn &1  " : "Line &1  "));
-        QCOMPARE(w.msgErrorReading, QString(dutch ? "Fout bij inlezen " : "Error in reading "));
-        QVERIFY(w.lblVolat->text().startsWith(dutch ? "Volatiliteit: " : "Volatility: "));
+        // A message kept from the catalogue: comparing a stock that is not in the list.
+        w.MakeCompareGraph("No Such Stock", "Nor This");
+        QCOMPARE(QString::fromStdString(f.ui->messages.back()), CatalogText(f.st.sTaal, txt::main::msgErrorReadingQuotes));
+        QVERIFY(chartelion::testing::Child<QLabel>(&w, "lblVolat")->text().startsWith(dutch ? "Volatiliteit: " : "Volatility: "));
     }
 }
 
@@ -113,12 +122,12 @@ void TestMainWindow::savedRsIndexBeyondTheListSelectsTheLast() {
     WriteFile(f.data / "Chartelion.ini", "RS=500\r\nLanguage=English\r\n");
     frmMainChartelion w(f.st, *f.ui, false);
     w.Form_Load();
-    QCOMPARE(w.cboRS->currentIndex(), w.cboRS->count() - 1);
+    QCOMPARE(comparisonList(w)->currentIndex(), comparisonList(w)->count() - 1);
 
     // A reload from another window does not refill the comparison list.
-    w.cboRS->addItem("ZZZ, extra");
+    comparisonList(w)->addItem("ZZZ, extra");
     w.Form_Load();
-    QCOMPARE(w.cboRS->itemText(w.cboRS->count() - 1), QString("ZZZ, extra"));
+    QCOMPARE(comparisonList(w)->itemText(comparisonList(w)->count() - 1), QString("ZZZ, extra"));
 }
 
 void TestMainWindow::stockWithTooFewQuotesOpensWithoutGraphs() {
@@ -176,10 +185,10 @@ void TestMainWindow::comparisonListIsSortedWithoutRegardToCase() {
     });
     frmMainChartelion w(f.st, *f.ui, false);
     w.FillRSComboBox();
-    QCOMPARE(w.cboRS->count(), 3);
-    QCOMPARE(w.cboRS->itemText(0), QString("abc, Beta"));
-    QCOMPARE(w.cboRS->itemText(1), QString("ABD, Alpha"));
-    QCOMPARE(w.cboRS->itemText(2), QString("Abe, Gamma"));
+    QCOMPARE(comparisonList(w)->count(), 3);
+    QCOMPARE(comparisonList(w)->itemText(0), QString("abc, Beta"));
+    QCOMPARE(comparisonList(w)->itemText(1), QString("ABD, Alpha"));
+    QCOMPARE(comparisonList(w)->itemText(2), QString("Abe, Gamma"));
 }
 
 void TestMainWindow::splashShowsTitleAndVersion() {

@@ -19,6 +19,7 @@
 
 #include "gui/charting/ChartInteraction.h"
 #include "gui/charting/PictureBox.h"
+#include "gui/charting/QuoteGraphPanel.h"
 #include "gui/charting/frmSelectStock.h"
 #include "gui/shell/Cp1252.h"
 #include "core/shell/NumberText.h"
@@ -34,6 +35,13 @@ namespace fs = std::filesystem;
 namespace {
 
 using chartelion::testing::ReadFile;
+
+template <class T>
+T* ctl(const QObject* window, const char* name) {
+    return chartelion::testing::Child<T>(window, name);
+}
+
+const QuoteChart& chartOf(const frmMainChartelion& main) { return ctl<QuoteGraphPanel>(&main, "QuoteGraphPanel")->chart(); }
 
 void appendFile(const fs::path& p, const std::string& bytes) { chartelion::testing::WriteFile(p, bytes, true); }
 
@@ -63,16 +71,16 @@ struct Fixture : chartelion::testing::SampleDataFolder {
 };
 
 void chooseType(frmSelectStock* w, const QString& type) {
-    const int i = w->cboSelectType->findText(type);
+    const int i = ctl<QComboBox>(w, "cboSelectType")->findText(type);
     QVERIFY(i >= 0);
-    w->cboSelectType->setCurrentIndex(i);
-    emit w->cboSelectType->activated(i);
+    ctl<QComboBox>(w, "cboSelectType")->setCurrentIndex(i);
+    emit ctl<QComboBox>(w, "cboSelectType")->activated(i);
 }
 
 void chooseStock(frmSelectStock* w, const QString& name) {
-    const int i = w->cboSelectStock->findText(name);
+    const int i = ctl<QComboBox>(w, "cboSelectStock")->findText(name);
     QVERIFY2(i >= 0, qPrintable(name));
-    w->cboSelectStock->setCurrentIndex(i);
+    ctl<QComboBox>(w, "cboSelectStock")->setCurrentIndex(i);
 }
 
 QStringList items(QComboBox* box) {
@@ -146,37 +154,37 @@ void TestSelectCompareSplit::selectByTypeAndNameShowsTheStock() {
     QVERIFY(w);
     QVERIFY(f.st.SelectStock && !f.st.Compare && !f.st.SplitS);
     QCOMPARE(w->windowTitle(), QString("Select a Stock for analysis"));
-    QVERIFY(w->cmdShow->isVisibleTo(w));
-    QVERIFY2(w->height() <= w->cmdSelect[0]->y(), "the split and comparison part is cut off");
-    QCOMPARE(items(w->cboSelectType), QStringList({"ALL", "Funds", "Index", "Shares"}));
-    QCOMPARE(w->cboSelectStock->count(), 14);
+    QVERIFY(ctl<QPushButton>(w, "cmdShow")->isVisibleTo(w));
+    QVERIFY2(w->height() <= ctl<QPushButton>(w, "cmdSelect_0")->y(), "the split and comparison part is cut off");
+    QCOMPARE(items(ctl<QComboBox>(w, "cboSelectType")), QStringList({"ALL", "Funds", "Index", "Shares"}));
+    QCOMPARE(ctl<QComboBox>(w, "cboSelectStock")->count(), 14);
 
     chooseType(w, "Funds");
-    QCOMPARE(items(w->cboSelectStock),
+    QCOMPARE(items(ctl<QComboBox>(w, "cboSelectStock")),
              QStringList({"Corvina Bond Fund", "Estmere Property Fund", "Lindqvist Global Equity Fund"}));
     chooseStock(w, "Estmere Property Fund");
-    QTest::mouseClick(w->cmdShow, Qt::LeftButton);
+    QTest::mouseClick(ctl<QPushButton>(w, "cmdShow"), Qt::LeftButton);
 
     QCOMPARE(f.st.Stock, std::string("Estmere Property Fund"));
     QCOMPARE(f.st.FileNameQuotes, std::string("Estmere Property Fund.prn"));
-    QVERIFY(f.main->lblStockName->text().startsWith("Estmere Property Fund     Close="));
-    QVERIFY2(distinctColours(f.main->pcbGraphQuotes->grab().toImage()) > 3, "the graph is drawn");
+    QVERIFY(ctl<QLabel>(f.main.get(), "lblStockName")->text().startsWith("Estmere Property Fund     Close="));
+    QVERIFY2(distinctColours(ctl<PictureBox>(f.main.get(), "pcbGraphQuotes")->grab().toImage()) > 3, "the graph is drawn");
 
     // A name that is not in the list.
-    w->cboSelectStock->setEditText("Nobody Ltd");
-    QTest::mouseClick(w->cmdShow, Qt::LeftButton);
+    ctl<QComboBox>(w, "cboSelectStock")->setEditText("Nobody Ltd");
+    QTest::mouseClick(ctl<QPushButton>(w, "cmdShow"), Qt::LeftButton);
     QVERIFY(f.hasMessage("Error in reading file with quotes. Could not find file."));
     QCOMPARE(f.st.Stock, std::string("Estmere Property Fund"));
 
     // The check-data and on-top boxes go straight into the shared state.
-    QVERIFY(w->chkCheckData->isChecked());
-    QTest::mouseClick(w->chkCheckData, Qt::LeftButton);
+    QVERIFY(ctl<QCheckBox>(w, "chkCheckData")->isChecked());
+    QTest::mouseClick(ctl<QCheckBox>(w, "chkCheckData"), Qt::LeftButton);
     QCOMPARE(f.st.CheckDataSelect, std::int16_t(0));
-    QTest::mouseClick(w->chkOnTop, Qt::LeftButton);
+    QTest::mouseClick(ctl<QCheckBox>(w, "chkOnTop"), Qt::LeftButton);
     QVERIFY(f.st.bSelectStockTopMost);
     QVERIFY(w->windowFlags() & Qt::WindowStaysOnTopHint);
 
-    QTest::mouseClick(w->cmdCloseSelectStock, Qt::LeftButton);
+    QTest::mouseClick(ctl<QPushButton>(w, "cmdCloseSelectStock"), Qt::LeftButton);
     QVERIFY(!frmSelectStock::Find(*f.main));
     QVERIFY(!f.errorLogWritten());
 }
@@ -188,25 +196,25 @@ void TestSelectCompareSplit::compareTwoStocksAndLeaveComparisonMode() {
     QVERIFY(w);
     QVERIFY(f.st.Compare && !f.st.SelectStock && !f.st.SplitS);
     QCOMPARE(w->windowTitle(), QString("Compare stocks"));
-    QVERIFY(w->txtStock2->isVisibleTo(w));
-    QVERIFY(!w->cboDatum->isVisibleTo(w));
-    QCOMPARE(w->cmdSplit->text(), QString("Com&pare"));
-    QCOMPARE(w->lblSelectedStock->text(), QString("Stock 1:"));
-    QVERIFY(!w->cmdSplit->isEnabled());
+    QVERIFY(ctl<QLineEdit>(w, "txtStock2")->isVisibleTo(w));
+    QVERIFY(!ctl<QComboBox>(w, "cboDatum")->isVisibleTo(w));
+    QCOMPARE(ctl<QPushButton>(w, "cmdSplit")->text(), QString("Com&pare"));
+    QCOMPARE(ctl<QLabel>(w, "lblSelectedStock")->text(), QString("Stock 1:"));
+    QVERIFY(!ctl<QPushButton>(w, "cmdSplit")->isEnabled());
 
     chooseStock(w, "Norvale Industries");
-    QTest::mouseClick(w->cmdSelect[0], Qt::LeftButton);
-    QVERIFY(!w->cmdSplit->isEnabled());
+    QTest::mouseClick(ctl<QPushButton>(w, "cmdSelect_0"), Qt::LeftButton);
+    QVERIFY(!ctl<QPushButton>(w, "cmdSplit")->isEnabled());
     chooseStock(w, "Tessaro Foods");
-    QTest::mouseClick(w->cmdSelect[1], Qt::LeftButton);
-    QVERIFY(w->cmdSplit->isEnabled());
-    QTest::mouseClick(w->cmdSplit, Qt::LeftButton);
+    QTest::mouseClick(ctl<QPushButton>(w, "cmdSelect_1"), Qt::LeftButton);
+    QVERIFY(ctl<QPushButton>(w, "cmdSplit")->isEnabled());
+    QTest::mouseClick(ctl<QPushButton>(w, "cmdSplit"), Qt::LeftButton);
 
-    QCOMPARE(f.main->lblStockName->text(), QString("Red = Norvale Industries           Blue = Tessaro Foods"));
-    const QImage graph = f.main->pcbGraphQuotes->grab().toImage();
+    QCOMPARE(ctl<QLabel>(f.main.get(), "lblStockName")->text(), QString("Red = Norvale Industries           Blue = Tessaro Foods"));
+    const QImage graph = ctl<PictureBox>(f.main.get(), "pcbGraphQuotes")->grab().toImage();
     QVERIFY(pixelsNear(graph, QColor(255, 0, 0)) > 50);
     QVERIFY(pixelsNear(graph, QColor(0, 0, 255)) > 50);
-    QVERIFY(!f.main->cmdBollingerBand->isEnabled());
+    QVERIFY(!ctl<QPushButton>(f.main.get(), "cmdBollingerBand")->isEnabled());
     QCOMPARE(f.st.Stock, std::string("Tessaro Foods"));  // the shared series hold stock 2
     ChartInteraction& ci = f.main->interaction();
     QCOMPARE(ci.compare.CompareClose1[static_cast<std::size_t>(ci.compare.TellerStart1)], 100.0f);
@@ -215,17 +223,17 @@ void TestSelectCompareSplit::compareTwoStocksAndLeaveComparisonMode() {
              ci.compare.CompareDate2[static_cast<std::size_t>(ci.compare.TellerStart2)]);
 
     // Indicators cannot be shown beside a comparison.
-    f.main->optIndicator[2]->click();
-    QCOMPARE(f.main->lblMessage->text(), QString("Not possible when comparing stocks"));
+    ctl<QRadioButton>(f.main.get(), "optIndicator_2")->click();
+    QCOMPARE(ctl<QLabel>(f.main.get(), "lblMessage")->text(), QString("Not possible when comparing stocks"));
 
     // Closing the window ends comparison mode with the start-up stock.
-    QTest::mouseClick(w->cmdCancelButton, Qt::LeftButton);
+    QTest::mouseClick(ctl<QPushButton>(w, "cmdCancelButton"), Qt::LeftButton);
     QVERIFY(!f.st.Compare);
-    QVERIFY(f.main->cmdBollingerBand->isEnabled());
+    QVERIFY(ctl<QPushButton>(f.main.get(), "cmdBollingerBand")->isEnabled());
     QCOMPARE(f.st.Stock, startStock);
-    QVERIFY(f.main->lblStockName->text().startsWith(QString::fromStdString(startStock) + "     Close="));
+    QVERIFY(ctl<QLabel>(f.main.get(), "lblStockName")->text().startsWith(QString::fromStdString(startStock) + "     Close="));
     // The reload recolours the window; the trend-line overlay must stay see-through.
-    QVERIFY2(distinctColours(f.main->pcbGraphQuotes->grab().toImage()) > 3, "the graph is visible again");
+    QVERIFY2(distinctColours(ctl<PictureBox>(f.main.get(), "pcbGraphQuotes")->grab().toImage()) > 3, "the graph is visible again");
     QVERIFY(!f.errorLogWritten());
 }
 
@@ -234,18 +242,18 @@ void TestSelectCompareSplit::compareWithoutOverlapTellsSo() {
     frmSelectStock* w = f.openSelection("mnuCompare");
     QVERIFY(w);
     chooseStock(w, "Old Timer");
-    QTest::mouseClick(w->cmdSelect[0], Qt::LeftButton);
+    QTest::mouseClick(ctl<QPushButton>(w, "cmdSelect_0"), Qt::LeftButton);
     chooseStock(w, "Estmere Property Fund");
-    QTest::mouseClick(w->cmdSelect[1], Qt::LeftButton);
-    QTest::mouseClick(w->cmdSplit, Qt::LeftButton);
+    QTest::mouseClick(ctl<QPushButton>(w, "cmdSelect_1"), Qt::LeftButton);
+    QTest::mouseClick(ctl<QPushButton>(w, "cmdSplit"), Qt::LeftButton);
     QVERIFY(f.hasMessage("Error, compare not possible. No overlap."));
-    QVERIFY(!f.main->lblStockName->text().startsWith("Red = "));
+    QVERIFY(!ctl<QLabel>(f.main.get(), "lblStockName")->text().startsWith("Red = "));
 
     // Opening the selection for another purpose ends the comparison first.
     w = f.openSelection("mnuSelectStock");
     QVERIFY(w && w->purpose() == frmSelectStock::Purpose::Select);
     QVERIFY(!f.st.Compare);
-    QVERIFY(f.main->cmdBollingerBand->isEnabled());
+    QVERIFY(ctl<QPushButton>(f.main.get(), "cmdBollingerBand")->isEnabled());
     QVERIFY(!f.errorLogWritten());
 }
 
@@ -253,17 +261,17 @@ void TestSelectCompareSplit::relativeStrengthAgainstItselfTellsSo() {
     Fixture f;
     const QString shown = QString::fromStdString(f.st.Stock);
     int self = -1;
-    for (int i = 0; i < f.main->cboRS->count(); ++i)
-        if (f.main->cboRS->itemText(i).endsWith(", " + shown)) self = i;
+    for (int i = 0; i < ctl<QComboBox>(f.main.get(), "cboRS")->count(); ++i)
+        if (ctl<QComboBox>(f.main.get(), "cboRS")->itemText(i).endsWith(", " + shown)) self = i;
     QVERIFY(self >= 0);
-    const int before = f.main->cboRS->currentIndex() == self ? (self + 1) % f.main->cboRS->count()
-                                                              : f.main->cboRS->currentIndex();
-    f.main->cboRS->setCurrentIndex(before);
-    f.main->optIndicator[9]->click();
-    f.main->cboRS->setCurrentIndex(self);
-    emit f.main->cboRS->activated(self);
+    const int before = ctl<QComboBox>(f.main.get(), "cboRS")->currentIndex() == self ? (self + 1) % ctl<QComboBox>(f.main.get(), "cboRS")->count()
+                                                              : ctl<QComboBox>(f.main.get(), "cboRS")->currentIndex();
+    ctl<QComboBox>(f.main.get(), "cboRS")->setCurrentIndex(before);
+    ctl<QRadioButton>(f.main.get(), "optIndicator_9")->click();
+    ctl<QComboBox>(f.main.get(), "cboRS")->setCurrentIndex(self);
+    emit ctl<QComboBox>(f.main.get(), "cboRS")->activated(self);
     QVERIFY(f.hasMessage("Calculation of RS not possible. Select an other stock or index."));
-    QCOMPARE(f.main->cboRS->currentIndex(), before);
+    QCOMPARE(ctl<QComboBox>(f.main.get(), "cboRS")->currentIndex(), before);
     QVERIFY(!f.errorLogWritten());
 }
 
@@ -275,10 +283,10 @@ frmSelectStock* prepareSplit(Fixture& f) {
     frmSelectStock* w = f.openSelection("mnuSplit");
     if (!w) return nullptr;
     chooseStock(w, "Calderon Biotech");
-    QTest::mouseClick(w->cmdSelect[0], Qt::LeftButton);
-    const int at = w->cboDatum->findText("06/16/25", Qt::MatchStartsWith);
+    QTest::mouseClick(ctl<QPushButton>(w, "cmdSelect_0"), Qt::LeftButton);
+    const int at = ctl<QComboBox>(w, "cboDatum")->findText("06/16/25", Qt::MatchStartsWith);
     if (at < 0) return nullptr;
-    w->cboDatum->setCurrentIndex(at);
+    ctl<QComboBox>(w, "cboDatum")->setCurrentIndex(at);
     return w;
 }
 
@@ -292,16 +300,16 @@ void TestSelectCompareSplit::splitConfirmedCorrectsQuotesPortfolioAndSignals() {
     frmSelectStock* w = prepareSplit(f);
     QVERIFY(w);
     QCOMPARE(w->windowTitle(), QString("Select stock for split"));
-    QVERIFY(!w->cmdShow->isVisibleTo(w));
-    QVERIFY(w->cmdSplit->isEnabled());
+    QVERIFY(!ctl<QPushButton>(w, "cmdShow")->isVisibleTo(w));
+    QVERIFY(ctl<QPushButton>(w, "cmdSplit")->isEnabled());
     QCOMPARE(f.st.Stock, std::string("Calderon Biotech"));
-    QCOMPARE(w->cboDatum->count(), f.st.NrOfRecords + 1);
-    QVERIFY(w->cboDatum->itemText(0).startsWith("12/11/26      Close:"));
-    QCOMPARE(w->txtSplit1->text(), QString("1"));
-    QCOMPARE(w->txtSplit2->text(), QString("3"));
+    QCOMPARE(ctl<QComboBox>(w, "cboDatum")->count(), f.st.NrOfRecords + 1);
+    QVERIFY(ctl<QComboBox>(w, "cboDatum")->itemText(0).startsWith("12/11/26      Close:"));
+    QCOMPARE(ctl<QLineEdit>(w, "txtSplit1")->text(), QString("1"));
+    QCOMPARE(ctl<QLineEdit>(w, "txtSplit2")->text(), QString("3"));
 
     f.ui->answers = {true};
-    QTest::mouseClick(w->cmdSplit, Qt::LeftButton);
+    QTest::mouseClick(ctl<QPushButton>(w, "cmdSplit"), Qt::LeftButton);
 
     QCOMPARE(f.ui->questions, std::vector<std::string>{"Continue with the split operation?"});
     QVERIFY(f.hasMessage("Changed values in portfolio as well."));
@@ -322,7 +330,7 @@ void TestSelectCompareSplit::splitConfirmedCorrectsQuotesPortfolioAndSignals() {
     QVERIFY(signalList.find("Norvale Industries,Norvale Industries.prn,43.8,59.1,41.2\r\n") != std::string::npos);
     QCOMPARE(ReadFile(f.data / "Signals.bak"), signalsBefore);
     // The graph shows the corrected series; the list shows the corrected closes.
-    QVERIFY(w->cboDatum->currentText().startsWith("06/16/25"));
+    QVERIFY(ctl<QComboBox>(w, "cboDatum")->currentText().startsWith("06/16/25"));
     QVERIFY(!f.errorLogWritten());
 }
 
@@ -341,13 +349,13 @@ void TestSelectCompareSplit::splitRefusedChangesNothingOnDisk() {
     const std::vector<float> closes = f.st.QuoteClose;
 
     // The ratio boxes take numbers only; a typed "," is a decimal point.
-    w->txtSplit1->clear();
-    QTest::keyClicks(w->txtSplit1, "2a,5");
-    QCOMPARE(w->txtSplit1->text(), QString("2.5"));
-    w->txtSplit1->setText("1");
+    ctl<QLineEdit>(w, "txtSplit1")->clear();
+    QTest::keyClicks(ctl<QLineEdit>(w, "txtSplit1"), "2a,5");
+    QCOMPARE(ctl<QLineEdit>(w, "txtSplit1")->text(), QString("2.5"));
+    ctl<QLineEdit>(w, "txtSplit1")->setText("1");
 
     f.ui->answers = {false};
-    QTest::mouseClick(w->cmdSplit, Qt::LeftButton);
+    QTest::mouseClick(ctl<QPushButton>(w, "cmdSplit"), Qt::LeftButton);
 
     QCOMPARE(f.ui->questions.size(), size_t(1));
     QVERIFY(snapshot() == before);
@@ -360,7 +368,7 @@ void TestSelectCompareSplit::splitRefusedChangesNothingOnDisk() {
 
 void TestSelectCompareSplit::trendLineIsDraggedAndMadeHorizontal() {
     Fixture f;
-    PictureBox* graph = f.main->pcbGraphQuotes;
+    PictureBox* graph = ctl<PictureBox>(f.main.get(), "pcbGraphQuotes");
     ChartInteraction& ci = f.main->interaction();
     QVERIFY(!f.main->menuItem("mnuDrawmodeOnOff")->isEnabled());
 
@@ -432,21 +440,21 @@ void TestSelectCompareSplit::trendLineIsDraggedAndMadeHorizontal() {
 
 void TestSelectCompareSplit::quoteBoxReadsTheClickedDay() {
     Fixture f;
-    PictureBox* graph = f.main->pcbGraphQuotes;
-    QVERIFY(f.main->picQuotes->isHidden());
+    PictureBox* graph = ctl<PictureBox>(f.main.get(), "pcbGraphQuotes");
+    QVERIFY(ctl<QFrame>(f.main.get(), "picQuotes")->isHidden());
 
     // With the box hidden a click reads nothing.
     sendMouse(graph, QEvent::MouseButtonPress, {50, 50}, Qt::LeftButton, Qt::LeftButton);
     sendMouse(graph, QEvent::MouseButtonRelease, {50, 50}, Qt::LeftButton, Qt::NoButton);
-    QVERIFY(f.main->lblQuotes2->text().isEmpty());
+    QVERIFY(ctl<QLabel>(f.main.get(), "lblQuotes2")->text().isEmpty());
 
     f.main->menuItem("mnuShowQuoteValue")->trigger();
     QVERIFY(f.main->menuItem("mnuShowQuoteValue")->isChecked());
-    QVERIFY(!f.main->picQuotes->isHidden());
-    QVERIFY(!f.main->lblKoerswaarde->isHidden());
-    QVERIFY(f.main->lblKoerswaarde->text().startsWith("<--"));
+    QVERIFY(!ctl<QFrame>(f.main.get(), "picQuotes")->isHidden());
+    QVERIFY(!ctl<QLabel>(f.main.get(), "lblKoerswaarde")->isHidden());
+    QVERIFY(ctl<QLabel>(f.main.get(), "lblKoerswaarde")->text().startsWith("<--"));
 
-    const QuoteTable& table = f.main->chart.quoteTable;
+    const QuoteTable& table = chartOf(*f.main).quoteTable;
     QVERIFY(table.columnCount() > 20);
     const int k = 10;
     const float centre = static_cast<float>(Val(table.cell(0, k)));
@@ -454,8 +462,8 @@ void TestSelectCompareSplit::quoteBoxReadsTheClickedDay() {
     sendMouse(graph, QEvent::MouseButtonPress, {px, 60}, Qt::LeftButton, Qt::LeftButton);
     sendMouse(graph, QEvent::MouseButtonRelease, {px, 60}, Qt::LeftButton, Qt::NoButton);
 
-    const std::size_t day = static_cast<std::size_t>(f.main->chart.view.TellerStart + k);
-    const QStringList lines = f.main->lblQuotes2->text().split('\n');
+    const std::size_t day = static_cast<std::size_t>(chartOf(*f.main).view.TellerStart + k);
+    const QStringList lines = ctl<QLabel>(f.main.get(), "lblQuotes2")->text().split('\n');
     QCOMPARE(lines.size(), 7);
     QCOMPARE(lines[0], QString::fromStdString(ConvertDate(f.st, *f.ui, f.st.Datum[day])));
     QCOMPARE(Val(lines[4].toStdString()), static_cast<double>(std::nearbyint(f.st.QuoteClose[day] * 100.0f)) / 100.0);
@@ -463,19 +471,19 @@ void TestSelectCompareSplit::quoteBoxReadsTheClickedDay() {
     QCOMPARE(f.main->interaction().MarkerX, static_cast<float>(px * kTwipsPerPixel));
 
     // Clicking right of the newest quote changes nothing.
-    const QString shown = f.main->lblQuotes2->text();
+    const QString shown = ctl<QLabel>(f.main.get(), "lblQuotes2")->text();
     sendMouse(graph, QEvent::MouseButtonPress, {graph->width() - 2, 60}, Qt::LeftButton, Qt::LeftButton);
     sendMouse(graph, QEvent::MouseButtonRelease, {graph->width() - 2, 60}, Qt::LeftButton, Qt::NoButton);
-    QCOMPARE(f.main->lblQuotes2->text(), shown);
+    QCOMPARE(ctl<QLabel>(f.main.get(), "lblQuotes2")->text(), shown);
 
     // Right of the graph the read-out follows the mouse; elsewhere it is emptied.
     QWidget* client = f.main->centralWidget();
     const QRect g = graph->geometry();
     sendMouse(client, QEvent::MouseMove, {g.right() + 20, g.center().y()}, Qt::NoButton, Qt::NoButton);
-    QVERIFY(f.main->lblKoerswaarde->text().startsWith("<--"));
-    QVERIFY(std::abs(f.main->lblKoerswaarde->geometry().center().y() - g.center().y()) <= 2);
+    QVERIFY(ctl<QLabel>(f.main.get(), "lblKoerswaarde")->text().startsWith("<--"));
+    QVERIFY(std::abs(ctl<QLabel>(f.main.get(), "lblKoerswaarde")->geometry().center().y() - g.center().y()) <= 2);
     sendMouse(client, QEvent::MouseMove, {g.right() + 20, g.bottom() + 40}, Qt::NoButton, Qt::NoButton);
-    QVERIFY(f.main->lblKoerswaarde->text().isEmpty());
+    QVERIFY(ctl<QLabel>(f.main.get(), "lblKoerswaarde")->text().isEmpty());
 
     // The box dropped on the graph lands with its corner at the drop point.
     QMimeData boxData;
@@ -485,11 +493,11 @@ void TestSelectCompareSplit::quoteBoxReadsTheClickedDay() {
     QVERIFY(enter.isAccepted());
     QDropEvent drop(QPointF(30, 40), Qt::MoveAction, &boxData, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(graph, &drop);
-    QCOMPARE(f.main->picQuotes->pos(), g.topLeft() + QPoint(30, 40));
+    QCOMPARE(ctl<QFrame>(f.main.get(), "picQuotes")->pos(), g.topLeft() + QPoint(30, 40));
 
     f.main->menuItem("mnuShowQuoteValue")->trigger();
-    QVERIFY(f.main->picQuotes->isHidden());
-    QVERIFY(f.main->lblKoerswaarde->isHidden());
+    QVERIFY(ctl<QFrame>(f.main.get(), "picQuotes")->isHidden());
+    QVERIFY(ctl<QLabel>(f.main.get(), "lblKoerswaarde")->isHidden());
     QVERIFY(!f.errorLogWritten());
 }
 

@@ -12,14 +12,26 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-#include "gui/charting/PictureBox.h"
+#include <cmath>
+
 #include "core/shell/ErrorReport.h"
+#include "core/shell/ProgramState.h"
+#include "core/shell/UiServices.h"
+#include "gui/charting/PictureBox.h"
+#include "gui/charting/QuoteGraphPanel.h"
+#include "gui/charting/ScreenSurface.h"
+#include "gui/shell/Cp1252.h"
 #include "gui/shell/Twips.h"
-#include "gui/shell/frmMainChartelion.h"
 
 namespace chartelion::gui {
 
 namespace {
+
+constexpr Colour kMarkerColour = RGB(250, 80, 80);
+
+const char* const kDrawingToolTip = "Click 'n Drag with Left/Right mouse button to move the line.";
+
+Colour toColour(const QColor& c) { return RGB(c.red(), c.green(), c.blue()); }
 
 // What a dragged quote box carries, so that the drop targets recognise it.
 const char* const kQuoteBoxMime = "application/x-chartelion-quote-box";
@@ -65,48 +77,52 @@ int ShiftState(Qt::KeyboardModifiers modifiers) {
            (modifiers & Qt::ControlModifier ? mouse::CtrlKey : 0) | (modifiers & Qt::AltModifier ? mouse::AltKey : 0);
 }
 
-ChartInteraction::ChartInteraction(frmMainChartelion& main) : main_(main) {
-    PictureBox* graph = main.pcbGraphQuotes;
+ChartInteraction::ChartInteraction(Parts parts) : parts_(std::move(parts)) {
+    PictureBox* graph = parts_.quotes.graph();
     lines_ = new TrendLineLayer(graph, *this);
     graph->setFocusPolicy(Qt::ClickFocus);
     graph->installEventFilter(this);
     // Only the left button takes the first end of a line; the middle one,
     // like the right, takes the second.
     connect(graph, &PictureBox::mousePressed, this, [this](QMouseEvent* e) {
-        main_.pcbGraphQuotes_MouseDown(buttonsOf(e->button()),
-                                       ShiftState(e->modifiers()), twips(e->position().x()),
-                                       twips(e->position().y()));
+        pcbGraphQuotes_MouseDown(buttonsOf(e->button()), ShiftState(e->modifiers()), twips(e->position().x()),
+                                 twips(e->position().y()));
     });
     connect(graph, &PictureBox::mouseMoved, this, [this](QMouseEvent* e) {
-        main_.pcbGraphQuotes_MouseMove(buttonsOf(e->buttons()), ShiftState(e->modifiers()), twips(e->position().x()),
-                                       twips(e->position().y()));
+        pcbGraphQuotes_MouseMove(buttonsOf(e->buttons()), ShiftState(e->modifiers()), twips(e->position().x()),
+                                 twips(e->position().y()));
     });
     connect(graph, &PictureBox::mouseReleased, this, [this](QMouseEvent* e) {
-        main_.pcbGraphQuotes_MouseUp(buttonsOf(e->button()),
-                                     ShiftState(e->modifiers()), twips(e->position().x()), twips(e->position().y()));
+        pcbGraphQuotes_MouseUp(buttonsOf(e->button()), ShiftState(e->modifiers()), twips(e->position().x()),
+                               twips(e->position().y()));
     });
 
     // The price read-out right of the graph follows the mouse over the window.
-    QWidget* client = main.centralWidget();
+    QWidget* client = parts_.client;
     client->setMouseTracking(true);
     client->installEventFilter(this);
 
     // The quote box: 1750 x 1375 with the field names and the values side by side.
-    QFrame* box = main.picQuotes;
+    QFrame* box = parts_.quoteBox;
     box->resize(twipsToPx(1750), twipsToPx(1375));
-    if (box->pos().isNull())
-        box->move(main.pcbGraphQuotes->x() + twipsToPx(200), main.pcbGraphQuotes->y() + twipsToPx(200));
-    main.lblQuotes1->move(twipsToPx(5), twipsToPx(120));
-    main.lblQuotes2->move(twipsToPx(650), twipsToPx(120));
+    const QRect at = graphRect();
+    if (box->pos().isNull()) box->move(at.x() + twipsToPx(200), at.y() + twipsToPx(200));
+    parts_.quoteNames->move(twipsToPx(5), twipsToPx(120));
+    parts_.quoteValues->move(twipsToPx(650), twipsToPx(120));
     box->installEventFilter(this);
-    for (QWidget* target : std::initializer_list<QWidget*>{graph, box, main.lblQuotes1}) {
+    for (QWidget* target : std::initializer_list<QWidget*>{graph, box, parts_.quoteNames}) {
         target->setAcceptDrops(true);
         target->installEventFilter(this);
     }
 }
 
+QRect ChartInteraction::graphRect() const {
+    const PictureBox* graph = parts_.quotes.graph();
+    return QRect(graph->mapTo(parts_.client, QPoint(0, 0)), graph->size());
+}
+
 void ChartInteraction::linesChanged() {
-    lines_->resize(main_.pcbGraphQuotes->size());
+    lines_->resize(parts_.quotes.graph()->size());
     lines_->raise();
     lines_->update();
 }
@@ -114,19 +130,155 @@ void ChartInteraction::linesChanged() {
 void ChartInteraction::SwitchOffLines() {
     for (TrendLine& l : Lijn) l.Visible = false;
     for (int i = 0; i < 4; ++i)
-        if (auto it = main_.menuItems.find(QString("mnuDrawLine_%1").arg(i)); it != main_.menuItems.end())
-            it->second->setChecked(false);
-    main_.pcbGraphQuotes->setToolTip(QString());
-    main_.state().bDrawNow = false;
-    if (auto it = main_.menuItems.find("mnuDrawmodeOnOff"); it != main_.menuItems.end()) {
-        it->second->setChecked(false);
-        it->second->setEnabled(false);
+        if (QAction* line = parts_.menuItem(QString("mnuDrawLine_%1").arg(i))) line->setChecked(false);
+    parts_.quotes.graph()->setToolTip(QString());
+    parts_.st.bDrawNow = false;
+    if (QAction* drawMode = parts_.menuItem("mnuDrawmodeOnOff")) {
+        drawMode->setChecked(false);
+        drawMode->setEnabled(false);
     }
     linesChanged();
 }
 
+void ChartInteraction::HideTrendLines() {
+    for (TrendLine& l : Lijn) l.Visible = false;
+    linesChanged();
+}
+
+// ---- read-outs and quote box ----------------------------------------------------
+
+void ChartInteraction::mnuShowQuoteValue_Click() {
+    QFrame* box = parts_.quoteBox;
+    QLabel* readOut = parts_.readOut;
+    const QuoteChart& chart = parts_.quotes.chart();
+    bShowQuoteValue = !bShowQuoteValue;
+    parts_.menuItem("mnuShowQuoteValue")->setChecked(bShowQuoteValue);
+    box->setAutoFillBackground(true);
+    QPalette p = box->palette();
+    p.setColor(QPalette::Window, parts_.client->palette().color(QPalette::Light));
+    box->setPalette(p);
+    box->setVisible(bShowQuoteValue);
+    if (!bShowQuoteValue) {
+        readOut->hide();
+        return;
+    }
+    box->raise();
+    const QRect graph = graphRect();
+    const int middle = static_cast<int>(std::nearbyint(pxToTwips(graph.height()) / 2.0));
+    readOut->setText(fromCp1252(PriceReadOut(PriceAtY(chart, static_cast<float>(middle)), chart.decimalSeparator)));
+    readOut->adjustSize();
+    readOut->move(graph.x() + graph.width(), graph.y() + twipsToPx(middle) - readOut->height() / 2);
+    readOut->show();
+}
+
+void ChartInteraction::Form_MouseMove(int, int, float X, float Y) {
+    if (!bShowQuoteValue) return;
+    QLabel* readOut = parts_.readOut;
+    const QuoteChart& chart = parts_.quotes.chart();
+    const QRect graph = graphRect();
+    const float left = static_cast<float>(pxToTwips(graph.x()));
+    const float top = static_cast<float>(pxToTwips(graph.y()));
+    const float right = left + static_cast<float>(pxToTwips(graph.width()));
+    const float bottom = top + static_cast<float>(pxToTwips(graph.height()));
+    if (X > right && Y > top && Y < bottom) {
+        readOut->setText(fromCp1252(PriceReadOut(PriceAtY(chart, Y - top - 30.0f), chart.decimalSeparator)));
+        readOut->adjustSize();
+        readOut->move(readOut->x(), twipsToPx(Y) - readOut->height() / 2);
+    } else {
+        readOut->move(graph.x() + graph.width(), readOut->y());
+        readOut->setText(QString());
+    }
+}
+
+void ChartInteraction::pcbGraphQuotes_MouseMove(int, int Shift, float X, float Y) {
+    QLabel* readOut = parts_.readOut;
+    const QuoteChart& chart = parts_.quotes.chart();
+    const QRect graph = graphRect();
+    if (parts_.st.bDrawNow) {
+        TrendLine& line = Lijn[static_cast<std::size_t>(ActiveLine)];
+        parts_.quotes.graph()->setToolTip(fromCp1252(
+            DrawingToolTip(ActiveLine, PriceAtY(chart, line.Y1), PriceAtY(chart, line.Y2), chart.decimalSeparator)));
+        MoveLineEnd(line, bLeftDown, bRightDown, Shift, X, Y);
+        linesChanged();
+    }
+    if (!readOut->text().isEmpty()) readOut->move(graph.x() + graph.width(), readOut->y());
+    if (bShowQuoteValue) {
+        readOut->setText(fromCp1252(PriceReadOut(PriceAtY(chart, Y), chart.decimalSeparator)));
+        readOut->adjustSize();
+        // The arrow points at the mouse's height.
+        readOut->move(readOut->x(), graph.y() + twipsToPx(Y + 30.0f) - readOut->height() / 2);
+    }
+}
+
+void ChartInteraction::pcbGraphQuotes_MouseDown(int Button, int Shift, float X, float Y) {
+    pcbGraphQuotes_MouseMove(Button, Shift, X, Y);
+    if (Button == mouse::Left)
+        bLeftDown = true;
+    else
+        bRightDown = true;
+    if (parts_.quoteBox->isHidden()) return;
+
+    PictureBox* graph = parts_.quotes.graph();
+    const QuoteChart& chart = parts_.quotes.chart();
+    ScreenSurface surface(graph);
+    const auto height = static_cast<float>(chart.QuotesScaleHeight);
+    // The previous marker goes first, drawn over in the background colour.
+    surface.line(MarkerX, height, MarkerX, 0.0f, Pen{toColour(graph->backColor()), 1, LineStyle::Dot});
+    const std::int32_t k =
+        FindQuoteColumn(chart.quoteTable, parts_.st.NrOfRecords - chart.view.TellerStart, X);
+    if (k < 0) return;  // right of the last quote
+    QString values = fromCp1252(QuoteBoxValues(parts_.st, parts_.ui, chart.quoteTable, k));
+    values.replace("\r\n", "\n");
+    parts_.quoteValues->setText(values);
+    parts_.quoteValues->adjustSize();
+    surface.line(X, height, X, 0.0f, Pen{kMarkerColour, 1, LineStyle::Dot});
+    MarkerX = X;
+}
+
+void ChartInteraction::pcbGraphQuotes_MouseUp(int, int, float, float) {
+    bLeftDown = false;
+    bRightDown = false;
+}
+
+void ChartInteraction::pcbGraphQuotes_KeyDown(int, int Shift) {
+    SnapLineHorizontal(Lijn[static_cast<std::size_t>(ActiveLine)], Shift, bLeftDown, bRightDown);
+    linesChanged();
+}
+
+// ---- trend lines -------------------------------------------------------------------
+
+void ChartInteraction::mnuDrawLine_Click(int Index) {
+    ProgramState& st = parts_.st;
+    if (Index < 0 || Index > 3) {
+        ReportError(st, parts_.ui,
+                    ErrorReportText("frmMainChartelion.mnuDrawLine_Click.", err::SubscriptOutOfRange,
+                                    "Subscript out of range", {{"Index", std::to_string(Index)}}));
+        return;
+    }
+    QAction* item = parts_.menuItem(QString("mnuDrawLine_%1").arg(Index));
+    const bool check = !item->isChecked();
+    item->setChecked(check);
+    // A line shown again keeps the ends it had.
+    Lijn[static_cast<std::size_t>(Index)].Visible = check;
+    st.bDrawNow = check;
+    QAction* drawMode = parts_.menuItem("mnuDrawmodeOnOff");
+    drawMode->setChecked(check);
+    drawMode->setEnabled(st.bDrawNow);
+    ActiveLine = static_cast<std::int16_t>(Index);
+    parts_.quotes.graph()->setToolTip(st.bDrawNow ? QString(kDrawingToolTip) : QString());
+    linesChanged();
+}
+
+void ChartInteraction::mnuDrawmodeOnOff_Click() {
+    ProgramState& st = parts_.st;
+    QAction* drawMode = parts_.menuItem("mnuDrawmodeOnOff");
+    st.bDrawNow = !drawMode->isChecked();
+    drawMode->setChecked(st.bDrawNow);
+    if (!st.bDrawNow) parts_.quotes.graph()->setToolTip(QString());
+}
+
 void ChartInteraction::startQuoteBoxDrag() {
-    QFrame* box = main_.picQuotes;
+    QFrame* box = parts_.quoteBox;
     auto* drag = new QDrag(box);
     auto* data = new QMimeData;
     data->setData(kQuoteBoxMime, QByteArray());
@@ -138,14 +290,15 @@ void ChartInteraction::startQuoteBoxDrag() {
 
 bool ChartInteraction::dropQuoteBox(QWidget* target, QDropEvent* event) {
     if (!event->mimeData()->hasFormat(kQuoteBoxMime)) return false;
-    QFrame* box = main_.picQuotes;
+    QFrame* box = parts_.quoteBox;
     const QPoint at = event->position().toPoint();
     const int X = pxToTwips(at.x());
     const int Y = pxToTwips(at.y());
     DropPoint to{};
-    if (target == main_.pcbGraphQuotes)
-        to = DropPosition(DropTarget::QuoteGraph, pxToTwips(target->x()), pxToTwips(target->y()), X, Y);
-    else if (target == box)
+    if (target == parts_.quotes.graph()) {
+        const QRect graph = graphRect();
+        to = DropPosition(DropTarget::QuoteGraph, pxToTwips(graph.x()), pxToTwips(graph.y()), X, Y);
+    } else if (target == box)
         to = DropPosition(DropTarget::QuoteBox, pxToTwips(box->x()), pxToTwips(box->y()), X, Y);
     else
         to = DropPosition(DropTarget::QuoteBoxLabel, pxToTwips(box->x()), pxToTwips(box->y()), X, Y);
@@ -158,26 +311,26 @@ bool ChartInteraction::eventFilter(QObject* watched, QEvent* event) {
     auto* widget = qobject_cast<QWidget*>(watched);
     switch (event->type()) {
         case QEvent::KeyPress:
-            if (watched == main_.pcbGraphQuotes) {
+            if (watched == parts_.quotes.graph()) {
                 auto* e = static_cast<QKeyEvent*>(event);
                 int shift = ShiftState(e->modifiers());
                 // Some platforms report the Shift key's own press without its modifier.
                 if (e->key() == Qt::Key_Shift) shift |= mouse::ShiftKey;
-                main_.pcbGraphQuotes_KeyDown(e->key(), shift);
+                pcbGraphQuotes_KeyDown(e->key(), shift);
             }
             break;
         case QEvent::Resize:
-            if (watched == main_.pcbGraphQuotes) linesChanged();
+            if (watched == parts_.quotes.graph()) linesChanged();
             break;
         case QEvent::MouseMove:
-            if (watched == main_.centralWidget()) {
+            if (watched == parts_.client) {
                 auto* e = static_cast<QMouseEvent*>(event);
-                main_.Form_MouseMove(buttonsOf(e->buttons()), ShiftState(e->modifiers()), twips(e->position().x()),
-                                     twips(e->position().y()));
+                Form_MouseMove(buttonsOf(e->buttons()), ShiftState(e->modifiers()), twips(e->position().x()),
+                               twips(e->position().y()));
             }
             break;
         case QEvent::MouseButtonPress:
-            if (watched == main_.picQuotes && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+            if (watched == parts_.quoteBox && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
                 startQuoteBoxDrag();
                 return true;
             }

@@ -3,7 +3,10 @@
 #include <QAction>
 
 #include "gui/charting/ChartInteraction.h"
+#include "core/shell/Catalog.h"
+#include "core/shell/CatalogLines.h"
 #include "gui/charting/frmSelectStock.h"
+#include "gui/shell/Cp1252.h"
 #include "gui/shell/frmMainChartelion.h"
 
 namespace chartelion::gui {
@@ -21,6 +24,20 @@ void connectChecked(QAction* item, Handler handler) {
     });
 }
 
+// The selection window asks, the main window does.
+void connectSelection(frmMainChartelion& main, frmSelectStock& window) {
+    QObject::connect(&window, &frmSelectStock::showRequested, &main, [&main, &window](const QString& name) {
+        ProgramState& st = main.state();
+        const std::string notFound = Catalog(st.sTaal).line(txt::selectStock::msgFileNotFound);
+        window.stockShown(main.ShowStock(toCp1252(name), st.CheckDataSelect, notFound));
+    });
+    QObject::connect(&window, &frmSelectStock::compareRequested, &main, &frmMainChartelion::ShowComparison);
+    QObject::connect(&window, &frmSelectStock::selectedStocksChanged, &main,
+                     &frmMainChartelion::KeepComparisonNames);
+    QObject::connect(&window, &frmSelectStock::splitRequested, &main, &frmMainChartelion::SplitStock);
+    QObject::connect(&window, &frmSelectStock::closed, &main, &frmMainChartelion::SelectionClosed);
+}
+
 }  // namespace
 
 void InstallChartMenus(frmMainChartelion& main) {
@@ -31,7 +48,10 @@ void InstallChartMenus(frmMainChartelion& main) {
     for (const auto& [name, purpose] : stockItems) {
         item(name)->setEnabled(true);
         QObject::connect(item(name), &QAction::triggered, &main,
-                         [&main, purpose = purpose] { frmSelectStock::Open(main, purpose); });
+                         [&main, purpose = purpose] {
+                             frmSelectStock::Open(main, purpose,
+                                                  [&main](frmSelectStock& w) { connectSelection(main, w); });
+                         });
     }
 
     for (int i = 0; i < 4; ++i) {

@@ -1,34 +1,27 @@
 // The main window's charts: layout, period list, scrolling and the graphs.
-// The geometry is core's (charting/QuoteGraph, charting/IndicatorGraph); this
-// file hands it the window's sizes in twips and applies the label changes.
-#include <QAbstractItemView>
-#include <QApplication>
+// The geometry is core's (charting/MainLayout); the two panels draw their
+// graphs and place their own controls, this file places the window's own
+// controls (the right column) and tells the panels what to do.
 #include <QComboBox>
 #include <QFocusEvent>
-#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QPainter>
-#include <QPainterPath>
-#include <QTransform>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QScrollBar>
 #include <algorithm>
-#include <cmath>
+#include <functional>
 
-#include "gui/charting/ChartInteraction.h"
 #include "core/charting/DataPeriod.h"
 #include "core/charting/MainLayout.h"
-#include "core/charting/IndicatorGraph.h"
-#include "gui/charting/PictureBox.h"
-#include "core/charting/QuoteGraph.h"
-#include "gui/charting/ScreenSurface.h"
 #include "core/indicators/IndicatorData.h"
 #include "core/indicators/Volatility.h"
-#include "gui/shell/Cp1252.h"
 #include "core/shell/ErrorReport.h"
 #include "core/shell/Settings.h"
+#include "gui/charting/ChartInteraction.h"
+#include "gui/charting/IndicatorPanel.h"
+#include "gui/charting/PictureBox.h"
+#include "gui/charting/QuoteGraphPanel.h"
+#include "gui/shell/Cp1252.h"
 #include "gui/shell/Twips.h"
 #include "gui/shell/frmMainChartelion.h"
 
@@ -38,49 +31,16 @@ namespace {
 
 // pcbGraphQuotes.Left: the layout never moves the graphs' left edge.
 constexpr int kGraphLeft = 500;
-// The date labels are centred on their tick: 350 twips either side.
-constexpr int kDateLabelWidth = 700;
 
 int tw(int px) { return pxToTwips(px); }
 
 void place(QWidget* w, int leftTwips, int topTwips) { w->move(twipsToPx(leftTwips), twipsToPx(topTwips)); }
-void setLeft(QWidget* w, int leftTwips) { w->move(twipsToPx(leftTwips), w->y()); }
-void setTop(QWidget* w, int topTwips) { w->move(w->x(), twipsToPx(topTwips)); }
 
-void apply(QLabel* label, const LabelUpdate& u) {
-    if (u.text) label->setText(fromCp1252(*u.text));
-    if (u.left || u.top)
-        label->move(u.left ? twipsToPx(*u.left) : label->x(), u.top ? twipsToPx(*u.top) : label->y());
-    if (u.visible) label->setVisible(*u.visible);
-}
-
-QFont smallFont(const QWidget* w, double points) {
-    QFont f = w->font();
-    f.setPointSizeF(points);
-    return f;
-}
-
-// The "UpArrow" and "DownArrow" pictures: a small green or red arrow.
-QPixmap arrowPicture(bool up, qreal ratio) {
-    const QSize logical(16, 14);
-    QPixmap pm(logical * ratio);
-    pm.setDevicePixelRatio(ratio);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-    QPainterPath path;
-    path.moveTo(8, 1);
-    path.lineTo(15, 8);
-    path.lineTo(11, 8);
-    path.lineTo(11, 13);
-    path.lineTo(5, 13);
-    path.lineTo(5, 8);
-    path.lineTo(1, 8);
-    path.closeSubpath();
-    // The down arrow is the up arrow upside down.
-    if (!up) path = QTransform(1, 0, 0, -1, 0, 14).map(path);
-    p.fillPath(path, up ? QColor(0, 160, 0) : QColor(210, 0, 0));
-    return pm;
+// Where the indicator area starts: at its highest control.
+int indicatorAreaTop(const MainLayout& l) {
+    int top = std::min(l.rsTop, l.indicatorHelpTop);
+    for (int buttonTop : l.buttonTop) top = std::min(top, buttonTop);
+    return top;
 }
 
 // Enter applies a chosen period; leaving the list for another control applies
@@ -88,84 +48,41 @@ QPixmap arrowPicture(bool up, qreal ratio) {
 // closing) is not the user leaving the list.
 class PeriodListKeys : public QObject {
 public:
-    PeriodListKeys(frmMainChartelion* window, QObject* parent) : QObject(parent), window_(window) {}
+    PeriodListKeys(QPushButton* activate, std::function<void()> lostFocus, QObject* parent)
+        : QObject(parent), activate_(activate), lostFocus_(std::move(lostFocus)) {}
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::KeyPress) {
             const int key = static_cast<QKeyEvent*>(event)->key();
-            if ((key == Qt::Key_Return || key == Qt::Key_Enter) && window_->cmdActivateTimeSetting->isEnabled()) {
-                window_->cmdActivateTimeSetting->click();
+            if ((key == Qt::Key_Return || key == Qt::Key_Enter) && activate_->isEnabled()) {
+                activate_->click();
                 return true;
             }
         } else if (event->type() == QEvent::FocusOut) {
             const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
             if (reason == Qt::MouseFocusReason || reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
                 reason == Qt::ShortcutFocusReason)
-                window_->cboDataPeriod_LostFocus();
+                lostFocus_();
         }
         return QObject::eventFilter(watched, event);
     }
 
 private:
-    frmMainChartelion* window_;
+    QPushButton* activate_;
+    std::function<void()> lostFocus_;
 };
 
 }  // namespace
 
 void frmMainChartelion::ensureChartControls() {
-    if (lblYaxisNumbers[0]) return;
-    QWidget* central = centralWidget();
-    const QFont axisFont = smallFont(central, 7.0);
-    for (int i = 0; i < 12; ++i) {
-        auto* l = new QLabel(central);
-        l->setObjectName(QString("lblYaxisNumbers_%1").arg(i));
-        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        l->setFont(axisFont);
-        l->hide();
-        lblYaxisNumbers[static_cast<std::size_t>(i)] = l;
-    }
-    for (int i = 0; i < 5; ++i) {
-        for (QLabel* l : {lblXaxisQ[i], lblXaxisI[i]}) {
-            l->setFont(axisFont);
-            l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-            l->resize(twipsToPx(kDateLabelWidth), QFontMetrics(axisFont).height());
-        }
-        lblIndicValue[i]->setFont(axisFont);
-        lblIndicValue[i]->hide();
-    }
-    lblFirstClose->setFont(smallFont(central, 5.0));
-
-    for (int i = 0; i < kIndicatorCount; ++i)
-        optIndicator[i]->setProperty("Tag", QString::fromStdString(IndicatorTag(i)));
-    // The V button has no catalogue texts: its design tool tip shows in both languages.
-    optIndicator[10]->setToolTip("Volatiliteit");
-
-    // A small "?" and a comparison list that opens wider than it stands leave
-    // room for the indicator buttons left of them.
-    cmdIndicatorHelp->resize(twipsToPx(375), cmdIndicatorHelp->height());
-    cboRS->resize(twipsToPx(1900), cboRS->height());
-    cboRS->view()->setMinimumWidth(twipsToPx(3600));
-
+    quotes_->ensureLabels();
+    indicators_->ensureControls();
+    if (chartControlsReady_) return;
+    chartControlsReady_ = true;
     HScrollTime->setTracking(false);  // the view moves when the thumb is let go
-    cboDataPeriod->installEventFilter(new PeriodListKeys(this, cboDataPeriod));
-    chart.decimalSeparator = QLocale().decimalPoint().at(0).toLatin1();
-    if (chart.decimalSeparator != ',') chart.decimalSeparator = '.';
-}
-
-QuoteGraphLayout frmMainChartelion::quoteGraphLayout() const {
-    QuoteGraphLayout g;
-    g.graphLeft = tw(pcbGraphQuotes->x());
-    g.graphTop = tw(pcbGraphQuotes->y());
-    g.graphHeight = tw(pcbGraphQuotes->height());
-    g.innerWidth = tw(pcbGraphQuotes->width());
-    g.innerHeight = tw(pcbGraphQuotes->height());
-    g.dateLabelTop = tw(lblXaxisQ[0]->y());
-    const QFontMetrics fm(lblYaxisNumbers[0]->font());
-    g.priceLabelSize = [fm](const std::string& text) {
-        return std::pair<int, int>{tw(fm.horizontalAdvance(fromCp1252(text)) + 2), tw(fm.height())};
-    };
-    return g;
+    cboDataPeriod->installEventFilter(
+        new PeriodListKeys(cmdActivateTimeSetting, [this] { cboDataPeriod_LostFocus(); }, cboDataPeriod));
 }
 
 // ---- layout ------------------------------------------------------------------------
@@ -174,10 +91,8 @@ void frmMainChartelion::ResizeWindow(int W, int H) {
     if (W < 1860 || H < 2115) return;
     try {
         ensureChartControls();
-        ui_.setBusy(true);
+        const BusyPointer busy(ui_);
         auto size = [](const QWidget* w) { return TwipsSize{tw(w->width()), tw(w->height())}; };
-        lblStockName->adjustSize();
-        lblDifference->adjustSize();
         MainLayoutInput in;
         in.W = W;
         in.H = H;
@@ -185,16 +100,8 @@ void frmMainChartelion::ResizeWindow(int W, int H) {
         in.dataPeriod = size(cboDataPeriod);
         in.scrollBar = size(HScrollTime);
         in.activate = size(cmdActivateTimeSetting);
-        in.indicatorHelp = size(cmdIndicatorHelp);
-        in.rsList = size(cboRS);
-        in.stockNameTop = tw(lblStockName->y());
-        in.stockName = size(lblStockName);
-        in.upDown = size(picUpDown);
-        in.difference = size(lblDifference);
-        for (int i = 0; i < kIndicatorCount; ++i) {
-            optIndicator[i]->adjustSize();
-            in.indicatorButtons[i] = size(optIndicator[i]);
-        }
+        quotes_->describe(in);
+        indicators_->describe(in);
         const MainLayout l = ComputeMainLayout(in);
 
         auto setRect = [](QWidget* w, const TwipsRect& r) {
@@ -205,26 +112,15 @@ void frmMainChartelion::ResizeWindow(int W, int H) {
         setRect(cboDataPeriod, l.dataPeriod);
         setRect(cmdActivateTimeSetting, l.activate);
         setRect(HScrollTime, l.scrollBar);
-        setRect(pcbGraphQuotes, l.quoteGraph);
-        setRect(pcbGraphIndicator, l.indicatorGraph);
-        place(cmdIndicatorHelp, l.indicatorHelpLeft, l.indicatorHelpTop);
-        setLeft(lblStockName, l.stockNameLeft);
-        setLeft(picUpDown, l.upDownLeft);
-        setLeft(lblDifference, l.differenceLeft);
-        for (int i = 0; i < kIndicatorCount; ++i) place(optIndicator[i], l.buttonLeft[i], l.buttonTop[i]);
-        place(cboRS, l.rsLeft, l.rsTop);
-        for (int i = 0; i < 5; ++i) {
-            setTop(lblXaxisQ[i], l.quoteDatesTop);
-            setTop(lblXaxisI[i], l.indicatorDatesTop);
-            setLeft(lblIndicValue[i], l.valueLabelsLeft);
-        }
         place(lblVolat, l.volatilityLeft, l.volatilityTop);
+        const int split = twipsToPx(indicatorAreaTop(l));
+        quotes_->applyLayout(l, split);
+        indicators_->applyLayout(l, split);
 
         if (bMainLoaded) {
             MakeQuotesGraph();
             optIndicator_Click(selectedIndicator());
         }
-        ui_.setBusy(false);
     } catch (const std::exception& e) {
         ui_.setBusy(false);
         ReportError(st_, ui_, ErrorReportText("frmMainChartelion.ResizeWindow", err::PathFileAccess, e.what()));
@@ -269,13 +165,12 @@ void frmMainChartelion::cmdActivateTimeSetting_Click() {
             RedrawComparison();
             return;
         }
-        ui_.setBusy(true);
+        const BusyPointer busy(ui_);
         st_.DataPeriod = static_cast<std::int16_t>(calcDataPeriod(cboDataPeriod));
         st_.Bollinger = false;
         ResetMainChartelionWindow(selectedIndicator());
         cmdActivateTimeSetting->setEnabled(false);
         cmdActivateTimeSetting->setDefault(false);
-        ui_.setBusy(false);
     } catch (const std::exception& e) {
         ui_.setBusy(false);
         ReportError(st_, ui_,
@@ -288,12 +183,12 @@ void frmMainChartelion::HScrollTime_Change() {
     if (v == ScrollPositie) return;
     std::string marker;
     try {
+        const BusyPointer busy(ui_);
         if (OrgNrOfRecords > 5) {
-            ui_.setBusy(true);
             // Values of 5 and below leave the view where it is.
             if (v > 5) st_.NrOfRecords = v;
             HideTrendLines();
-            pcbGraphQuotes->setToolTip(QString());
+            quotes_->graph()->setToolTip(QString());
             st_.BollingerDone = false;
             st_.Bollinger = false;
             if (st_.Compare)
@@ -305,7 +200,6 @@ void frmMainChartelion::HScrollTime_Change() {
             optIndicator_Click(selectedIndicator());
         }
         ScrollPositie = HScrollTime->value();
-        ui_.setBusy(false);
     } catch (const std::exception& e) {
         ui_.setBusy(false);
         ReportError(st_, ui_,
@@ -317,68 +211,30 @@ void frmMainChartelion::HScrollTime_Change() {
     }
 }
 
+void frmMainChartelion::ScrollTo(int end) {
+    st_.NrOfRecords = end;
+    const QSignalBlocker block(HScrollTime);
+    HScrollTime->setValue(end);
+    ScrollPositie = end;
+}
+
 // ---- quote graph ---------------------------------------------------------------------
 
 void frmMainChartelion::MakeQuotesGraph() {
     ensureChartControls();
     lblQuotes2->clear();  // the read-out belongs to the table that is replaced now
-    QuoteGraphLabels labels;
-    const QuoteGraphLayout layout = quoteGraphLayout();
-    {
-        ScreenSurface surface(pcbGraphQuotes);
-        chartelion::MakeQuotesGraph(st_, ui_, chart, surface, layout, labels);
-    }
-    for (std::size_t i = 0; i < 12; ++i) {
-        QLabel* l = lblYaxisNumbers[i];
-        if (labels.price[i].text) {
-            const auto size = layout.priceLabelSize(*labels.price[i].text);
-            l->resize(twipsToPx(size.first), twipsToPx(size.second));
-        }
-        apply(l, labels.price[i]);
-    }
-    for (std::size_t i = 0; i < 5; ++i) {
-        apply(lblXaxisQ[i], labels.date[i]);
-        apply(lblXaxisI[i], labels.date[i]);
-    }
-    if (labels.arrow) {
-        if (*labels.arrow == 0)
-            picUpDown->clear();
-        else
-            picUpDown->setPixmap(arrowPicture(*labels.arrow > 0, devicePixelRatioF()));
-    }
-    apply(lblDifference, labels.difference);
-    apply(lblStockName, labels.stockName);
-    if (labels.closeStart.text) {
-        apply(lblFirstClose, labels.closeStart);
-        lblFirstClose->adjustSize();
-        lblFirstClose->move(0, std::max(0, pcbGraphQuotes->y() - lblFirstClose->height()));
-        lblFirstClose->show();
-    }
-    if (labels.stockName.text || labels.difference.text) {
-        // A new name or change keeps the header right-aligned over the graph.
-        lblStockName->adjustSize();
-        lblDifference->adjustSize();
-        const int right = pcbGraphQuotes->x() + pcbGraphQuotes->width();
-        lblStockName->move(right - lblDifference->width() - picUpDown->width() - lblStockName->width() -
-                               twipsToPx(300),
-                           lblStockName->y());
-        picUpDown->move(lblStockName->x() + lblStockName->width() + twipsToPx(40), lblStockName->y());
-        lblDifference->move(picUpDown->x() + picUpDown->width() + twipsToPx(40), lblStockName->y());
-    }
+    indicators_->showDates(quotes_->Draw(st_, ui_), /*fitText=*/false);
     ui_.setBusy(false);
 }
 
 void frmMainChartelion::cmdBollingerBand_Click() {
-    ui_.setBusy(true);
+    const BusyPointer busy(ui_);
     const bool shown = st_.Bollinger;
     st_.Bollinger = !st_.Bollinger;
-    if (shown) {
+    if (shown)
         MakeQuotesGraph();
-    } else if (st_.NrOfRecords > 2) {
-        ScreenSurface surface(pcbGraphQuotes);
-        DrawBollingerBands(st_, ui_, ind, chart, surface, tw(pcbGraphQuotes->width()), tw(pcbGraphQuotes->height()));
-    }
-    ui_.setBusy(false);
+    else if (st_.NrOfRecords > 2)
+        quotes_->DrawBollingerBands(st_, ui_, ind);
 }
 
 // ---- indicator graph ------------------------------------------------------------------
@@ -386,50 +242,8 @@ void frmMainChartelion::cmdBollingerBand_Click() {
 void frmMainChartelion::optIndicator_Click(int index) {
     try {
         ensureChartControls();
-        ui_.setBusy(true);
-        pcbGraphIndicator->clearPicture();
-        for (QLabel* l : lblIndicValue) l->hide();
-        auto showMessage = [this] {
-            lblMessage->adjustSize();
-            lblMessage->move(pcbGraphIndicator->x() + (pcbGraphIndicator->width() - lblMessage->width()) / 2,
-                             pcbGraphIndicator->y() + (pcbGraphIndicator->height() - lblMessage->height()) / 2);
-            lblMessage->raise();
-            lblMessage->show();
-        };
-        if (st_.Compare) {
-            lblMessage->setText(
-                st_.lang("Not possible when comparing stocks", "Niet mogelijk bij het vergelijken van fondsen"));
-            showMessage();
-            ui_.setBusy(false);
-            return;
-        }
-        lblMessage->setText(st_.lang("Not possible with zero Volume", "Niet mogelijk met volume nul"));
-        lblMessage->hide();
-        if (index < 0 || index >= kIndicatorCount) {
-            ui_.setBusy(false);
-            return;
-        }
-        if (!optIndicator[index]->isChecked()) optIndicator[index]->setChecked(true);
-
-        IndicatorScreen screen;
-        screen.graphTop = tw(pcbGraphIndicator->y());
-        screen.rsItem = toCp1252(cboRS->currentText());
-        {
-            ScreenSurface surface(pcbGraphIndicator);
-            DrawPrintIndicator(st_, ui_, ind, chart, index, 0, tw(pcbGraphIndicator->height()),
-                               tw(pcbGraphIndicator->width()), tw(pcbGraphIndicator->height()), surface, &screen);
-        }
-        for (std::size_t k = 0; k < 5; ++k) {
-            apply(lblIndicValue[k], screen.value[k]);
-            lblIndicValue[k]->adjustSize();
-            lblIndicValue[k]->move(cmdBollingerBand->x(), lblIndicValue[k]->y());
-        }
-        if (screen.showMessage) showMessage();
-        if (screen.rs == RsOutcome::SameStock) {
-            const QSignalBlocker block(cboRS);
-            cboRS->setCurrentIndex(ind.RSindexPrev);
-        }
-        ui_.setBusy(false);
+        const BusyPointer busy(ui_);
+        indicators_->Draw(st_, ui_, ind, quotes_->chart(), index);
     } catch (const std::exception& e) {
         ui_.setBusy(false);
         ReportError(st_, ui_, ErrorReportText("frmMainChartelion.optIndicator_Click", err::PathFileAccess, e.what()));
@@ -439,15 +253,15 @@ void frmMainChartelion::optIndicator_Click(int index) {
 void frmMainChartelion::cboRS_Click() {
     if (!bMainLoaded) return;
     try {
-        const int chosen = cboRS->currentIndex();
+        const int chosen = indicators_->comparisonIndex();
         if (chosen != ind.RSindexPrev) {
             WriteSettings(st_, ui_, *this);
             st_.RSdone = false;
             optIndicator_Click(9);
             // A refused comparison has put the list back on the previous choice.
-            ind.RSindexPrev = static_cast<std::int16_t>(cboRS->currentIndex());
-            cboRS->setToolTip(cboRS->currentText());
-        } else if (!optIndicator[9]->isChecked()) {
+            ind.RSindexPrev = static_cast<std::int16_t>(indicators_->comparisonIndex());
+            indicators_->showComparisonChoice();
+        } else if (!indicators_->isChecked(9)) {
             optIndicator_Click(9);
         }
     } catch (const std::exception& e) {
@@ -458,15 +272,11 @@ void frmMainChartelion::cboRS_Click() {
 
 void frmMainChartelion::SwitchOffLines() { interaction().SwitchOffLines(); }
 
-int frmMainChartelion::selectedIndicator() const {
-    for (int i = 0; i < kIndicatorCount; ++i)
-        if (optIndicator[i]->isChecked()) return i;
-    return 11;
-}
+int frmMainChartelion::selectedIndicator() const { return indicators_->selectedIndicator(); }
 
 void frmMainChartelion::clearGraphs() {
-    pcbGraphQuotes->clearPicture();
-    pcbGraphIndicator->clearPicture();
+    quotes_->graph()->clearPicture();
+    indicators_->clear();
 }
 
 // The 20-day historical volatility of the newest close in view, in percent a year.

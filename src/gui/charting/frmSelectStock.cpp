@@ -10,12 +10,12 @@
 #include <QTimer>
 #include <algorithm>
 
-#include "gui/charting/PictureBox.h"
 #include "core/charting/SplitCorrection.h"
 #include "core/shell/Catalog.h"
 #include "core/shell/CatalogLines.h"
 #include "gui/shell/Cp1252.h"
 #include "core/shell/ErrorReport.h"
+#include "gui/shell/NamedChild.h"
 #include "gui/shell/Twips.h"
 #include "gui/shell/WindowColors.h"
 #include "gui/shell/frmMainChartelion.h"
@@ -32,13 +32,6 @@ constexpr int kClientWidthTwips = 4140;
 
 void place(QWidget* w, int left, int top, int width, int height) {
     w->setGeometry(twipsToPx(left), twipsToPx(top), twipsToPx(width), twipsToPx(height));
-}
-
-template <typename W>
-W* make(QWidget* parent, const char* name) {
-    auto* w = new W(parent);
-    w->setObjectName(QString::fromLatin1(name));
-    return w;
 }
 
 // A sorted combo box sorts without regard to letter case.
@@ -60,7 +53,8 @@ frmSelectStock* frmSelectStock::Find(frmMainChartelion& main) {
     return nullptr;
 }
 
-frmSelectStock* frmSelectStock::Open(frmMainChartelion& main, Purpose purpose) {
+frmSelectStock* frmSelectStock::Open(frmMainChartelion& main, Purpose purpose,
+                                     const std::function<void(frmSelectStock&)>& connectNew) {
     frmSelectStock* open = Find(main);
     if (open && open->purpose_ == purpose) {
         open->show();
@@ -76,6 +70,7 @@ frmSelectStock* frmSelectStock::Open(frmMainChartelion& main, Purpose purpose) {
     st.Compare = purpose == Purpose::Compare;
     st.SplitS = purpose == Purpose::Split;
     auto* window = new frmSelectStock(main);
+    if (connectNew) connectNew(*window);
     window->Form_Load();
     return window;
 }
@@ -88,64 +83,64 @@ frmSelectStock::frmSelectStock(frmMainChartelion& main) : QDialog(&main), main_(
 }
 
 void frmSelectStock::createControls() {
-    lblType = make<QLabel>(this, "lblType");
+    lblType = makeNamed<QLabel>(this, "lblType");
     place(lblType, 120, 100, 3900, 255);
-    cboSelectType = make<QComboBox>(this, "cboSelectType");
+    cboSelectType = makeNamed<QComboBox>(this, "cboSelectType");
     cboSelectType->setEditable(true);
     cboSelectType->setInsertPolicy(QComboBox::NoInsert);
     place(cboSelectType, 120, 340, 3900, 315);
-    lblSelectStock = make<QLabel>(this, "lblSelectStock");
+    lblSelectStock = makeNamed<QLabel>(this, "lblSelectStock");
     place(lblSelectStock, 120, 760, 3900, 255);
-    cboSelectStock = make<QComboBox>(this, "cboSelectStock");
+    cboSelectStock = makeNamed<QComboBox>(this, "cboSelectStock");
     cboSelectStock->setEditable(true);
     cboSelectStock->setInsertPolicy(QComboBox::NoInsert);
     place(cboSelectStock, 120, 1000, 3900, 315);
 
-    chkCheckData = make<QCheckBox>(this, "chkCheckData");
+    chkCheckData = makeNamed<QCheckBox>(this, "chkCheckData");
     place(chkCheckData, 120, 1440, 2100, 285);
-    chkOnTop = make<QCheckBox>(this, "chkOnTop");
+    chkOnTop = makeNamed<QCheckBox>(this, "chkOnTop");
     chkOnTop->setText("On top");
     place(chkOnTop, 2300, 1440, 1700, 285);
 
-    cmdShow = make<QPushButton>(this, "cmdShow");
+    cmdShow = makeNamed<QPushButton>(this, "cmdShow");
     place(cmdShow, 120, 1900, 1215, 375);
-    cmdCloseSelectStock = make<QPushButton>(this, "cmdCloseSelectStock");
+    cmdCloseSelectStock = makeNamed<QPushButton>(this, "cmdCloseSelectStock");
     place(cmdCloseSelectStock, 1462, 1900, 1215, 375);
-    cmdCancelButton = make<QPushButton>(this, "cmdCancelButton");
+    cmdCancelButton = makeNamed<QPushButton>(this, "cmdCancelButton");
     place(cmdCancelButton, 2805, 1900, 1215, 375);
 
-    cmdSelect[0] = make<QPushButton>(this, "cmdSelect_0");
+    cmdSelect[0] = makeNamed<QPushButton>(this, "cmdSelect_0");
     place(cmdSelect[0], 120, 2760, 1215, 375);
-    lblSelectedStock = make<QLabel>(this, "lblSelectedStock");
+    lblSelectedStock = makeNamed<QLabel>(this, "lblSelectedStock");
     place(lblSelectedStock, 1462, 2520, 2558, 255);
-    txtSelectedStock = make<QLineEdit>(this, "txtSelectedStock");
+    txtSelectedStock = makeNamed<QLineEdit>(this, "txtSelectedStock");
     place(txtSelectedStock, 1462, 2790, 2558, 315);
 
-    cmdSelect[1] = make<QPushButton>(this, "cmdSelect_1");
+    cmdSelect[1] = makeNamed<QPushButton>(this, "cmdSelect_1");
     place(cmdSelect[1], 120, 3400, 1215, 375);
-    lblSplitRatio = make<QLabel>(this, "lblSplitRatio");
+    lblSplitRatio = makeNamed<QLabel>(this, "lblSplitRatio");
     place(lblSplitRatio, 1462, 3160, 2558, 255);
-    txtSplit1 = make<QLineEdit>(this, "txtSplit1");
+    txtSplit1 = makeNamed<QLineEdit>(this, "txtSplit1");
     txtSplit1->setText("1");
     txtSplit1->setAlignment(Qt::AlignCenter);
     place(txtSplit1, 1462, 3430, 500, 315);
-    lblPunt = make<QLabel>(this, "lblPunt");
+    lblPunt = makeNamed<QLabel>(this, "lblPunt");
     lblPunt->setText(":");
     lblPunt->setAlignment(Qt::AlignCenter);
     place(lblPunt, 1990, 3430, 120, 315);
-    txtSplit2 = make<QLineEdit>(this, "txtSplit2");
+    txtSplit2 = makeNamed<QLineEdit>(this, "txtSplit2");
     txtSplit2->setText("3");
     txtSplit2->setAlignment(Qt::AlignCenter);
     place(txtSplit2, 2140, 3430, 500, 315);
-    txtStock2 = make<QLineEdit>(this, "txtStock2");
+    txtStock2 = makeNamed<QLineEdit>(this, "txtStock2");
     place(txtStock2, 1462, 3430, 2558, 315);
     txtStock2->hide();
 
-    lblDateOfSplit = make<QLabel>(this, "lblDateOfSplit");
+    lblDateOfSplit = makeNamed<QLabel>(this, "lblDateOfSplit");
     place(lblDateOfSplit, 120, 3820, 2700, 255);
-    cboDatum = make<QComboBox>(this, "cboDatum");
+    cboDatum = makeNamed<QComboBox>(this, "cboDatum");
     place(cboDatum, 120, 4060, 2700, 315);
-    cmdSplit = make<QPushButton>(this, "cmdSplit");
+    cmdSplit = makeNamed<QPushButton>(this, "cmdSplit");
     place(cmdSplit, 2940, 4030, 1080, 375);
     cmdSplit->setEnabled(false);
 
@@ -163,6 +158,9 @@ void frmSelectStock::createControls() {
     connect(chkOnTop, &QCheckBox::clicked, this, [this] { chkOnTop_Click(); });
     connect(cmdCloseSelectStock, &QPushButton::clicked, this, [this] { cmdCloseSelectStock_Click(); });
     connect(cmdCancelButton, &QPushButton::clicked, this, [this] { cmdCancelButton_Click(); });
+    for (QLineEdit* name : {txtSelectedStock, txtStock2})
+        connect(name, &QLineEdit::textChanged, this,
+                [this] { emit selectedStocksChanged(txtSelectedStock->text(), txtStock2->text()); });
 }
 
 void frmSelectStock::ApplyLanguageTexts() {
@@ -185,7 +183,6 @@ void frmSelectStock::ApplyLanguageTexts() {
     setWindowTitle(text(t::caption));
     msgPortfolioChanged_ = cat.line(t::msgPortfolioChanged);
     msgSplitReady_ = cat.line(t::msgSplitReady);
-    msgFileNotFound_ = cat.line(t::msgFileNotFound);
     msgErrorReading_ = cat.line(t::msgErrorReading);
     msgContinueSplit_ = cat.line(t::msgContinueSplit);
     captionCompare_ = text(t::cmdSplitCompare);
@@ -202,20 +199,20 @@ void frmSelectStock::Form_Load() {
         setTopMost(st.bSelectStockTopMost);
 
         positie = 30;
-        const QPoint client = main_.centralWidget()->mapToGlobal(QPoint(0, 0));
+        const frmMainChartelion::ChartPlaces places = main_.chartPlacesOnScreen();
         int top = 0;
         if (st.SplitS) {
             purpose_ = Purpose::Split;
             SetSplitLayout();
-            top = client.y() + main_.pcbGraphIndicator->y();
+            top = places.indicatorGraph.top();
         } else if (st.Compare) {
             purpose_ = Purpose::Compare;
             SetCompareLayout();
-            top = client.y() + twipsToPx(4900);
+            top = places.client.top() + twipsToPx(4900);
         } else {
             purpose_ = Purpose::Select;
             setOuterHeight(pxTop(cmdSelect[0]) + 350);  // the lower part is cut off
-            top = client.y() + main_.pcbGraphQuotes->y() + main_.pcbGraphQuotes->height() + twipsToPx(1600);
+            top = places.quoteGraph.top() + places.quoteGraph.height() + twipsToPx(1600);
             setProperty("HelpContextID", 61);
         }
 
@@ -299,8 +296,10 @@ void frmSelectStock::cboSelectType_Click() {
 
 bool frmSelectStock::showChosenStock() {
     ProgramState& st = main_.state();
-    const std::string name = toCp1252(cboSelectStock->currentText());
-    return main_.ShowStock(name, chkCheckData->isChecked() ? 1 : 0, msgFileNotFound_) && st.NrOfRecords >= 0;
+    st.CheckDataSelect = chkCheckData->isChecked() ? 1 : 0;
+    lastShowSucceeded_ = false;
+    emit showRequested(cboSelectStock->currentText());
+    return lastShowSucceeded_ && st.NrOfRecords >= 0;
 }
 
 void frmSelectStock::cmdShow_Click() { showChosenStock(); }
@@ -311,18 +310,14 @@ void frmSelectStock::cmdSelect_Click(int Index) {
     if (Index == 0) {
         txtSelectedStock->setText(name);
         if (purpose_ == Purpose::Split) {
-            ui.setBusy(true);
-            if (!showChosenStock()) {
-                ui.setBusy(false);
-                return;
-            }
+            const BusyPointer busy(ui);
+            if (!showChosenStock()) return;
             datesFileName_ = main_.state().FileNameQuotes;
             int n = main_.state().NrOfRecords;
             FillComboBox_Datum(n);
             cmdSplit->setEnabled(true);
             // The ratio is what the user fills in next.
             txtSplit2->setFocus();
-            ui.setBusy(false);
             return;
         }
     } else {
@@ -352,9 +347,7 @@ void frmSelectStock::cmdSplit_Click() {
     if (purpose_ == Purpose::Split) {
         splitSelectedStock();
     } else if (purpose_ == Purpose::Compare) {
-        main_.pcbGraphIndicator->clearPicture();
-        main_.MakeCompareGraph(toCp1252(txtSelectedStock->text()), toCp1252(txtStock2->text()));
-        main_.SwitchOffLines();
+        emit compareRequested(txtSelectedStock->text(), txtStock2->text());
     }
     main_.ui().setBusy(false);
 }
@@ -362,20 +355,17 @@ void frmSelectStock::cmdSplit_Click() {
 void frmSelectStock::splitSelectedStock() {
     ProgramState& st = main_.state();
     UiServices& ui = main_.ui();
-    ui.setBusy(true);
+    const BusyPointer busy(ui);
     float r = 0.0f;
     if (!SplitRatio(toCp1252(txtSplit1->text()), toCp1252(txtSplit2->text()), r)) {
-        ui.setBusy(false);
+        ui.setBusy(false);  // the report is read with the normal pointer
         ReportError(st, ui, ErrorReportText("frmSelectStock.cmdSplit_Click", 11, "Division by zero",
                                             {{"strVoortgang", "MainBas.WriteSettings done."},
                                              {"txtSplit1", toCp1252(txtSplit1->text())},
                                              {"txtSplit2", toCp1252(txtSplit2->text())}}));
         return;
     }
-    if (cboDatum->currentIndex() < 0) {
-        ui.setBusy(false);
-        return;
-    }
+    if (cboDatum->currentIndex() < 0) return;
     if (st.FileNameQuotes != datesFileName_) {
         // Another window showed another stock meanwhile: list the chosen
         // stock's dates again before anything is split.
@@ -386,7 +376,7 @@ void frmSelectStock::splitSelectedStock() {
     }
     const int firstAfterSplit = cboDatum->currentData().toInt();
     const int TotRegel = st.NrOfRecords - firstAfterSplit + 1;
-    main_.SplitStock(r, TotRegel);
+    emit splitRequested(r, TotRegel);
 
     if (ui.askYesNo(msgContinueSplit_)) {
         WriteSplitToFiles(st, ui, r, {msgPortfolioChanged_, msgSplitReady_});
@@ -395,9 +385,8 @@ void frmSelectStock::splitSelectedStock() {
         FillComboBox_Datum(n);  // the closes before the split date changed
         if (chosen < cboDatum->count()) cboDatum->setCurrentIndex(chosen);
     } else {
-        main_.SplitStock(1.0f / r, TotRegel);
+        emit splitRequested(1.0f / r, TotRegel);
     }
-    ui.setBusy(false);
 }
 
 void frmSelectStock::chkCheckData_Click() { main_.state().CheckDataSelect = chkCheckData->isChecked() ? 1 : 0; }
@@ -427,20 +416,8 @@ void frmSelectStock::closeEvent(QCloseEvent* event) {
 void frmSelectStock::Form_Unload() {
     if (unloaded_) return;
     unloaded_ = true;
-    ProgramState& st = main_.state();
-    UiServices& ui = main_.ui();
     if (main_.isUnloading()) return;  // the program ends: nothing to restore
-    ui.setBusy(true);
-    if (st.Compare) {
-        // Back from the comparison to the normal chart of the start-up stock.
-        st.Compare = false;
-        st.SplitS = false;
-        main_.clearGraphs();
-        main_.cmdBollingerBand->setEnabled(true);
-        main_.Form_Load();
-    }
-    main_.WriteSettingsNow();
-    ui.setBusy(false);
+    emit closed();
 }
 
 bool frmSelectStock::eventFilter(QObject* watched, QEvent* event) {

@@ -2,9 +2,14 @@
 // The stock selection window in its three purposes: show a stock, compare two
 // stocks, or correct a stock's history for a split. The main window's flags
 // SelectStock, Compare and SplitS say which one it is opened for.
+//
+// The window never reaches into the main window's controls: it asks for a
+// stock, a comparison or a split by signal, and the connections are made
+// where the menu items are installed (gui/charting/ChartMenus.cpp).
 
 #include <QDialog>
 #include <array>
+#include <functional>
 #include <string>
 
 class QCheckBox;
@@ -26,7 +31,9 @@ public:
     // another purpose is unloaded first (leaving comparison mode when it was
     // comparing), then the main window's flags are set and the window shows.
     // An open window of the same purpose is brought to the front.
-    static frmSelectStock* Open(frmMainChartelion& main, Purpose purpose);
+    // `connectNew` wires a newly made window's signals before it loads.
+    static frmSelectStock* Open(frmMainChartelion& main, Purpose purpose,
+                                const std::function<void(frmSelectStock&)>& connectNew = {});
     // The open window, if any.
     static frmSelectStock* Find(frmMainChartelion& main);
 
@@ -49,6 +56,27 @@ public:
     // (the number of older dates) is limited to the data.
     void FillComboBox_Datum(int& n);
 
+    // The answer to showRequested: whether the stock was loaded.
+    void stockShown(bool shown) { lastShowSucceeded_ = shown; }
+
+signals:
+    // Show this stock (the check-data choice is in the shared state already);
+    // answered through stockShown.
+    void showRequested(const QString& stockName);
+    void compareRequested(const QString& first, const QString& second);
+    // Correct the loaded series: prices before quote TotRegel from the end times Ratio.
+    void splitRequested(float Ratio, int TotRegel);
+    // The names in "Stock 1" and "Stock 2", whenever either changes.
+    void selectedStocksChanged(const QString& first, const QString& second);
+    // The window has gone (not sent while the program ends).
+    void closed();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void reject() override;  // Escape: the Close button is the cancel button
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
     // Controls, by their object names.
     QLabel* lblType = nullptr;
     QLabel* lblSelectStock = nullptr;
@@ -71,12 +99,6 @@ public:
     QLineEdit* txtSplit1 = nullptr;
     QLineEdit* txtSplit2 = nullptr;
 
-protected:
-    void closeEvent(QCloseEvent* event) override;
-    void reject() override;  // Escape: the Close button is the cancel button
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
     void createControls();
     void ApplyLanguageTexts();
     void Form_Unload();
@@ -88,10 +110,11 @@ private:
     frmMainChartelion& main_;
     Purpose purpose_ = Purpose::Select;
     bool unloaded_ = false;
+    bool lastShowSucceeded_ = false;
     std::string lastType_;       // the type the name list was last filled for
     std::string datesFileName_;  // the quote file the date list was filled from
     // Texts kept from the catalogue for the messages shown later.
-    std::string msgPortfolioChanged_, msgSplitReady_, msgFileNotFound_, msgErrorReading_, msgContinueSplit_;
+    std::string msgPortfolioChanged_, msgSplitReady_, msgErrorReading_, msgContinueSplit_;
     QString captionCompare_;
 };
 

@@ -15,6 +15,7 @@
 #include "core/shell/Catalog.h"
 #include "gui/shell/Cp1252.h"
 #include "core/shell/ErrorReport.h"
+#include "gui/shell/NamedChild.h"
 #include "gui/shell/frmMainChartelion.h"
 #include "core/store/Dates.h"
 #include "core/store/FileRoutines.h"
@@ -70,17 +71,12 @@ ImportChooserWindow::ImportChooserWindow(frmMainChartelion& mainWindow, const QS
     lstSelectedFiles->setObjectName("lstSelectedFiles");
     lstSelectedFiles->setSelectionMode(QAbstractItemView::ExtendedSelection);
 
-    auto label = [this](const char* name) {
-        auto* l = new QLabel(this);
-        l->setObjectName(name);
-        return l;
-    };
-    lblFolders = label("lblFolders");
-    lblFiles = label("lblFiles");
-    lblSelectedFiles = label("lblSelectedFiles");
-    lblDateInProgram = label("lblDateInProgram");
-    lblLastDate = label("lblLastDate");
-    lblHelp = label("lblHelp");
+    lblFolders = makeNamed<QLabel>(this, "lblFolders");
+    lblFiles = makeNamed<QLabel>(this, "lblFiles");
+    lblSelectedFiles = makeNamed<QLabel>(this, "lblSelectedFiles");
+    lblDateInProgram = makeNamed<QLabel>(this, "lblDateInProgram");
+    lblLastDate = makeNamed<QLabel>(this, "lblLastDate");
+    lblHelp = makeNamed<QLabel>(this, "lblHelp");
 
     connect(dirboxNewQuotes->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex& current) {
@@ -94,6 +90,10 @@ ImportChooserWindow::ImportChooserWindow(frmMainChartelion& mainWindow, const QS
 }
 
 QString ImportChooserWindow::folderPath() const { return withSlash(folder_); }
+
+int ImportChooserWindow::selectedFileCount() const { return lstSelectedFiles->count(); }
+
+void ImportChooserWindow::WriteSettingsNow() { main.WriteSettingsNow(); }
 
 void ImportChooserWindow::setFolder(const QString& path) {
     folder_ = QDir(path).absolutePath();

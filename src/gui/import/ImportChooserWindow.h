@@ -32,23 +32,12 @@ class ImportChooserWindow : public QDialog {
 public:
     ImportChooserWindow(frmMainChartelion& main, const QString& objectName);
 
-    frmMainChartelion& main;
-    ProgramState& st;
-    UiServices& ui;
-
-    // Controls shared by both windows (object names as the control names).
-    QComboBox* Drive1 = nullptr;  // file-system roots and the home folder
-    QTreeView* dirboxNewQuotes = nullptr;
-    QListWidget* flstNewQuotes = nullptr;
-    QComboBox* cboFileFilter = nullptr;
-    std::array<QPushButton*, 4> cmdAddRemove{};  // ">>", "<<", "All", and "Del" on the daily window
-    QListWidget* lstSelectedFiles = nullptr;
-    QLabel* lblFolders = nullptr;
-    QLabel* lblFiles = nullptr;
-    QLabel* lblSelectedFiles = nullptr;
-    QLabel* lblDateInProgram = nullptr;
-    QLabel* lblLastDate = nullptr;
-    QLabel* lblHelp = nullptr;
+    ProgramState& state() { return st; }
+    UiServices& uiServices() { return ui; }
+    // Entries in the list of files to process.
+    int selectedFileCount() const;
+    // Writes the settings file, as the main window does.
+    void WriteSettingsNow();
 
     // The folder list's current path, ending in "/".
     QString folderPath() const;
@@ -70,7 +59,29 @@ public:
     // While a run lets events through, the lists it works from must not change.
     void lockDuringRun(bool locked, const std::vector<QWidget*>& more = {});
 
+signals:
+    // A run changed quote files: the main window reads its stock again.
+    void quotesChanged();
+
 protected:
+    frmMainChartelion& main;
+    ProgramState& st;
+    UiServices& ui;
+
+    // Controls shared by both windows (object names as the control names).
+    QComboBox* Drive1 = nullptr;  // file-system roots and the home folder
+    QTreeView* dirboxNewQuotes = nullptr;
+    QListWidget* flstNewQuotes = nullptr;
+    QComboBox* cboFileFilter = nullptr;
+    std::array<QPushButton*, 4> cmdAddRemove{};  // ">>", "<<", "All", and "Del" on the daily window
+    QListWidget* lstSelectedFiles = nullptr;
+    QLabel* lblFolders = nullptr;
+    QLabel* lblFiles = nullptr;
+    QLabel* lblSelectedFiles = nullptr;
+    QLabel* lblDateInProgram = nullptr;
+    QLabel* lblLastDate = nullptr;
+    QLabel* lblHelp = nullptr;
+
     // Hooks for the two windows.
     virtual void folderChanged() {}
     virtual void fileListClicked() {}

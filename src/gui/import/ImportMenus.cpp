@@ -8,6 +8,17 @@
 
 namespace chartelion::gui {
 
+namespace {
+
+// After a run the main window shows its stock again, with the new quotes.
+void reloadAfterRun(ImportChooserWindow& window, frmMainChartelion& main) {
+    QObject::connect(&window, &ImportChooserWindow::quotesChanged, &main, [&main] {
+        if (main.ReadQuotes2(main.state().FileNameQuotes)) main.ResetMainChartelionWindow(0);
+    });
+}
+
+}  // namespace
+
 void InstallImportMenus(frmMainChartelion& main) {
     QAction* import = main.menuItem("mnuImport");
     QAction* daily = main.menuItem("mnuAddNewQuotes");
@@ -18,11 +29,13 @@ void InstallImportMenus(frmMainChartelion& main) {
     import->setEnabled(true);
     QObject::connect(import, &QAction::triggered, &main, [&main] {
         frmImportNewQuotes window(main);
+        reloadAfterRun(window, main);
         window.exec();
     });
     daily->setEnabled(true);
     QObject::connect(daily, &QAction::triggered, &main, [&main] {
         frmAddNewQuotes window(main);
+        reloadAfterRun(window, main);
         window.exec();
     });
 }

@@ -28,7 +28,7 @@
 #include "core/shell/Settings.h"
 #include "gui/shell/Twips.h"
 #include "gui/shell/WindowColors.h"
-#include "gui/shell/frmMainChartelion.h"
+#include "gui/shell/NamedChild.h"
 
 namespace chartelion::gui {
 
@@ -55,16 +55,8 @@ frmAddNewQuotes::frmAddNewQuotes(frmMainChartelion& mainWindow) : ImportChooserW
 }
 
 void frmAddNewQuotes::createLayout() {
-    auto label = [this](const char* name) {
-        auto* l = new QLabel(this);
-        l->setObjectName(name);
-        return l;
-    };
-    auto check = [this](const char* name) {
-        auto* c = new QCheckBox(this);
-        c->setObjectName(name);
-        return c;
-    };
+    auto label = [this](const char* name) { return makeNamed<QLabel>(this, name); };
+    auto check = [this](const char* name) { return makeNamed<QCheckBox>(this, name); };
     lstSize = new QListWidget(this);
     lstSize->setObjectName("lstSize");
     lstSize->setFocusPolicy(Qt::NoFocus);
@@ -208,7 +200,7 @@ void frmAddNewQuotes::LeesBewaarSettings(const std::string& mode) {
             st.MoveSelected2Backup = chkMoveSelected2Backup->isChecked() ? 1 : 0;
             st.MoveAll2Backup = chkMoveAll2Backup->isChecked() ? 1 : 0;
             st.chkAppendInsert = chkAppendInsert->isChecked() ? 1 : 0;
-            WriteSettings(st, ui, main);
+            WriteSettingsNow();
         }
     } catch (const std::exception& e) {
         ReportError(st, ui, ErrorReportText("frmAddNewQuotes.LeesBewaarSettings", err::PathFileAccess, e.what()));
@@ -275,7 +267,7 @@ void frmAddNewQuotes::cmdAddRemove_Click(int index) {
 void frmAddNewQuotes::cmdAddQuotes_Click() {
     if (running_) return;
     LeesBewaarSettings("Save");
-    ui.setBusy(true);
+    const BusyPointer busy(ui);
     cmdAddQuotes->setEnabled(false);
     const std::vector<std::string> paths = MakeFileList();
 
@@ -319,12 +311,10 @@ void frmAddNewQuotes::cmdAddQuotes_Click() {
         KlikDirectoryBox();
         cmdAddQuotes->setEnabled(lstSelectedFiles->count() > 0);
         for (QProgressBar* bar : ProgBar) bar->hide();
-        ui.setBusy(false);
         return;
     }
     accept();
-    if (main.ReadQuotes2(st.FileNameQuotes)) main.ResetMainChartelionWindow(0);
-    ui.setBusy(false);
+    emit quotesChanged();
 }
 
 void frmAddNewQuotes::closeEvent(QCloseEvent* event) {

@@ -18,19 +18,6 @@ class frmAddNewQuotes : public ImportChooserWindow {
 public:
     explicit frmAddNewQuotes(frmMainChartelion& main);
 
-    QListWidget* lstSize = nullptr;
-    QLabel* lblSize = nullptr;
-    QToolButton* picRefresh = nullptr;
-    QLabel* lblOldest = nullptr;
-    QLabel* lblNewest = nullptr;
-    QLabel* lblControleer = nullptr;
-    QCheckBox* chkMoveSelected2Backup = nullptr;
-    QCheckBox* chkMoveAll2Backup = nullptr;
-    QCheckBox* chkAppendInsert = nullptr;
-    QPushButton* cmdAddQuotes = nullptr;
-    QPushButton* cmdCancelButton = nullptr;
-    std::array<QProgressBar*, 2> ProgBar{};
-
     void ApplyLanguageTexts();
     void LeesBewaarSettings(const std::string& mode);  // "Read" or "Save"
     void FillFileSizeList();
@@ -47,6 +34,19 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    QListWidget* lstSize = nullptr;
+    QLabel* lblSize = nullptr;
+    QToolButton* picRefresh = nullptr;
+    QLabel* lblOldest = nullptr;
+    QLabel* lblNewest = nullptr;
+    QLabel* lblControleer = nullptr;
+    QCheckBox* chkMoveSelected2Backup = nullptr;
+    QCheckBox* chkMoveAll2Backup = nullptr;
+    QCheckBox* chkAppendInsert = nullptr;
+    QPushButton* cmdAddQuotes = nullptr;
+    QPushButton* cmdCancelButton = nullptr;
+    std::array<QProgressBar*, 2> ProgBar{};
+
     void createLayout();
     void cmdAddRemove_Click(int index);
     void picRefresh_Click();

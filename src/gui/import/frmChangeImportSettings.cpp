@@ -33,7 +33,7 @@ namespace chartelion::gui {
 namespace t = txt::changeImportSettings;
 
 frmChangeImportSettings::frmChangeImportSettings(frmImportNewQuotes& importWindow)
-    : QDialog(&importWindow), import_(importWindow), st(importWindow.st), ui(importWindow.ui) {
+    : QDialog(&importWindow), import_(importWindow), st(importWindow.state()), ui(importWindow.uiServices()) {
     setObjectName("frmChangeImportSettings");
     setModal(true);
 
@@ -198,10 +198,10 @@ void frmChangeImportSettings::ApplyLanguageTexts() {
 void frmChangeImportSettings::GetCustomSettings() {
     ImportLayout layout;
     std::string why;
-    if (!ParseImportSettings(import_.strCustomImportSettings, layout, &why)) {
+    if (!ParseImportSettings(import_.customImportSettings(), layout, &why)) {
         ReportError(st, ui,
                     ErrorReportText("frmChangeImportSettings.GetCustomSettings", err::TypeMismatch, why,
-                                    {{"frmImportNewQuotes.strCustomImportSettings", import_.strCustomImportSettings}}));
+                                    {{"frmImportNewQuotes.strCustomImportSettings", import_.customImportSettings()}}));
         layout = ImportLayout{};
     }
     for (int i = 0; i < 9; ++i) cboColumn[static_cast<std::size_t>(i)]->setCurrentIndex(layout.columns[static_cast<std::size_t>(i)]);
@@ -222,7 +222,7 @@ void frmChangeImportSettings::GetCustomSettings() {
                                                 "Subscript out of range",
                                                 {{"i", std::to_string(layout.codeSource)},
                                                  {"frmImportNewQuotes.strCustomImportSettings",
-                                                  import_.strCustomImportSettings}}));
+                                                  import_.customImportSettings()}}));
         }
     }
     chkSkipFirstLine->setChecked(layout.skipFirstLine);
@@ -291,7 +291,7 @@ void frmChangeImportSettings::cboCode_Click(int index) {
         placeCodeLabel(false);
         cmdOK->setEnabled(true);
     }
-    if (codeListShown_ && import_.lstSelectedFiles->count() > 1) {
+    if (codeListShown_ && import_.selectedFileCount() > 1) {
         ui.showMessage(Catalog(st.sTaal).line(t::msgTooManyFiles));
         valid_ = false;
         cmdOK->setEnabled(false);
@@ -302,7 +302,7 @@ bool frmChangeImportSettings::CheckColumns() {
     std::array<int, kImportColumns> columns{};
     for (int i = 0; i < 9; ++i) columns[static_cast<std::size_t>(i)] = cboColumn[static_cast<std::size_t>(i)]->currentIndex();
     const LayoutProblem problem = chartelion::CheckColumns(
-        columns, codeListShown_, codeListShown_ ? cboCode->currentIndex() : 0, import_.lstSelectedFiles->count());
+        columns, codeListShown_, codeListShown_ ? cboCode->currentIndex() : 0, import_.selectedFileCount());
     valid_ = problem.ok();
     if (!valid_) ui.showMessage(LayoutProblemText(problem, st.sTaal));
     return valid_;
@@ -329,12 +329,11 @@ ImportLayout frmChangeImportSettings::layoutFromControls() const {
 
 void frmChangeImportSettings::ChangeTextInImportScreen() {
     const std::string labels = BuildImportLabels(layoutFromControls(), st.sTaal);
-    import_.ShowLabels(labels);
-    import_.sLabels = labels;
+    import_.setImportLabels(labels);
 }
 
 void frmChangeImportSettings::SetCustomSetting() {
-    import_.strCustomImportSettings = BuildImportSettings(layoutFromControls());
+    import_.setCustomImportSettings(BuildImportSettings(layoutFromControls()));
 }
 
 void frmChangeImportSettings::cmdOK_Click() {
@@ -343,9 +342,9 @@ void frmChangeImportSettings::cmdOK_Click() {
         ChangeTextInImportScreen();
         SetCustomSetting();
         if (chkSave->isChecked()) {
-            st.sImportSettings = import_.strCustomImportSettings;
-            st.sImportLabels = import_.sLabels;
-            WriteSettings(st, ui, import_.main);
+            st.sImportSettings = import_.customImportSettings();
+            st.sImportLabels = import_.importLabels();
+            import_.WriteSettingsNow();
         }
         accept();
     } catch (const std::exception& e) {

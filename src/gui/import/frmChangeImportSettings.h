@@ -30,22 +30,6 @@ class frmChangeImportSettings : public QDialog {
 public:
     explicit frmChangeImportSettings(frmImportNewQuotes& importWindow);
 
-    std::array<QLabel*, 9> lblColumnTekst{};
-    std::array<QComboBox*, 9> cboColumn{};
-    std::array<QLabel*, 2> lblTekst{};  // "Date format", "Column delimiter"
-    QComboBox* cboColumnDelimiter = nullptr;
-    QComboBox* cboDateFormat = nullptr;
-    std::array<QRadioButton*, 2> optAddReplace{};  // Add, Replace
-    QCheckBox* chkSkipFirstLine = nullptr;
-    QCheckBox* chkSkipLastLine = nullptr;
-    QLabel* lblCode = nullptr;
-    QComboBox* cboCode = nullptr;
-    QLineEdit* txtNewCode = nullptr;
-    QCheckBox* chkSave = nullptr;
-    QPushButton* cmdOK = nullptr;
-    QPushButton* cmdCancel = nullptr;
-    QPushButton* cmdDefaults = nullptr;
-
     void FillColumnCombos();
     void ApplyLanguageTexts();
     void GetCustomSettings();
@@ -67,6 +51,22 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    std::array<QLabel*, 9> lblColumnTekst{};
+    std::array<QComboBox*, 9> cboColumn{};
+    std::array<QLabel*, 2> lblTekst{};  // "Date format", "Column delimiter"
+    QComboBox* cboColumnDelimiter = nullptr;
+    QComboBox* cboDateFormat = nullptr;
+    std::array<QRadioButton*, 2> optAddReplace{};  // Add, Replace
+    QCheckBox* chkSkipFirstLine = nullptr;
+    QCheckBox* chkSkipLastLine = nullptr;
+    QLabel* lblCode = nullptr;
+    QComboBox* cboCode = nullptr;
+    QLineEdit* txtNewCode = nullptr;
+    QCheckBox* chkSave = nullptr;
+    QPushButton* cmdOK = nullptr;
+    QPushButton* cmdCancel = nullptr;
+    QPushButton* cmdDefaults = nullptr;
+
     ImportLayout layoutFromControls() const;
     void placeCodeLabel(bool besideNewCode);
 

@@ -29,7 +29,7 @@
 #include "core/shell/Settings.h"
 #include "gui/shell/Twips.h"
 #include "gui/shell/WindowColors.h"
-#include "gui/shell/frmMainChartelion.h"
+#include "gui/shell/NamedChild.h"
 #include "core/store/FileRoutines.h"
 #include "core/store/StockList.h"
 
@@ -55,11 +55,7 @@ frmImportNewQuotes::frmImportNewQuotes(frmMainChartelion& mainWindow)
 }
 
 void frmImportNewQuotes::createLayout() {
-    auto label = [this](const QString& name, QWidget* parent) {
-        auto* l = new QLabel(parent);
-        l->setObjectName(name);
-        return l;
-    };
+    auto label = [](const QString& name, QWidget* parent) { return makeNamed<QLabel>(parent, name); };
     auto button = [this](const QString& name) {
         auto* b = new QPushButton(this);
         b->setObjectName(name);
@@ -251,6 +247,11 @@ bool frmImportNewQuotes::ShowLabels(const std::string& labels) {
     }
 }
 
+void frmImportNewQuotes::setImportLabels(const std::string& labels) {
+    ShowLabels(labels);
+    sLabels = labels;
+}
+
 void frmImportNewQuotes::SetImportScreen() {
     sLabels = LabelsOrDefault(st.sImportLabels, st.sTaal);
     ShowLabels(sLabels);
@@ -307,10 +308,10 @@ void frmImportNewQuotes::cmdImport_Click() {
     if (running_) return;
     int positie = 10;
     try {
-        ui.setBusy(true);
+        const BusyPointer busy(ui);
         cmdImport->setEnabled(false);
         st.MoveSelImport2Backup = chkMoveSelected2Backup->isChecked() ? 1 : 0;
-        WriteSettings(st, ui, main);
+        WriteSettingsNow();
         positie = 20;
         const std::vector<std::string> paths = MakeFileList();
         const int files = static_cast<int>(paths.size());
@@ -339,17 +340,14 @@ void frmImportNewQuotes::cmdImport_Click() {
             KlikDirectoryBox();
             cmdImport->setEnabled(lstSelectedFiles->count() > 0);
             ProgBar->hide();
-            ui.setBusy(false);
             return;
         }
         positie = 50;
-        if (main.ReadQuotes2(st.FileNameQuotes)) main.ResetMainChartelionWindow(0);
+        emit quotesChanged();
         accept();
-        ui.setBusy(false);
     } catch (const std::exception& e) {
         if (running_) lockDuringRun(false);
         running_ = false;
-        ui.setBusy(false);
         ReportError(st, ui, ErrorReportText("frmImportNewQuotes.cmdImport_Click", err::PathFileAccess, e.what(),
                                             {{"Positie ", " " + std::to_string(positie)}}));
     }

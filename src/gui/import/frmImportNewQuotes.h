@@ -19,6 +19,30 @@ public:
     explicit frmImportNewQuotes(frmMainChartelion& main);
 
     // The working layout and its display texts; the layout window changes them.
+    const std::string& customImportSettings() const { return strCustomImportSettings; }
+    const std::string& importLabels() const { return sLabels; }
+    void setCustomImportSettings(const std::string& settings) { strCustomImportSettings = settings; }
+    // Shows a label string in "Settings" and keeps it.
+    void setImportLabels(const std::string& labels);
+
+    void ApplyLanguageTexts();
+    // Shows the stored label string (or the language's default) in "Settings".
+    void SetImportScreen();
+    // Shows a label string in "Settings"; false (after a report) when it has too few fields.
+    bool ShowLabels(const std::string& labels);
+    void ShowFirstLinesOfFirstSelectedFile();
+    void cmdImport_Click();
+    void cmdChangeSettings_Click();
+
+    bool running() const { return running_; }
+
+protected:
+    void fileListClicked() override;
+    void deleteKeyInFileList() override;
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
     std::string strCustomImportSettings;
     std::string sLabels;
 
@@ -40,24 +64,6 @@ public:
     QPushButton* cmdCancelButton = nullptr;
     QProgressBar* ProgBar = nullptr;
 
-    void ApplyLanguageTexts();
-    // Shows the stored label string (or the language's default) in "Settings".
-    void SetImportScreen();
-    // Shows a label string in "Settings"; false (after a report) when it has too few fields.
-    bool ShowLabels(const std::string& labels);
-    void ShowFirstLinesOfFirstSelectedFile();
-    void cmdImport_Click();
-    void cmdChangeSettings_Click();
-
-    bool running() const { return running_; }
-
-protected:
-    void fileListClicked() override;
-    void deleteKeyInFileList() override;
-    void closeEvent(QCloseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-
-private:
     void createLayout();
     void cmdAddRemove_Click(int index);
     void cmdCancelButton_Click();

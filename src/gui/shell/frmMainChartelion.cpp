@@ -20,7 +20,9 @@
 #include <QWindow>
 
 #include "gui/charting/ChartInteraction.h"
+#include "gui/charting/IndicatorPanel.h"
 #include "gui/charting/PictureBox.h"
+#include "gui/charting/QuoteGraphPanel.h"
 #include "core/charting/DataPeriod.h"
 #include "core/indicators/IndicatorData.h"
 #include "core/shell/Catalog.h"
@@ -31,6 +33,7 @@
 #include "gui/shell/Twips.h"
 #include "gui/shell/WindowColors.h"
 #include "gui/shell/WindowMenus.h"
+#include "gui/shell/NamedChild.h"
 #include "gui/shell/frmSplash.h"
 #include "core/store/QuoteFiles.h"
 #include "core/store/StockList.h"
@@ -92,12 +95,6 @@ bool isSubmenu(const char* name) {
     return false;
 }
 
-QLabel* makeLabel(QWidget* parent, const QString& name) {
-    auto* l = new QLabel(parent);
-    l->setObjectName(name);
-    return l;
-}
-
 QColor fromColorRef(std::int32_t c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
 
 }  // namespace
@@ -122,65 +119,34 @@ void frmMainChartelion::createControls() {
     central->setObjectName("frmMainChartelionClient");
     setCentralWidget(central);
 
-    pcbGraphQuotes = new PictureBox("pcbGraphQuotes", central);
-    pcbGraphIndicator = new PictureBox("pcbGraphIndicator", central);
-    pcbGraphQuotes->setGeometry(twipsToPx(500), twipsToPx(480), twipsToPx(9500), twipsToPx(3658));
-    pcbGraphIndicator->setGeometry(twipsToPx(500), twipsToPx(4900), twipsToPx(9500), twipsToPx(2000));
+    // The panels first: the window's own controls stand over them.
+    quotes_ = new QuoteGraphPanel(central);
+    indicators_ = new IndicatorPanel(central);
+    connect(indicators_, &IndicatorPanel::indicatorClicked, this, [this](int i) { optIndicator_Click(i); });
+    connect(indicators_, &IndicatorPanel::comparisonChosen, this, [this] { cboRS_Click(); });
 
-    for (int i = 0; i < 11; ++i) {
-        optIndicator[i] = new QRadioButton(central);
-        optIndicator[i]->setObjectName(QString("optIndicator_%1").arg(i));
-        optIndicator[i]->setProperty("Tag", i);
-        connect(optIndicator[i], &QRadioButton::clicked, this, [this, i] { optIndicator_Click(i); });
-    }
-    optIndicator[10]->setText("V");
-
-    cmdBollingerBand = new QPushButton(central);
-    cmdBollingerBand->setObjectName("cmdBollingerBand");
+    cmdBollingerBand = makeNamed<QPushButton>(central, "cmdBollingerBand");
     connect(cmdBollingerBand, &QPushButton::clicked, this, [this] { cmdBollingerBand_Click(); });
-    cmdActivateTimeSetting = new QPushButton(central);
-    cmdActivateTimeSetting->setObjectName("cmdActivateTimeSetting");
+    cmdActivateTimeSetting = makeNamed<QPushButton>(central, "cmdActivateTimeSetting");
     cmdActivateTimeSetting->setEnabled(false);
     connect(cmdActivateTimeSetting, &QPushButton::clicked, this, [this] { cmdActivateTimeSetting_Click(); });
-    cmdIndicatorHelp = new QPushButton("?", central);
-    cmdIndicatorHelp->setObjectName("cmdIndicatorHelp");
-    cmdIndicatorHelp->setEnabled(false);
 
-    cboDataPeriod = new QComboBox(central);
-    cboDataPeriod->setObjectName("cboDataPeriod");
+    cboDataPeriod = makeNamed<QComboBox>(central, "cboDataPeriod");
     cboDataPeriod->resize(twipsToPx(1395), cboDataPeriod->sizeHint().height());
     connect(cboDataPeriod, qOverload<int>(&QComboBox::activated), this, [this](int) { cboDataPeriod_Click(); });
-    cboRS = new QComboBox(central);
-    cboRS->setObjectName("cboRS");
-    cboRS->resize(twipsToPx(2400), cboRS->sizeHint().height());
-    connect(cboRS, qOverload<int>(&QComboBox::activated), this, [this](int) { cboRS_Click(); });
 
     HScrollTime = new QScrollBar(Qt::Horizontal, central);
     HScrollTime->setObjectName("HScrollTime");
     connect(HScrollTime, &QScrollBar::valueChanged, this, [this](int) { HScrollTime_Change(); });
 
-    lblStockName = makeLabel(central, "lblStockName");
-    lblStockName->move(twipsToPx(500), twipsToPx(60));
-    picUpDown = makeLabel(central, "picUpDown");
-    picUpDown->resize(twipsToPx(240), twipsToPx(240));
-    lblDifference = makeLabel(central, "lblDifference");
-    lblFirstClose = makeLabel(central, "lblFirstClose");
-    lblMessage = makeLabel(central, "lblMessage");
-    lblMessage->hide();
-    lblVolat = makeLabel(central, "lblVolat");
-    lblKoerswaarde = makeLabel(central, "lblKoerswaarde");
+    lblVolat = makeNamed<QLabel>(central, "lblVolat");
+    lblKoerswaarde = makeNamed<QLabel>(central, "lblKoerswaarde");
     lblKoerswaarde->hide();
-    for (int i = 0; i < 5; ++i) {
-        lblIndicValue[i] = makeLabel(central, QString("lblIndicValue_%1").arg(i));
-        lblXaxisQ[i] = makeLabel(central, QString("lblXaxisQ_%1").arg(i));
-        lblXaxisI[i] = makeLabel(central, QString("lblXaxisI_%1").arg(i));
-    }
 
-    picQuotes = new QFrame(central);
-    picQuotes->setObjectName("picQuotes");
+    picQuotes = makeNamed<QFrame>(central, "picQuotes");
     picQuotes->setFrameShape(QFrame::Box);
-    lblQuotes1 = makeLabel(picQuotes, "lblQuotes1");
-    lblQuotes2 = makeLabel(picQuotes, "lblQuotes2");
+    lblQuotes1 = makeNamed<QLabel>(picQuotes, "lblQuotes1");
+    lblQuotes2 = makeNamed<QLabel>(picQuotes, "lblQuotes2");
     picQuotes->hide();
 }
 
@@ -211,20 +177,14 @@ void frmMainChartelion::ApplyLanguageTexts() {
     namespace t = txt::main;
     const Catalog cat(st_.sTaal);
     auto text = [&cat](int line) { return fromCp1252(cat.line(line)); };
-    for (int i = 0; i < 10; ++i) {
-        optIndicator[i]->setText(text(t::optIndicatorCaption(i)));
-        optIndicator[i]->setToolTip(text(t::optIndicatorToolTip(i)));
-    }
+    indicators_->applyLanguageTexts(cat);
     cmdBollingerBand->setText(text(t::cmdBollingerBand));
     cmdBollingerBand->setToolTip(text(t::cmdBollingerBandToolTip));
-    lblMessage->setText(text(t::lblMessage));
     cmdActivateTimeSetting->setText(text(t::cmdActivateTimeSetting));
-    lblStockName->setText(text(t::lblStockNameFirst));
-    cmdIndicatorHelp->setToolTip(text(t::cmdIndicatorHelpToolTip));
     for (QWidget* w : std::initializer_list<QWidget*>{lblQuotes1, lblQuotes2, picQuotes})
         w->setToolTip(text(t::quoteBoxToolTip));
     cmdActivateTimeSetting->setToolTip(text(t::cmdActivateTimeSettingToolTip));
-    lblStockName->setText(text(t::lblStockName));
+    quotes_->setStockNameCaption(text(t::lblStockName));
     for (const auto& item : kMenuItems) {
         if (std::string(item.name) == "mnuNiks") continue;
         if (auto it = menus.find(item.name); it != menus.end())
@@ -241,15 +201,21 @@ void frmMainChartelion::ApplyLanguageTexts() {
     msgNotEnoughDataRs = text(t::msgNotEnoughDataRS);
     lblQuotes1->setText(st_.isDutch() ? "Datum: \r\nOpen: \r\nHoog: \r\nLaag: \r\nSlot: \r\nVolume: "
                                       : "Date: \r\nOpen: \r\nHigh: \r\nLow: \r\nClose: \r\nVolume: ");
-    lblStockName->adjustSize();
 }
 
 void frmMainChartelion::FillRSComboBox() {
-    cboRS->clear();
     QStringList items;
     for (const auto& item : RSComboItems(st_, ui_)) items << fromCp1252(item);
     items.sort(Qt::CaseInsensitive);  // a sorted combo box sorts without regard to case
-    cboRS->addItems(items);
+    indicators_->setComparisonItems(items);
+}
+
+void frmMainChartelion::SelectStartupRS() {
+    const int count = indicators_->comparisonCount();
+    if (st_.RS_i < count)
+        indicators_->setComparisonIndex(st_.RS_i);
+    else if (count > 0)
+        indicators_->setComparisonIndex(count - 1);
 }
 
 void frmMainChartelion::Form_Load() {
@@ -270,11 +236,7 @@ void frmMainChartelion::Form_Load() {
             HScrollTime->setSingleStep(1);
         }
         ReadStartupSettings(st_, ui_, *this);
-
-        if (st_.RS_i < cboRS->count())
-            cboRS->setCurrentIndex(st_.RS_i);
-        else if (cboRS->count() > 0)
-            cboRS->setCurrentIndex(cboRS->count() - 1);
+        SelectStartupRS();
 
         ReadQuotes2(st_.FileNameQuotes);
         if (!st_.bActivatingSettings) ResizeWindow(st_.WindowWidth, st_.WindowHeight);
@@ -287,17 +249,13 @@ void frmMainChartelion::Form_Load() {
         OrgNrOfRecords = st_.NrOfRecords;
         ScrollPositie = st_.NrOfRecords;
 
-        if (st_.NrOfRecords > 1) {
-            FillDataPeriodCBO(ConvertDataPeriod2Index(st_.DataPeriod), cboDataPeriod);
-            MakeQuotesGraph();
-            optIndicator_Click(0);
-        }
+        if (st_.NrOfRecords > 1) ShowLoadedStock(0);
         SetIndicatorsFalse();
         GetStockTypes(st_, ui_);
         ApplyWindowColors(this);
 
         if (!bMainLoaded) {
-            placeHeaderLabels();
+            quotes_->placeHeader();
             if (splash_) {
                 QElapsedTimer timer;
                 timer.start();
@@ -318,16 +276,6 @@ void frmMainChartelion::Form_Load() {
         ui_.setBusy(false);
         ReportError(st_, ui_, ErrorReportText("frmMainChartelion.Form_Load", err::PathFileAccess, e.what()));
     }
-}
-
-void frmMainChartelion::placeHeaderLabels() {
-    lblStockName->adjustSize();
-    lblDifference->adjustSize();
-    const int right = pcbGraphQuotes->x() + pcbGraphQuotes->width();
-    lblStockName->move(right - lblDifference->width() - picUpDown->width() - lblStockName->width() - twipsToPx(300),
-                       lblStockName->y());
-    picUpDown->move(lblStockName->x() + lblStockName->width() + twipsToPx(40), lblStockName->y());
-    lblDifference->move(picUpDown->x() + picUpDown->width() + twipsToPx(40), lblStockName->y());
 }
 
 bool frmMainChartelion::ReadQuotes2(const std::string& fileName) {
@@ -355,16 +303,15 @@ QMenu* frmMainChartelion::menu(const QString& objectName) const {
 
 bool frmMainChartelion::ShowStock(const std::string& stockName, int checkData, const std::string& notFoundText) {
     st_.CheckDataSelect = static_cast<std::int16_t>(checkData);
-    ui_.setBusy(true);
+    const BusyPointer busy(ui_);
     bool found = false;
     const std::string fileName = GetFileName(st_, ui_, stockName, &found);
     if (!found) {
-        ui_.setBusy(false);
+        ui_.setBusy(false);  // the message is read with the normal pointer
         ui_.showMessage(notFoundText);
         return false;
     }
     if (!ReadQuotes2(fileName)) {
-        ui_.setBusy(false);
         st_.Fout = false;
         return false;
     }
@@ -373,19 +320,24 @@ bool frmMainChartelion::ShowStock(const std::string& stockName, int checkData, c
     MakeQuotesGraph();
     SetIndicatorsFalse();
     SwitchOffLines();
-    pcbGraphQuotes->setToolTip(QString());
+    quotes_->graph()->setToolTip(QString());
     st_.Bollinger = false;
-    optIndicator_Click(optIndicator[9]->isChecked() ? 9 : 0);
+    optIndicator_Click(indicators_->isChecked(9) ? 9 : 0);
     FillDataPeriodCBO(ConvertDataPeriod2Index(st_.DataPeriod), cboDataPeriod);
     st_.Fout = false;
-    ui_.setBusy(false);
     return true;
+}
+
+void frmMainChartelion::ShowLoadedStock(int indicatorIndex) {
+    FillDataPeriodCBO(ConvertDataPeriod2Index(st_.DataPeriod), cboDataPeriod);
+    MakeQuotesGraph();
+    optIndicator_Click(indicatorIndex);
 }
 
 void frmMainChartelion::ResetMainChartelionWindow(int indicatorIndex) {
     MakeQuotesGraph();
     SetIndicatorsFalse();
-    if (indicatorIndex >= 0 && indicatorIndex <= 10) optIndicator[indicatorIndex]->setChecked(true);
+    indicators_->check(indicatorIndex);
     optIndicator_Click(indicatorIndex);
     SwitchOffLines();
 }
@@ -411,11 +363,16 @@ WindowGeometry frmMainChartelion::currentGeometry(const ProgramState&) {
     return {pxToTwips(r.x()), pxToTwips(r.y()), pxToTwips(r.height()), pxToTwips(r.width())};
 }
 
-int frmMainChartelion::rsSelectionIndex(const ProgramState&) { return cboRS->currentIndex(); }
+int frmMainChartelion::rsSelectionIndex(const ProgramState&) { return indicators_->comparisonIndex(); }
 
 void frmMainChartelion::graphBackgroundsChanged() {
-    pcbGraphQuotes->setBackColor(fromColorRef(st_.KleurPicQ));
-    pcbGraphIndicator->setBackColor(fromColorRef(st_.KleurPicI));
+    quotes_->graph()->setBackColor(fromColorRef(st_.KleurPicQ));
+    indicators_->graph()->setBackColor(fromColorRef(st_.KleurPicI));
+}
+
+frmMainChartelion::ChartPlaces frmMainChartelion::chartPlacesOnScreen() const {
+    auto onScreen = [](const QWidget* w) { return QRect(w->mapToGlobal(QPoint(0, 0)), w->size()); };
+    return {onScreen(centralWidget()), onScreen(quotes_->graph()), onScreen(indicators_->graph())};
 }
 
 void frmMainChartelion::mnuExit_Click() { close(); }

@@ -4,11 +4,11 @@
 
 #include <QMainWindow>
 #include <QPointer>
+#include <QRect>
 #include <array>
 #include <map>
 #include <memory>
 
-#include "core/charting/QuoteGraph.h"
 #include "core/indicators/IndicatorData.h"
 #include "core/shell/ProgramState.h"
 #include "core/shell/Settings.h"
@@ -20,12 +20,13 @@ class QFrame;
 class QLabel;
 class QMenu;
 class QPushButton;
-class QRadioButton;
 class QScrollBar;
 
 namespace chartelion::gui {
 
-class PictureBox;
+class ChartInteraction;
+class IndicatorPanel;
+class QuoteGraphPanel;
 class frmSplash;
 
 class frmMainChartelion : public QMainWindow, public SettingsHost {
@@ -39,6 +40,10 @@ public:
     ProgramState& state() { return st_; }
     UiServices& ui() { return ui_; }
 
+    // A menu item or menu by object name ("mnuExit", "mnuFile"); null when there is none.
+    QAction* menuItem(const QString& objectName) const;
+    QMenu* menu(const QString& objectName) const;
+
     // The load sequence; runs again when another window asks for a reload.
     void Form_Load();
     void ApplyLanguageTexts();
@@ -47,39 +52,45 @@ public:
     bool ShowStock(const std::string& stockName, int checkData, const std::string& notFoundText);
     bool isUnloading() const { return unloaded_; }
     void ResetMainChartelionWindow(int indicatorIndex);
+    // The period list, the quote graph and indicator `indicatorIndex` of the
+    // stock just read, as the load sequence draws them.
+    void ShowLoadedStock(int indicatorIndex);
     // Clears the indicator cache; a mouse button held over the old graph no longer counts.
     void SetIndicatorsFalse();
     bool ReadQuotes2(const std::string& fileName);
     void WriteSettingsNow();
 
+    // Where the client area and the two graphs are on the screen, for the
+    // windows that open beside them.
+    struct ChartPlaces {
+        QRect client, quoteGraph, indicatorGraph;
+    };
+    ChartPlaces chartPlacesOnScreen() const;
+
     // ---- charts, layout, period and scrolling (MainWindowCharts.cpp) ----
     void ResizeWindow(int widthTwips, int heightTwips);
+    // The period list `destin` (this window's or another's) for the loaded stock.
     void FillDataPeriodCBO(int index, QComboBox* destin);
     int calcDataPeriod(QComboBox* destin);
     void MakeQuotesGraph();
     void optIndicator_Click(int index);
     void cboDataPeriod_Click();
+    void cboDataPeriod_LostFocus();
     void cmdActivateTimeSetting_Click();
     void HScrollTime_Change();
+    // The view ends at quote `end`, as when the time scroll bar is let go there.
+    void ScrollTo(int end);
     void cmdBollingerBand_Click();
     void cboRS_Click();
+    // The comparison stock saved in the settings, or the last one of a shorter list.
+    void SelectStartupRS();
     void SwitchOffLines();
     int selectedIndicator() const;  // 11 when no option button is selected
     void clearGraphs();
     double volatilityValue() const;
-    // -- chart state and helpers (MainWindowCharts.cpp) --
-    void cboDataPeriod_LostFocus();
-    QuoteChart chart;   // view, price scale, XStep and QuoteTable of the quote graph shown
-    IndicatorData ind;  // the indicator series behind the done flags
-    std::array<QLabel*, 12> lblYaxisNumbers{};
-    void ensureChartControls();  // the price labels, arrows, tags and period-list keys; once
-    QuoteGraphLayout quoteGraphLayout() const;
-    // -- end of chart block --
 
     // ---- interaction and comparison (MainWindowInteraction.cpp) ----
-    // Mouse handlers take the button (1 left, 2 right), the shift state
-    // (1 Shift, 2 Ctrl, 4 Alt, added) and X, Y in twips: in the quote graph's
-    // drawing area, or for Form_MouseMove in the window's client area.
+    // The handlers themselves live in ChartInteraction; see there.
     void mnuShowQuoteValue_Click();
     void mnuDrawLine_Click(int Index);
     void mnuDrawmodeOnOff_Click();
@@ -91,14 +102,19 @@ public:
     // Hides the four trend lines without touching the Draw menu (scrolling).
     void HideTrendLines();
     void MakeCompareGraph(const std::string& Stock1, const std::string& Stock2);
-    // MakeCompareGraph with the two names of the open selection window.
+    // The comparison the selection window asks for: the indicator graph
+    // empties and the trend lines go.
+    void ShowComparison(const QString& Stock1, const QString& Stock2);
+    // The two names in the selection window, kept for redrawing the comparison.
+    void KeepComparisonNames(const QString& Stock1, const QString& Stock2);
+    // MakeCompareGraph with the kept names while the selection window is open.
     void RedrawComparison();
+    // The selection window has gone: a comparison ends with the start-up stock.
+    void SelectionClosed();
     void SplitStock(float Ratio, int TotRegel);
     // The read-outs, trend lines and comparison series; made on first use,
     // which also connects the mouse and drop handlers.
     class ChartInteraction& interaction();
-    std::shared_ptr<ChartInteraction> interaction_;
-    // ---- end of interaction and comparison ----
 
     // SettingsHost
     void applyLanguageTexts() override { ApplyLanguageTexts(); }
@@ -107,43 +123,6 @@ public:
     WindowGeometry currentGeometry(const ProgramState& st) override;
     int rsSelectionIndex(const ProgramState& st) override;
     void graphBackgroundsChanged() override;
-
-    // Controls, by their object names.
-    PictureBox* pcbGraphQuotes = nullptr;
-    PictureBox* pcbGraphIndicator = nullptr;
-    std::array<QRadioButton*, 11> optIndicator{};
-    QPushButton* cmdBollingerBand = nullptr;
-    QPushButton* cmdActivateTimeSetting = nullptr;
-    QPushButton* cmdIndicatorHelp = nullptr;
-    QComboBox* cboDataPeriod = nullptr;
-    QComboBox* cboRS = nullptr;
-    QScrollBar* HScrollTime = nullptr;
-    QLabel* lblStockName = nullptr;
-    QLabel* picUpDown = nullptr;
-    QLabel* lblDifference = nullptr;
-    QLabel* lblFirstClose = nullptr;
-    QLabel* lblMessage = nullptr;
-    QLabel* lblVolat = nullptr;
-    QLabel* lblKoerswaarde = nullptr;
-    QFrame* picQuotes = nullptr;
-    QLabel* lblQuotes1 = nullptr;
-    QLabel* lblQuotes2 = nullptr;
-    std::array<QLabel*, 5> lblIndicValue{};
-    std::array<QLabel*, 5> lblXaxisQ{};
-    std::array<QLabel*, 5> lblXaxisI{};
-    // A menu item or menu by object name ("mnuExit", "mnuFile"); null when there is none.
-    QAction* menuItem(const QString& objectName) const;
-    QMenu* menu(const QString& objectName) const;
-    std::map<QString, QAction*> menuItems;  // by object name ("mnuExit", ...)
-    std::map<QString, QMenu*> menus;        // "mnuFile", ...
-
-    int OrgNrOfRecords = 0;
-    int ScrollPositie = 0;
-    bool bMainLoaded = false;
-
-    // Texts kept when the catalogue is applied, for messages shown later.
-    QString msgNotEnoughData, msgErrorReadingQuotes, msgErrorReading, msgNoOverlap, msgRsNotPossible,
-        msgNotEnoughDataRs;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -156,14 +135,42 @@ private:
     void createControls();
     void createMenus();
     void Form_Unload();
-    void placeHeaderLabels();
     void mnuExit_Click();
+    void ensureChartControls();  // the panels' labels and tags, the period-list keys; once
 
     ProgramState& st_;
     UiServices& ui_;
     bool showSplash_;
     bool unloaded_ = false;
     QPointer<frmSplash> splash_;
+
+    IndicatorData ind;  // the indicator series behind the done flags
+    std::shared_ptr<ChartInteraction> interaction_;
+    std::string compareFirst_, compareSecond_;  // "Stock 1" and "Stock 2" of the selection window
+
+    // The two panels and the controls of the window itself, by their object names.
+    QuoteGraphPanel* quotes_ = nullptr;
+    IndicatorPanel* indicators_ = nullptr;
+    QPushButton* cmdBollingerBand = nullptr;
+    QPushButton* cmdActivateTimeSetting = nullptr;
+    QComboBox* cboDataPeriod = nullptr;
+    QScrollBar* HScrollTime = nullptr;
+    QLabel* lblVolat = nullptr;
+    QLabel* lblKoerswaarde = nullptr;
+    QFrame* picQuotes = nullptr;
+    QLabel* lblQuotes1 = nullptr;
+    QLabel* lblQuotes2 = nullptr;
+    bool chartControlsReady_ = false;
+    std::map<QString, QAction*> menuItems;  // by object name ("mnuExit", ...)
+    std::map<QString, QMenu*> menus;        // "mnuFile", ...
+
+    int OrgNrOfRecords = 0;
+    int ScrollPositie = 0;
+    bool bMainLoaded = false;
+
+    // Texts kept when the catalogue is applied, for messages shown later.
+    QString msgNotEnoughData, msgErrorReadingQuotes, msgErrorReading, msgNoOverlap, msgRsNotPossible,
+        msgNotEnoughDataRs;
 };
 
 }  // namespace chartelion::gui
