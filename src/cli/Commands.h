@@ -15,6 +15,7 @@ int cmdIndicators(const Args& args);
 int cmdRender(const Args& args);
 int cmdImport(const Args& args);
 int cmdDaily(const Args& args);
+int cmdPortfolio(const Args& args);
 
 // chartelion-cli's render: runs chartelion-render, found beside chartelion-cli,
 // with the arguments in place of this process; returns only when that fails.

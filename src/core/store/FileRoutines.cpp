@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "core/shell/ErrorReport.h"
+#include "core/store/FileTail.h"
 
 namespace fs = std::filesystem;
 
@@ -256,13 +257,20 @@ void ChangeFileSorted(const ProgramState& st, UiServices& ui, const std::string&
         const auto fields = SplitFields(oldLine);
         const std::size_t field = fileName == "StockList.clx" ? 3 : 6;
         if (fields.size() > field) {
-            const std::string quoteFile = fields[field];
-            std::string stockList;
+            const std::string quoteFile = LowerCase(fields[field]);
+            std::string stockList, signals;
             ReadRawFile(st.Pad + "StockList.clx", stockList);
-            if (IsSafeFileName(quoteFile) && LowerCase(stockList).find(LowerCase(quoteFile)) == std::string::npos &&
-                FileExists(st.QuotesS + quoteFile)) {
+            // A quote file that another portfolio line or the signals list still
+            // names is shared, and stays.
+            std::string otherNames = LowerCase(stockList);
+            if (fileName == "Portfolio.clx") {
+                ReadRawFile(st.Pad + "Signals.ini", signals);
+                otherNames += LowerCase(out + signals);
+            }
+            if (IsSafeFileName(quoteFile) && otherNames.find(quoteFile) == std::string::npos &&
+                FileExists(st.QuotesS + fields[field])) {
                 std::error_code ec;
-                fs::remove(st.QuotesS + quoteFile, ec);
+                fs::remove(st.QuotesS + fields[field], ec);
             }
         }
     }
@@ -283,8 +291,11 @@ std::string CreateBestandsNaam(const ProgramState& st, UiServices& ui, const std
 std::string GetLastQuote(const ProgramState& st, UiServices& ui, const std::string& fileName, int fromEnd) {
     if (fileName.empty()) return {};
     const std::string path = st.QuotesS + fileName;
+    // Only the last line matters: read a little more than the 100 bytes examined,
+    // so that line ends normalised below cannot pull in a byte not read.
+    constexpr long long kTailBytes = 128;
     std::string text;
-    if (!IsSafeFileName(fileName) || !FileExists(path) || !ReadRawFile(path, text)) {
+    if (!IsSafeFileName(fileName) || !FileExists(path) || !ReadFileTail(path, kTailBytes, text)) {
         ui.showMessage(st.isDutch() ? "Bestand " + fileName + " ontbreekt. Voeg a.u.b. opnieuw toe."
                                     : "File " + fileName + " is missing. Please re-enter the stock.");
         return "0";

@@ -36,4 +36,16 @@ std::string GainersLosersData(const ProgramState& st, UiServices& ui, const std:
     return tail;
 }
 
+bool ReadFileTail(const std::string& path, long long maxBytes, std::string& tail) {
+    const long long length = FileLength(path);
+    if (length < 0) return false;
+    const long long count = length < maxBytes ? length : maxBytes;
+    tail.assign(static_cast<std::size_t>(count), '\0');
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    in.seekg(length - count);
+    in.read(tail.data(), count);
+    return static_cast<bool>(in) || in.gcount() == count;
+}
+
 }  // namespace chartelion

@@ -14,4 +14,8 @@ namespace chartelion {
 // shows "File <path> is missing." and gives empty text.
 std::string GainersLosersData(const ProgramState& st, UiServices& ui, const std::string& path, long long bytes);
 
+// The last `maxBytes` bytes of a file (all of it when it is shorter), read
+// without touching the rest. False when the file cannot be read.
+bool ReadFileTail(const std::string& path, long long maxBytes, std::string& tail);
+
 }  // namespace chartelion

@@ -25,6 +25,8 @@
 #include "gui/shell/Twips.h"
 #include "gui/shell/frmMainChartelion.h"
 
+#include "core/charting/ViewSequence.h"
+
 namespace chartelion::gui {
 
 namespace {
@@ -134,8 +136,9 @@ void frmMainChartelion::FillDataPeriodCBO(int index, QComboBox* destin) {
         ensureChartControls();
         destin->hide();
         destin->clear();
-        for (const auto& entry : DataPeriodEntries(st_.NrOfRecords, st_.isDutch())) destin->addItem(fromCp1252(entry));
-        destin->setCurrentIndex(index >= 0 && index < destin->count() ? index : destin->count() - 1);
+        const PeriodList periods = DataPeriodList(st_, index);
+        for (const auto& entry : periods.entries) destin->addItem(fromCp1252(entry));
+        destin->setCurrentIndex(periods.selected);
         destin->show();
     } catch (const std::exception& e) {
         destin->show();
@@ -277,14 +280,6 @@ int frmMainChartelion::selectedIndicator() const { return indicators_->selectedI
 void frmMainChartelion::clearGraphs() {
     quotes_->graph()->clearPicture();
     indicators_->clear();
-}
-
-// The 20-day historical volatility of the newest close in view, in percent a year.
-double frmMainChartelion::volatilityValue() const {
-    if (st_.NrOfRecords < 0) return 0.0;
-    double result = 0.0;
-    CalcHistVolatility(st_, ui_, st_.QuoteClose, 20, st_.NrOfRecords, result);
-    return 100.0 * result;
 }
 
 }  // namespace chartelion::gui

@@ -20,6 +20,8 @@
 #include "gui/shell/Cp1252.h"
 #include "gui/shell/frmMainChartelion.h"
 
+#include "core/charting/ViewSequence.h"
+
 namespace chartelion::gui {
 
 ChartInteraction& frmMainChartelion::interaction() {
@@ -71,47 +73,17 @@ void frmMainChartelion::MakeCompareGraph(const std::string& Stock1, const std::s
         quotes_->graph()->clearPicture();
         ui_.processEvents();
 
-        bool found = false;
-        st_.FileNameQuotes = GetFileName(st_, ui_, Stock1, &found);
-        if (!found) {
+        const ComparisonLoaded loaded =
+            LoadComparison(st_, ui_, c, Stock1, Stock2, calcDataPeriod(cboDataPeriod),
+                           {toCp1252(msgErrorReadingQuotes), toCp1252(msgErrorReading), toCp1252(msgNoOverlap)});
+        if (loaded.stock1Read) applyTimeScroll(loaded.scroll);
+        if (!loaded.ok) {
             ui_.setBusy(false);  // the message is read with the normal pointer
-            ui_.showMessage(st_.FileNameQuotes.empty() ? toCp1252(msgErrorReadingQuotes)
-                                                       : toCp1252(msgErrorReading) + st_.FileNameQuotes + ".");
+            if (!loaded.message.empty()) ui_.showMessage(loaded.message);
             return;
         }
-        if (!ReadQuotes2(st_.FileNameQuotes)) {
-            st_.Fout = false;
-            return;
-        }
-        c.CompareClose1 = st_.QuoteClose;
-        c.CompareDate1 = st_.Datum;
-        c.NrOfRecords1 = st_.NrOfRecords;
-
-        st_.FileNameQuotes = GetFileName(st_, ui_, Stock2);
-        ReadQuotes(st_, ui_, st_.Datum, st_.QuoteOpen, st_.QuoteHigh, st_.QuoteLow, st_.QuoteClose, st_.QuoteVolume,
-                   st_.FileNameQuotes, st_.NrOfRecords);
-        if (st_.Fout) {
-            // Stock 1 stays in the series, undrawn.
-            st_.Fout = false;
-            return;
-        }
-        c.CompareClose2 = st_.QuoteClose;
-        c.CompareDate2 = st_.Datum;
-        c.NrOfRecords2 = st_.NrOfRecords;
-
-        st_.DataPeriod = static_cast<std::int16_t>(calcDataPeriod(cboDataPeriod));
-        std::int32_t points = calcIntNrOfPoints(st_, ui_);
-        float GraphMax = 0.0f, GraphMin = 0.0f;
-        switch (PrepareComparison(st_, ui_, c, points, GraphMax, GraphMin)) {
-            case CompareStart::NoOverlap:
-                ui_.setBusy(false);
-                ui_.showMessage(toCp1252(msgNoOverlap));
-                return;
-            case CompareStart::Failed:
-                return;
-            case CompareStart::Ok:
-                break;
-        }
+        const std::int32_t points = loaded.points;
+        const float GraphMax = loaded.GraphMax, GraphMin = loaded.GraphMin;
         indicators_->showDates(quotes_->DrawComparison(st_, ui_, c, points, GraphMax, GraphMin, Stock1, Stock2),
                                /*fitText=*/true);
     } catch (const std::exception& e) {

@@ -2,6 +2,7 @@
 
 #include "gui/charting/ChartMenus.h"
 #include "gui/import/ImportMenus.h"
+#include "gui/portfolio/PortfolioMenus.h"
 #include "gui/shell/frmMainChartelion.h"
 
 namespace chartelion::gui {
@@ -9,6 +10,7 @@ namespace chartelion::gui {
 void InstallWindowMenus(frmMainChartelion& main) {
     InstallChartMenus(main);
     InstallImportMenus(main);
+    InstallPortfolioMenus(main);
 }
 
 }  // namespace chartelion::gui

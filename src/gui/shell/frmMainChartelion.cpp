@@ -1,5 +1,7 @@
 #include "gui/shell/frmMainChartelion.h"
 
+#include "core/charting/ViewSequence.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -205,17 +207,21 @@ void frmMainChartelion::ApplyLanguageTexts() {
 
 void frmMainChartelion::FillRSComboBox() {
     QStringList items;
-    for (const auto& item : RSComboItems(st_, ui_)) items << fromCp1252(item);
-    items.sort(Qt::CaseInsensitive);  // a sorted combo box sorts without regard to case
+    for (const auto& item : SortedRSItems(st_, ui_)) items << fromCp1252(item);
     indicators_->setComparisonItems(items);
 }
 
 void frmMainChartelion::SelectStartupRS() {
-    const int count = indicators_->comparisonCount();
-    if (st_.RS_i < count)
-        indicators_->setComparisonIndex(st_.RS_i);
-    else if (count > 0)
-        indicators_->setComparisonIndex(count - 1);
+    const int index = StartupRSIndex(st_, indicators_->comparisonCount());
+    if (index >= 0) indicators_->setComparisonIndex(index);
+}
+
+void frmMainChartelion::applyTimeScroll(const TimeScroll& scroll) {
+    const QSignalBlocker block(HScrollTime);
+    HScrollTime->setMaximum(scroll.barEnd());
+    HScrollTime->setValue(scroll.barEnd());
+    OrgNrOfRecords = scroll.OrgNrOfRecords;
+    ScrollPositie = scroll.OrgNrOfRecords;
 }
 
 void frmMainChartelion::Form_Load() {
@@ -238,18 +244,10 @@ void frmMainChartelion::Form_Load() {
         ReadStartupSettings(st_, ui_, *this);
         SelectStartupRS();
 
-        ReadQuotes2(st_.FileNameQuotes);
+        const StartupStock startup = OpenStartupStock(st_, ui_, indicators_->comparisonCount());
         if (!st_.bActivatingSettings) ResizeWindow(st_.WindowWidth, st_.WindowHeight);
-
-        {
-            const QSignalBlocker block(HScrollTime);
-            HScrollTime->setMaximum(std::max(0, st_.NrOfRecords));
-            HScrollTime->setValue(std::max(0, st_.NrOfRecords));
-        }
-        OrgNrOfRecords = st_.NrOfRecords;
-        ScrollPositie = st_.NrOfRecords;
-
-        if (st_.NrOfRecords > 1) ShowLoadedStock(0);
+        applyTimeScroll(startup.scroll);
+        if (startup.drawGraphs) ShowLoadedStock(0);
         SetIndicatorsFalse();
         GetStockTypes(st_, ui_);
         ApplyWindowColors(this);
@@ -268,8 +266,7 @@ void frmMainChartelion::Form_Load() {
             bMainLoaded = true;
             st_.bFirstTime = true;
         }
-        lblVolat->setText((st_.isDutch() ? "Volatiliteit: " : "Volatility: ") +
-                          QString::fromStdString(FormatNumber(volatilityValue(), "0.00")));
+        lblVolat->setText(fromCp1252(VolatilityLabel(st_, ui_)));
         lblVolat->adjustSize();
         ui_.setBusy(false);
     } catch (const std::exception& e) {
@@ -280,13 +277,7 @@ void frmMainChartelion::Form_Load() {
 
 bool frmMainChartelion::ReadQuotes2(const std::string& fileName) {
     const bool ok = chartelion::ReadQuotes2(st_, ui_, fileName);
-    if (ok) {
-        const QSignalBlocker block(HScrollTime);
-        HScrollTime->setMaximum(st_.NrOfRecords);
-        HScrollTime->setValue(st_.NrOfRecords);
-        OrgNrOfRecords = st_.NrOfRecords;
-        ScrollPositie = st_.NrOfRecords;
-    }
+    if (ok) applyTimeScroll(TimeScroll{st_.NrOfRecords});
     ui_.setBusy(false);
     return ok;
 }
@@ -302,29 +293,21 @@ QMenu* frmMainChartelion::menu(const QString& objectName) const {
 }
 
 bool frmMainChartelion::ShowStock(const std::string& stockName, int checkData, const std::string& notFoundText) {
-    st_.CheckDataSelect = static_cast<std::int16_t>(checkData);
     const BusyPointer busy(ui_);
-    bool found = false;
-    const std::string fileName = GetFileName(st_, ui_, stockName, &found);
-    if (!found) {
+    const StockOpened opened = OpenStock(st_, ui_, stockName, checkData, notFoundText);
+    if (!opened.ok) {
         ui_.setBusy(false);  // the message is read with the normal pointer
-        ui_.showMessage(notFoundText);
+        if (!opened.message.empty()) ui_.showMessage(opened.message);
         return false;
     }
-    if (!ReadQuotes2(fileName)) {
-        st_.Fout = false;
-        return false;
-    }
+    applyTimeScroll(opened.scroll);
     clearGraphs();
-    st_.FileNameQuotes = fileName;
     MakeQuotesGraph();
     SetIndicatorsFalse();
     SwitchOffLines();
     quotes_->graph()->setToolTip(QString());
-    st_.Bollinger = false;
     optIndicator_Click(indicators_->isChecked(9) ? 9 : 0);
     FillDataPeriodCBO(ConvertDataPeriod2Index(st_.DataPeriod), cboDataPeriod);
-    st_.Fout = false;
     return true;
 }
 

@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 
+#include "core/charting/ViewSequence.h"
 #include "core/indicators/IndicatorData.h"
 #include "core/shell/ProgramState.h"
 #include "core/shell/Settings.h"
@@ -87,7 +88,6 @@ public:
     void SwitchOffLines();
     int selectedIndicator() const;  // 11 when no option button is selected
     void clearGraphs();
-    double volatilityValue() const;
 
     // ---- interaction and comparison (MainWindowInteraction.cpp) ----
     // The handlers themselves live in ChartInteraction; see there.
@@ -132,6 +132,8 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
+    // The time scroll bar and its positions after quotes were read.
+    void applyTimeScroll(const TimeScroll& scroll);
     void createControls();
     void createMenus();
     void Form_Unload();

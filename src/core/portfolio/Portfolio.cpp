@@ -1,0 +1,171 @@
+#include "core/portfolio/Portfolio.h"
+
+#include <algorithm>
+
+#include "core/charting/QuoteGraph.h"
+#include "core/shell/NumberText.h"
+#include "core/store/FileRoutines.h"
+
+namespace chartelion {
+
+namespace {
+
+constexpr std::size_t kFieldCount = 7;
+
+std::string SkipLeadingSpaces(const std::string& s) {
+    const auto first = s.find_first_not_of(' ');
+    return first == std::string::npos ? std::string() : s.substr(first);
+}
+
+float NumberOf(const std::string& text) { return static_cast<float>(Val(text)); }
+
+// Money totals keep their cents: a float carries them up to some millions,
+// but its seven-digit text would round 123456.78 to 123456.8.
+std::string MoneyText(float value, char sep) { return FormatNumber(static_cast<double>(value), "#0.00", sep); }
+
+void TellSkippedLine(const ProgramState& st, UiServices& ui, std::size_t lineNumber, const std::string& line) {
+    const std::string n = std::to_string(lineNumber);
+    ui.showMessage(st.isDutch() ? "Regel " + n + " van " + kPortfolioFileName +
+                                      " heeft geen zeven velden en wordt overgeslagen: " + line
+                                : "Line " + n + " of " + kPortfolioFileName +
+                                      " does not hold seven fields and is skipped: " + line);
+}
+
+PortfolioEntry EntryOf(const std::string& line, const std::vector<std::string>& f) {
+    PortfolioEntry e;
+    e.line = line;
+    e.note = f[0];
+    e.name = f[1];
+    e.amountText = f[2];
+    e.investmentText = f[3];
+    e.incomeText = f[4];
+    e.type = f[5];
+    e.quoteFile = f[6];
+    e.amount = NumberOf(f[2]);
+    e.investment = NumberOf(f[3]);
+    e.income = NumberOf(f[4]);
+    return e;
+}
+
+}  // namespace
+
+std::vector<std::string> PortfolioFields(const std::string& line) {
+    std::vector<std::string> fields = SplitFields(line);
+    for (auto& f : fields) f = SkipLeadingSpaces(f);
+    return fields;
+}
+
+bool PortfolioHasData(const ProgramState& st) { return FileLength(st.Pad + kPortfolioFileName) > 0; }
+
+std::vector<PortfolioEntry> ReadPortfolio(const ProgramState& st, UiServices& ui, int* skipped) {
+    std::vector<PortfolioEntry> entries;
+    int skippedLines = 0;
+    std::string text;
+    if (ReadRawFile(st.Pad + kPortfolioFileName, text)) {
+        std::vector<std::string> lines = SplitLines(NormaliseLineEnds(std::move(text)));
+        lines.pop_back();  // the remainder after the final CR LF
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            if (lines[i].find_first_not_of(' ') == std::string::npos) continue;
+            const auto fields = PortfolioFields(lines[i]);
+            if (fields.size() != kFieldCount) {
+                // A line of another field count would shift every later entry.
+                TellSkippedLine(st, ui, i + 1, lines[i]);
+                ++skippedLines;
+                continue;
+            }
+            entries.push_back(EntryOf(lines[i], fields));
+        }
+    }
+    if (skipped) *skipped = skippedLines;
+    return entries;
+}
+
+bool PortfolioValuation::anyQuoteMissing() const {
+    return std::find(quoteMissing.begin(), quoteMissing.end(), true) != quoteMissing.end();
+}
+
+PortfolioValuation CalcAllInfo(const ProgramState& st, UiServices& ui) {
+    PortfolioValuation v;
+    v.entries = ReadPortfolio(st, ui, &v.skippedLines);
+    const std::size_t n = v.entries.size();
+    v.aQuote.assign(n, 0.0f);
+    v.aValue.assign(n, 0.0f);
+    v.hasReturn.assign(n, false);
+    v.returnRatio.assign(n, 0.0f);
+    v.quoteMissing.assign(n, false);
+    for (std::size_t i = 0; i < n; ++i) {
+        const PortfolioEntry& e = v.entries[i];
+        v.TotalInvestment += e.investment;
+        v.TotalIncome += e.income;
+        if (!e.isStock()) {
+            v.SavingsValue += e.amount;
+            v.aValue[i] = e.amount;
+            continue;
+        }
+        v.quoteMissing[i] = e.quoteFile.empty() || !IsSafeFileName(e.quoteFile) || !FileExists(st.QuotesS + e.quoteFile);
+        v.aQuote[i] = NumberOf(GetLastQuote(st, ui, e.quoteFile, 1));
+        const float value = e.amount * v.aQuote[i];
+        v.aValue[i] = value;
+        v.StockValue += value;
+        if (e.investment != 0.0f) {
+            v.hasReturn[i] = true;
+            v.returnRatio[i] = (value + e.income - e.investment) / e.investment;
+        }
+    }
+    v.iMaxNr = static_cast<int>(n) - 1;
+    return v;
+}
+
+std::string TotalText(const PortfolioValuation& v, std::size_t i, char sep) {
+    return MoneyText(v.aValue[i], sep);
+}
+
+std::string ReturnText(const PortfolioValuation& v, std::size_t i, char sep) {
+    if (!v.entries[i].isStock() || !v.hasReturn[i]) return {};
+    return FormatNumber(v.returnRatio[i], "#0.0%", sep);
+}
+
+PortfolioRowTexts FillFieldsRow(const PortfolioValuation& v, std::size_t i, char sep) {
+    const PortfolioEntry& e = v.entries[i];
+    PortfolioRowTexts r;
+    r.note = e.note;
+    r.name = e.name;
+    r.amount = FormatGeneral(e.amount, sep);
+    r.income = FormatNumber(e.income, "#0.00", sep);
+    r.total = TotalText(v, i, sep);
+    if (e.isStock()) {
+        r.investment = FormatNumber(e.investment, "#0.00", sep);
+        r.quote = FormatNumber(v.aQuote[i], "#0.00", sep);
+        r.returnText = ReturnText(v, i, sep);
+    }
+    r.returnRed = !r.returnText.empty() && r.returnText.front() == '-';
+    return r;
+}
+
+PortfolioTotalsTexts TotalsTexts(const PortfolioValuation& v, char sep) {
+    PortfolioTotalsTexts t;
+    t.investment = MoneyText(v.TotalInvestment, sep);
+    t.income = MoneyText(v.TotalIncome, sep);
+    t.value = MoneyText(v.StockValue + v.SavingsValue, sep);
+    if (v.TotalInvestment != 0.0f) {
+        // Balances count in the value but not in the return.
+        const float ratio = (v.StockValue + v.TotalIncome - v.TotalInvestment) / v.TotalInvestment;
+        t.returnText = FormatNumber(ratio, "#0.0%", sep);
+    }
+    t.returnRed = !t.returnText.empty() && t.returnText.front() == '-';
+    return t;
+}
+
+int PortfolioScrollMaximum(int iMaxNr) { return iMaxNr < kPortfolioRows ? 0 : iMaxNr - (kPortfolioRows - 1); }
+
+int PortfolioPageDown(int value, int maximum) { return std::min(value + kPortfolioPageStep, maximum); }
+
+int PortfolioPageUp(int value) { return std::max(value - kPortfolioPageStep, 0); }
+
+std::string QuotesPerText(const ProgramState& st, UiServices& ui) {
+    if (st.Fout || st.NrOfRecords < 0 || static_cast<std::size_t>(st.NrOfRecords) >= st.Datum.size()) return {};
+    std::string date = st.Datum[static_cast<std::size_t>(st.NrOfRecords)];
+    return ConvertDateLang(st, ui, date) ? date : std::string();
+}
+
+}  // namespace chartelion

@@ -1,0 +1,265 @@
+#include "gui/portfolio/frmChangePortfolio.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "core/portfolio/PortfolioEdit.h"
+#include "core/shell/CatalogLines.h"
+#include "gui/portfolio/NumberBoxFilter.h"
+#include "gui/shell/Cp1252.h"
+#include "gui/shell/NamedChild.h"
+#include "gui/shell/Twips.h"
+#include "gui/shell/WindowColors.h"
+#include "gui/shell/frmMainChartelion.h"
+
+namespace chartelion::gui {
+
+namespace t = txt::changePortfolio;
+
+namespace {
+enum Box { Note, Name, Amount, Investment, Income, Quote };
+
+PortfolioChangeFields BoxesOf(const std::array<QLineEdit*, 6>& boxes) {
+    return {toCp1252(boxes[Note]->text()), toCp1252(boxes[Name]->text()), toCp1252(boxes[Amount]->text()),
+            toCp1252(boxes[Investment]->text()), toCp1252(boxes[Income]->text())};
+}
+
+bool IsCtrlC(QEvent* event) {
+    if (event->type() != QEvent::KeyPress) return false;
+    auto* key = static_cast<QKeyEvent*>(event);
+    return key->key() == Qt::Key_C && (key->modifiers() & Qt::ControlModifier);
+}
+}  // namespace
+
+frmChangePortfolio::frmChangePortfolio(frmMainChartelion& main, QWidget* parent)
+    : QDialog(parent), main_(main), texts_(main.state().sTaal) {
+    setObjectName("frmChangePortfolio");
+    setModal(true);
+    setFixedSize(twipsToPx(9150), twipsToPx(2940));
+    createControls();
+    ApplyLanguageTexts();
+    FillComboBox();
+    ApplyWindowColors(this);
+}
+
+void frmChangePortfolio::createControls() {
+    cboPortfolio = makeNamed<QComboBox>(this, "cboPortfolio");
+    connect(cboPortfolio, &QComboBox::currentIndexChanged, this, &frmChangePortfolio::cboPortfolio_Click);
+    for (int i = 0; i < 8; ++i) lblText[static_cast<std::size_t>(i)] = makeNamed<QLabel>(this, QString("lblText_%1").arg(i));
+    for (int i = 0; i < 6; ++i) txtRegel[static_cast<std::size_t>(i)] = makeNamed<QLineEdit>(this, QString("txtRegel_%1").arg(i));
+    for (QLineEdit* box : txtRegel) box->installEventFilter(this);
+    for (int k = 0; k < 3; ++k) {
+        auto* down = makeNamed<QToolButton>(this, QString("pcbDown_%1").arg(k));
+        down->setArrowType(Qt::DownArrow);
+        connect(down, &QToolButton::clicked, this, [this, k] { pcbDown_Click(k); });
+        pcbDown[static_cast<std::size_t>(k)] = down;
+    }
+    pcbUp = makeNamed<QToolButton>(this, "pcbUp");
+    pcbUp->setArrowType(Qt::UpArrow);
+    connect(pcbUp, &QToolButton::clicked, this, &frmChangePortfolio::pcbUp_Click);
+    txtCalc1 = makeNamed<QLineEdit>(this, "txtCalc1");
+    txtCalc2 = makeNamed<QLineEdit>(this, "txtCalc2");
+    txtResult = makeNamed<QLineEdit>(this, "txtResult");
+    txtResult->setReadOnly(true);
+    for (QLineEdit* box : {txtCalc1, txtCalc2}) box->installEventFilter(this);
+    connect(txtCalc1, &QLineEdit::textChanged, this, [this] { txtCalc_Change(true); });
+    connect(txtCalc2, &QLineEdit::textChanged, this, [this] { txtCalc_Change(false); });
+    lblPlusMinus = makeNamed<QLabel>(this, "lblPlusMinus");
+    lblPlusMinus->setText("+/-");
+    lblIs = makeNamed<QLabel>(this, "lblIs");
+    lblIs->setText("=");
+    for (int i = 0; i < 4; ++i) {
+        auto* b = makeNamed<QPushButton>(this, QString("cmdAction_%1").arg(i));
+        b->setAutoDefault(false);
+        connect(b, &QPushButton::clicked, this, [this, i] { cmdAction_Click(i); });
+        cmdAction[static_cast<std::size_t>(i)] = b;
+    }
+
+    auto* fields = new QGridLayout;
+    fields->addWidget(lblText[5], 0, 0, 1, 6);
+    fields->addWidget(cboPortfolio, 1, 0, 1, 6);
+    fields->addWidget(lblText[7], 2, 0, 1, 6);
+    for (int i = 0; i < 5; ++i) {
+        fields->addWidget(lblText[static_cast<std::size_t>(i)], 4, i);
+        fields->addWidget(txtRegel[static_cast<std::size_t>(i)], 5, i);
+    }
+    for (int k = 0; k < 3; ++k) fields->addWidget(pcbDown[static_cast<std::size_t>(k)], 3, 2 + k, Qt::AlignCenter);
+    fields->addWidget(lblText[6], 4, 5);
+    fields->addWidget(txtRegel[Quote], 5, 5);
+    auto* calculator = new QHBoxLayout;
+    for (QWidget* w : std::initializer_list<QWidget*>{txtCalc1, lblPlusMinus, txtCalc2, lblIs, txtResult, pcbUp})
+        calculator->addWidget(w);
+    calculator->addStretch();
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    for (QPushButton* b : cmdAction) buttons->addWidget(b);
+    auto* all = new QVBoxLayout(this);
+    all->addLayout(fields);
+    all->addLayout(calculator);
+    all->addLayout(buttons);
+    lblText[6]->hide();
+    txtRegel[Quote]->hide();
+}
+
+void frmChangePortfolio::ApplyLanguageTexts() {
+    auto text = [this](int line) { return fromCp1252(texts_.line(line)); };
+    for (int i = 0; i < 4; ++i) cmdAction[static_cast<std::size_t>(3 - i)]->setText(text(t::cmdAction3 + i));
+    for (int i = 0; i < 8; ++i) lblText[static_cast<std::size_t>(7 - i)]->setText(text(t::lblText7 + i));
+    const std::array<int, 3> down = {t::pcbDown0ToolTip, t::pcbDown1ToolTip, t::pcbDown2ToolTip};
+    for (std::size_t k = 0; k < down.size(); ++k) pcbDown[k]->setToolTip(text(down[k]));
+    txtCalc2->setToolTip(text(t::txtCalc2ToolTip));
+    setWindowTitle(text(t::caption));
+    pcbUp->setToolTip(text(t::pcbUpToolTip));
+}
+
+char frmChangePortfolio::decimalSeparator() const {
+    return QLocale().decimalPoint() == QStringLiteral(",") ? ',' : '.';
+}
+
+void frmChangePortfolio::FillComboBox() {
+    const QSignalBlocker quiet(cboPortfolio);
+    cboPortfolio->clear();
+    for (const auto& line : PortfolioComboLines(main_.state())) cboPortfolio->addItem(fromCp1252(line));
+    cboPortfolio->setCurrentIndex(cboPortfolio->count() > 0 ? 0 : -1);
+    cboPortfolio_Click();
+}
+
+void frmChangePortfolio::cboPortfolio_Click() {
+    for (int i = 0; i < 5; ++i) txtRegel[static_cast<std::size_t>(i)]->clear();
+    emptyCalculator();
+    SelectedLine = toCp1252(cboPortfolio->currentText());
+    EntryFile = EntryFileOf(SelectedLine);
+    EntryType = EntryTypeOf(SelectedLine);
+    if (SelectedLine.empty()) return;
+    const PortfolioChangeFields f = ChangeFieldsOf(SelectedLine, decimalSeparator());
+    const std::array<const std::string*, 5> values = {&f.note, &f.name, &f.amount, &f.investment, &f.income};
+    for (std::size_t i = 0; i < values.size(); ++i) txtRegel[i]->setText(fromCp1252(*values[i]));
+
+    const bool account = EntryType == "S";
+    txtRegel[Investment]->setVisible(!account);
+    lblText[3]->setVisible(!account);
+    const QuoteBoxState quote = QuoteBoxFor(main_.state(), main_.ui(), SelectedLine, decimalSeparator());
+    quoteShown_ = quote.shown;
+    txtRegel[Quote]->setText(fromCp1252(quote.text));
+    txtRegel[Quote]->setVisible(quote.shown);
+    lblText[6]->setVisible(quote.shown);
+}
+
+void frmChangePortfolio::cmdAction_Click(int index) {
+    switch (index) {
+    case 0:
+        Change();
+        break;
+    case 1:
+        Delete();
+        break;
+    case 2:
+        reject();
+        return;
+    default:
+        break;  // the help topic waits for the program's help service
+    }
+    // Nothing left to change: the portfolio is empty.
+    if (cboPortfolio->currentIndex() < 0) reject();
+}
+
+void frmChangePortfolio::Change() {
+    UiServices& ui = main_.ui();
+    if (!ui.askYesNo(texts_.line(t::msgSaveChanges))) return;
+    BusyPointer busy(ui);
+    if (SelectedLine.empty()) return;
+    const std::string NewLine =
+        MakeWriteStringForPortfolio(texts_, ui, BoxesOf(txtRegel), SelectedLine);
+    if (NewLine.empty()) return;
+    const bool addQuote = quoteShown_ && EntryType == "B";
+    const std::string quote = toCp1252(txtRegel[Quote]->text());
+    // A quote that cannot be written stops the change before anything is saved.
+    if (addQuote && !IsPortfolioNumber(quote)) {
+        ui.showMessage(texts_.line(t::msgInvalidQuote));
+        txtRegel[Quote]->setFocus();
+        return;
+    }
+    ChangePortfolioLine(main_.state(), ui, NewLine, SelectedLine);
+    if (addQuote) AddQuote2File(main_.state(), ui, texts_, EntryFile, quote, TodaySerial());
+    UpdateWindowText();
+    cmdAction[2]->setFocus();
+}
+
+void frmChangePortfolio::Delete() {
+    UiServices& ui = main_.ui();
+    if (!ui.askYesNo(texts_.line(t::msgDelete))) return;
+    BusyPointer busy(ui);
+    if (SelectedLine.empty()) return;
+    if (MakeWriteStringForPortfolio(texts_, ui, BoxesOf(txtRegel), SelectedLine).empty()) return;
+    DeletePortfolioLine(main_.state(), ui, SelectedLine);
+    UpdateWindowText();
+    cmdAction[2]->setFocus();
+}
+
+void frmChangePortfolio::UpdateWindowText() {
+    emptyCalculator();
+    FillComboBox();
+    emit portfolioChanged();
+    cmdAction[2]->setText("&Close");
+}
+
+void frmChangePortfolio::emptyCalculator() {
+    for (QLineEdit* box : {txtCalc1, txtCalc2, txtResult}) box->clear();
+}
+
+void frmChangePortfolio::txtCalc_Change(bool first) {
+    const std::string changed = toCp1252((first ? txtCalc1 : txtCalc2)->text());
+    const std::string other = toCp1252((first ? txtCalc2 : txtCalc1)->text());
+    if (changed.empty() && other.empty()) {
+        txtResult->clear();
+        return;
+    }
+    txtResult->setText(fromCp1252(CalculatorResult(changed, other, decimalSeparator())));
+}
+
+void frmChangePortfolio::pcbDown_Click(int k) { txtCalc1->setText(txtRegel[static_cast<std::size_t>(2 + k)]->text()); }
+
+void frmChangePortfolio::pcbUp_Click() {
+    const int target = CopyBackTarget({toCp1252(txtRegel[Amount]->text()), toCp1252(txtRegel[Investment]->text()),
+                                       toCp1252(txtRegel[Income]->text())},
+                                      toCp1252(txtCalc1->text()));
+    if (target < 0) {
+        main_.ui().showMessage(texts_.line(t::msgUseCopyButtons));
+        return;
+    }
+    txtRegel[static_cast<std::size_t>(Amount + target)]->setText(txtResult->text());
+    emptyCalculator();
+}
+
+bool frmChangePortfolio::eventFilter(QObject* watched, QEvent* event) {
+    // Ctrl+C copies the calculator's result back, as the up arrow does, before
+    // a text box can take it for copying text.
+    if (IsCtrlC(event)) {
+        pcbUp_Click();
+        return true;
+    }
+    auto* box = qobject_cast<QLineEdit*>(watched);
+    // A typed quote is a number like the calculator's operands.
+    const bool numberBox = box == txtRegel[Quote] || box == txtCalc1 || box == txtCalc2;
+    if (numberBox && FilterNumberBoxKey(box, event)) return true;
+    return QDialog::eventFilter(watched, event);
+}
+
+void frmChangePortfolio::keyPressEvent(QKeyEvent* event) {
+    if (IsCtrlC(event)) {
+        pcbUp_Click();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+}  // namespace chartelion::gui

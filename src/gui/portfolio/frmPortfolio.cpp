@@ -1,0 +1,308 @@
+#include "gui/portfolio/frmPortfolio.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QVBoxLayout>
+#include <filesystem>
+
+#include "core/shell/CatalogLines.h"
+#include "core/shell/ErrorReport.h"
+#include "core/store/FileRoutines.h"
+#include "gui/portfolio/frmChangePortfolio.h"
+#include "gui/portfolio/frmPortfolioAdd.h"
+#include "gui/shell/Cp1252.h"
+#include "gui/shell/NamedChild.h"
+#include "gui/shell/Twips.h"
+#include "gui/shell/WindowColors.h"
+#include "gui/shell/frmMainChartelion.h"
+
+namespace chartelion::gui {
+
+namespace t = txt::portfolio;
+
+namespace {
+
+constexpr std::array<const char*, 6> kColumnNames = {"txtAmount", "txtInvest", "txtIncome",
+                                                     "txtQuotes", "txtTotal",  "txtReturn"};
+constexpr int kRowHeightTwips = 270;
+
+void setRed(QWidget* w, bool red) { w->setStyleSheet(red ? "color: rgb(255,0,0);" : "color: rgb(0,0,0);"); }
+
+}  // namespace
+
+frmPortfolio* frmPortfolio::Find(frmMainChartelion& main) {
+    for (auto* w : main.findChildren<frmPortfolio*>())
+        if (!w->unloaded_) return w;
+    return nullptr;
+}
+
+frmPortfolio* frmPortfolio::Open(frmMainChartelion& main) {
+    if (frmPortfolio* open = Find(main)) {
+        open->show();
+        open->raise();
+        open->activateWindow();
+        return open;
+    }
+    auto* window = new frmPortfolio(main);
+    window->show();
+    return window;
+}
+
+frmPortfolio::frmPortfolio(frmMainChartelion& main) : QDialog(&main), main_(main), texts_(main.state().sTaal) {
+    setObjectName("frmPortfolio");
+    setAttribute(Qt::WA_DeleteOnClose);
+    setModal(false);
+    setWindowFlags(windowFlags() & ~Qt::WindowMaximizeButtonHint);
+    createControls();
+    Form_Load();
+}
+
+void frmPortfolio::createControls() {
+    famStocks = makeNamed<QGroupBox>(this, "famStocks");
+    famData = makeNamed<QGroupBox>(this, "famData");
+    auto* stocks = new QGridLayout(famStocks);
+    stocks->setVerticalSpacing(0);
+    auto rowBox = [](QWidget* parent, const QString& name, int widthTwips, bool right) {
+        auto* box = makeNamed<QLineEdit>(parent, name);
+        box->setReadOnly(true);  // shown values; what is typed here is not used
+        box->setFixedSize(twipsToPx(widthTwips), twipsToPx(kRowHeightTwips));
+        if (right) box->setAlignment(Qt::AlignRight);
+        return box;
+    };
+    for (int i = 0; i < kRows; ++i) {
+        const auto k = static_cast<std::size_t>(i);
+        txtNote[k] = rowBox(famStocks, QString("txtNote_%1").arg(i), 1300, false);
+        txtStock[k] = rowBox(famStocks, QString("txtStock_%1").arg(i), 3000, false);
+        stocks->addWidget(txtNote[k], i + 1, 0);
+        stocks->addWidget(txtStock[k], i + 1, 1);
+    }
+    VScroll1 = makeNamed<QScrollBar>(this, "VScroll1");
+    VScroll1->setOrientation(Qt::Vertical);
+    VScroll1->setMinimum(0);
+    VScroll1->setMaximum(0);
+    VScroll1->setPageStep(kRows);
+    connect(VScroll1, &QScrollBar::valueChanged, this, &frmPortfolio::VScroll1_Change);
+
+    auto* data = new QHBoxLayout(famData);
+    for (int c = 0; c < ColumnCount; ++c) {
+        const auto column = static_cast<std::size_t>(c);
+        auto* picture = makeNamed<QWidget>(famData, QString("picColumn_%1").arg(c));
+        auto* rows = new QVBoxLayout(picture);
+        rows->setSpacing(0);
+        rows->setContentsMargins(0, 0, 0, 0);
+        lblHeader[column] = makeNamed<QLabel>(picture, QString("lblHeader_%1").arg(c));
+        lblHeader[column]->setAlignment(Qt::AlignRight);
+        rows->addWidget(lblHeader[column]);
+        for (int i = 0; i < kRows; ++i) {
+            txtData[column][static_cast<std::size_t>(i)] =
+                rowBox(picture, QString("%1_%2").arg(kColumnNames[column]).arg(i), 1100, true);
+            rows->addWidget(txtData[column][static_cast<std::size_t>(i)]);
+        }
+        data->addWidget(picture);
+    }
+
+    auto* totals = new QGridLayout;
+    for (int i = 0; i < 4; ++i) {
+        lblTotalLabel[static_cast<std::size_t>(i)] = makeNamed<QLabel>(this, QString("lblTotalLabel_%1").arg(i));
+        lblTotals[static_cast<std::size_t>(i)] = makeNamed<QLabel>(this, QString("lblTotals_%1").arg(i));
+        lblTotals[static_cast<std::size_t>(i)]->setAlignment(Qt::AlignRight);
+    }
+    // Investment and income on the left, return and value on the right.
+    const std::array<std::pair<int, int>, 4> places = {{{0, 0}, {1, 0}, {0, 1}, {1, 1}}};
+    const std::array<int, 4> labelOf = {0, 3, 1, 2};
+    const std::array<int, 4> valueOf = {0, 1, 3, 2};
+    for (std::size_t p = 0; p < places.size(); ++p) {
+        totals->addWidget(lblTotalLabel[static_cast<std::size_t>(labelOf[p])], places[p].first, places[p].second * 2);
+        totals->addWidget(lblTotals[static_cast<std::size_t>(valueOf[p])], places[p].first, places[p].second * 2 + 1);
+    }
+    lblQuoteDat = makeNamed<QLabel>(this, "lblQuoteDat");
+    lblDate = makeNamed<QLabel>(this, "lblDate");
+    for (QLabel* small : {lblQuoteDat, lblDate}) {
+        QFont f = small->font();
+        f.setPointSizeF(f.pointSizeF() * 0.85);
+        small->setFont(f);
+    }
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(lblQuoteDat);
+    buttons->addWidget(lblDate);
+    buttons->addStretch();
+    for (int i = 0; i < 5; ++i) {
+        auto* b = makeNamed<QPushButton>(this, QString("cmdGen_%1").arg(i));
+        b->setAutoDefault(false);
+        connect(b, &QPushButton::clicked, this, [this, i] { cmdGen_Click(i); });
+        cmdGen[static_cast<std::size_t>(i)] = b;
+    }
+    for (int i : {0, 1, 3, 4, 2}) buttons->addWidget(cmdGen[static_cast<std::size_t>(i)]);
+    // Printing waits for the program's printer service.
+    cmdGen[3]->setEnabled(false);
+
+    auto* top = new QHBoxLayout;
+    top->addWidget(famStocks);
+    top->addWidget(VScroll1);
+    top->addWidget(famData);
+    auto* all = new QVBoxLayout(this);
+    all->addLayout(top);
+    all->addLayout(totals);
+    all->addLayout(buttons);
+}
+
+void frmPortfolio::ApplyLanguageTexts() {
+    auto text = [this](int line) { return fromCp1252(texts_.line(line)); };
+    cmdGen[4]->setText(text(t::cmdGen4));
+    cmdGen[3]->setText(text(t::cmdGen3));
+    cmdGen[3]->setToolTip(text(t::cmdGen3ToolTip));
+    cmdGen[2]->setText(text(t::cmdGen2));
+    cmdGen[1]->setText(text(t::cmdGen1));
+    cmdGen[0]->setText(text(t::cmdGen0));
+    famStocks->setTitle(text(t::famStocks));
+    lblTotalLabel[3]->setText(text(t::lblTotalLabel3));
+    lblQuoteDat->setText(text(t::lblQuoteDat));
+    lblQuoteDat->setToolTip(text(t::lblQuoteDatToolTip));
+    lblTotalLabel[2]->setText(text(t::lblTotalLabel2));
+    lblTotalLabel[1]->setText(text(t::lblTotalLabel1));
+    lblDate->setToolTip(text(t::lblDateToolTip));
+    lblTotalLabel[0]->setText(text(t::lblTotalLabel0));
+    setWindowTitle(text(t::caption));
+    const std::array<int, 6> headers = {t::lblHeader0, t::lblHeader1, t::lblHeader2,
+                                        t::lblHeader3, t::lblHeader4, t::lblHeader5};
+    for (std::size_t c = 0; c < headers.size(); ++c) lblHeader[c]->setText(text(headers[c]));
+}
+
+void frmPortfolio::Form_Load() {
+    ProgramState& st = main_.state();
+    UiServices& ui = main_.ui();
+    ApplyLanguageTexts();
+    {
+        BusyPointer busy(ui);
+        const std::string path = st.Pad + kPortfolioFileName;
+        if (PortfolioHasData(st)) {
+            CalcAllInfo();
+            FillFields(0);
+        } else {
+            if (FileExists(path)) {
+                std::error_code ec;
+                std::filesystem::remove(path, ec);
+            }
+            ui.showMessage(texts_.line(t::msgNoPortfolio));
+            cmdGen[1]->hide();
+            VScroll1->setMaximum(0);
+        }
+    }
+    ApplyWindowColors(this);
+}
+
+void frmPortfolio::CalcAllInfo() {
+    valuation_ = chartelion::CalcAllInfo(main_.state(), main_.ui());
+    cmdGen[1]->setVisible(valuation_.iMaxNr >= 0);
+    VScroll1->setMaximum(PortfolioScrollMaximum(valuation_.iMaxNr));
+}
+
+char frmPortfolio::decimalSeparator() const {
+    return QLocale().decimalPoint() == QStringLiteral(",") ? ',' : '.';
+}
+
+void frmPortfolio::emptyRow(int row) {
+    const auto k = static_cast<std::size_t>(row);
+    txtNote[k]->clear();
+    txtStock[k]->clear();
+    for (auto& column : txtData) column[k]->clear();
+    setRed(txtData[Return][k], false);
+}
+
+void frmPortfolio::FillFields(int first) {
+    const char sep = decimalSeparator();
+    const int last = std::min(valuation_.iMaxNr - first, kRows - 1);
+    for (int row = 0; row < kRows; ++row) {
+        if (row > last) {
+            emptyRow(row);
+            continue;
+        }
+        const auto k = static_cast<std::size_t>(row);
+        const auto i = static_cast<std::size_t>(first + row);
+        const PortfolioRowTexts r = FillFieldsRow(valuation_, i, sep);
+        txtNote[k]->setText(fromCp1252(r.note));
+        txtStock[k]->setText(fromCp1252(r.name));
+        const std::array<const std::string*, ColumnCount> values = {&r.amount, &r.investment, &r.income,
+                                                                    &r.quote,  &r.total,      &r.returnText};
+        for (std::size_t c = 0; c < values.size(); ++c) txtData[c][k]->setText(fromCp1252(*values[c]));
+        setRed(txtData[Return][k], r.returnRed);
+        if (valuation_.entries[i].isStock())
+            lblDate->setText(fromCp1252(QuotesPerText(main_.state(), main_.ui())));
+    }
+    showTotals();
+}
+
+void frmPortfolio::showTotals() {
+    const PortfolioTotalsTexts totals = TotalsTexts(valuation_, decimalSeparator());
+    lblTotals[0]->setText(fromCp1252(totals.investment));
+    lblTotals[1]->setText(fromCp1252(totals.income));
+    lblTotals[2]->setText(fromCp1252(totals.value));
+    lblTotals[3]->setText(fromCp1252(totals.returnText));
+    setRed(lblTotals[3], totals.returnRed);
+}
+
+void frmPortfolio::Recalculate() {
+    BusyPointer busy(main_.ui());
+    CalcAllInfo();
+    FillFields(0);
+    VScroll1->setValue(0);
+}
+
+void frmPortfolio::VScroll1_Change(int value) { FillFields(value); }
+
+void frmPortfolio::cmdGen_Click(int index) {
+    switch (index) {
+    case 0: {
+        frmPortfolioAdd add(main_, this);
+        connect(&add, &frmPortfolioAdd::portfolioChanged, this, &frmPortfolio::Recalculate);
+        add.exec();
+        break;
+    }
+    case 1: {
+        frmChangePortfolio change(main_, this);
+        connect(&change, &frmChangePortfolio::portfolioChanged, this, &frmPortfolio::Recalculate);
+        change.exec();
+        break;
+    }
+    case 2:
+        close();
+        break;
+    default:
+        // Printing and the help topic wait for the program's printer and help services.
+        break;
+    }
+}
+
+void frmPortfolio::closeEvent(QCloseEvent* event) {
+    unloaded_ = true;
+    QDialog::closeEvent(event);
+}
+
+void frmPortfolio::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+    case Qt::Key_PageDown:
+        VScroll1->setValue(PortfolioPageDown(VScroll1->value(), VScroll1->maximum()));
+        break;
+    case Qt::Key_PageUp:
+        VScroll1->setValue(PortfolioPageUp(VScroll1->value()));
+        break;
+    case Qt::Key_F1:
+        cmdGen_Click(4);
+        break;
+    case Qt::Key_Escape:
+        close();  // Close is the cancel button
+        break;
+    default:
+        QDialog::keyPressEvent(event);
+    }
+}
+
+}  // namespace chartelion::gui
