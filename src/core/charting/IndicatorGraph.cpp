@@ -132,7 +132,7 @@ void DrawIndicatorScaleLines(const ProgramState& st, UiServices& ui, const Indic
             }
         }
     } catch (const RoutineError& e) {
-        report(st, ui, "DrawIndicatorScaleLines", e.number, e.description);
+        ReportRoutineError(st, ui, "frmMainChartelion.DrawIndicatorScaleLines", e.number, e.description);
     }
 }
 
@@ -178,14 +178,14 @@ void DrawIndicatorGraph(const ProgramState& st, UiServices& ui, const IndicatorD
         }
         positie = 50;
     } catch (const RoutineError& e) {
-        report(st, ui, "DrawIndicatorGraph", e.number, e.description,
-               {{"Positie", std::to_string(positie)},
-                {"i", std::to_string(i)},
-                {"ZeroY", std::to_string(ZeroY)},
-                {"TellerStart", std::to_string(start)},
-                {"ubound(Indicator)", std::to_string(static_cast<std::int64_t>(Indicator.size()) - 1)},
-                {"MinValue", FormatGeneral(MinValue)},
-                {"ScalingYI", FormatGeneral(ScalingYI)}});
+        ReportRoutineError(st, ui, "frmMainChartelion.DrawIndicatorGraph", e.number, e.description,
+                           {{"Positie", std::to_string(positie)},
+                            {"i", std::to_string(i)},
+                            {"ZeroY", std::to_string(ZeroY)},
+                            {"TellerStart", std::to_string(start)},
+                            {"ubound(Indicator)", std::to_string(static_cast<std::int64_t>(Indicator.size()) - 1)},
+                            {"MinValue", FormatGeneral(MinValue)},
+                            {"ScalingYI", FormatGeneral(ScalingYI)}});
     }
 }
 
@@ -241,7 +241,7 @@ void DrawIndicatorHistogram(ProgramState& st, UiServices& ui, const IndicatorDat
             x += static_cast<float>(dx);
         }
     } catch (const RoutineError& e) {
-        report(st, ui, "DrawIndicatorHistogram", e.number, e.description);
+        ReportRoutineError(st, ui, "frmMainChartelion.DrawIndicatorHistogram", e.number, e.description);
     }
 }
 
@@ -448,9 +448,9 @@ void DrawPrintIndicator(ProgramState& st, UiServices& ui, IndicatorData& ind, Qu
         }
         ui.setBusy(false);
     } catch (const RoutineError& e) {
-        report(st, ui, "DrawPrintIndicator", e.number, e.description);
+        ReportRoutineError(st, ui, "frmMainChartelion.DrawPrintIndicator", e.number, e.description);
     } catch (const std::exception& e) {
-        report(st, ui, "DrawPrintIndicator", kOverflow, e.what());
+        ReportRoutineError(st, ui, "frmMainChartelion.DrawPrintIndicator", kOverflow, e.what());
     }
 }
 
