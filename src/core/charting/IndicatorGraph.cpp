@@ -202,7 +202,8 @@ RsComparison readComparison(ProgramState& st, UiServices& ui, const std::string&
     const std::string stockList = ReadFileFromDisk(st, ui, st.Pad + "StockList.clx");
     RsComparison c;
     c.fileName = RsComparisonFileName(stockList, rsItem);
-    if (!c.fileName.empty() && c.fileName != st.FileNameQuotes) c.text = ReadFileFromDisk(st, ui, st.QuotesS + c.fileName);
+    if (!c.fileName.empty() && c.fileName != st.FileNameQuotes)
+        c.text = ReadFileFromDisk(st, ui, st.QuotesS + c.fileName);
     return c;
 }
 
