@@ -6,12 +6,11 @@
 
 #include "cli/CliCommon.h"
 #include "core/charting/View.h"
+#include "core/charting/ViewSequence.h"
 #include "core/indicators/IndicatorData.h"
+#include "core/indicators/IndicatorTable.h"
 #include "core/indicators/MovingAverages.h"
-#include "core/indicators/Oscillators.h"
 #include "core/indicators/RelativeStrength.h"
-#include "core/indicators/Volatility.h"
-#include "core/indicators/VolumeTrend.h"
 #include "core/store/FileRoutines.h"
 
 namespace chartelion::cli {
@@ -48,6 +47,15 @@ bool readComparison(ProgramState& st, UiServices& ui, const std::string& item, s
     return true;
 }
 
+// The table's rows, those that compare with another stock last.
+std::vector<const IndicatorRow*> rowsInExportOrder() {
+    std::vector<const IndicatorRow*> rows;
+    for (bool comparing : {false, true})
+        for (const IndicatorRow& row : IndicatorTable())
+            if (row.needsComparison == comparing) rows.push_back(&row);
+    return rows;
+}
+
 }  // namespace
 
 int cmdIndicators(const Args& args) {
@@ -81,15 +89,17 @@ int cmdIndicators(const Args& args) {
 
     // The comparison stock: the one asked for, or the start-up choice of cboRS.
     const std::string rsItem = o.has("--rs") ? o.value("--rs") : StartupRSItem(st, ui);
-    std::string rsFile, rsText;
-    const bool haveComparison = !rsItem.empty() && readComparison(st, ui, rsItem, rsFile, rsText);
+    RsComparison comparison;
+    const bool haveComparison =
+        !rsItem.empty() && readComparison(st, ui, rsItem, comparison.fileName, comparison.text);
     if (o.has("--rs") && !haveComparison) {
         std::fprintf(stderr, "No stock with code %s in the stock list\n", rsItem.c_str());
         return 2;
     }
 
     // The view and averages as the quote graph computes them, then the cleared
-    // cache, then each series in the order of the indicator graph's buttons.
+    // cache, then each indicator of the table; the one that needs a comparison
+    // stock comes last.
     ChartView view;
     IndicatorData ind;
     FilledRange evg1, evg2;
@@ -98,45 +108,29 @@ int cmdIndicators(const Args& args) {
 
     std::int32_t& start = view.TellerStart;
     calcBollinger(st, ui, ind, start);
-    CalcAvgVolume(st, ui, ind, start, st.AvgVolPeriod);
-    float maxVolume = 0.0f;
-    const bool haveMaxVolume = calcMaxVolume(st, ui, start, maxVolume);
-    calcMACD(st, ui, ind, st.QuoteClose, start, st.NrOfRecords, ind.MacdHistValues, ind.MaxMacdValue);
-    calcRSI(st, ui, ind, st.RSIperiod, start, st.NrOfRecords, st.QuoteClose, ind.RsiValues);
-    calcAD(st, ui, ind, start);
-    calcOBV(st, ui, ind, st.NrOfRecords, start, st.QuoteVolume, st.QuoteClose, ind.ObvValues);
-    calcADX(st, ui, ind, start);
-    calcSRC(st, ui, ind, st.QuoteClose, start, st.NrOfRecords, ind.SrcValues);
-    CalcStochInd(st, ui, ind, start, st.StochIndPeriod);
-    CalcWmR(st, ui, ind, start, st.WmRperiod);
-    calcVolat(st, ui, ind, start);
-    if (haveComparison) calcRS(st, ui, ind, start, rsFile, rsText);
+    IndicatorRun run(st, ui, ind, start);
+    if (haveComparison) run.comparison = &comparison;
+    const std::vector<const IndicatorRow*> rows = rowsInExportOrder();
+    std::vector<bool> finished;
+    for (const IndicatorRow* row : rows) finished.push_back(row->compute(run));
 
     const FilledRange all{0, st.NrOfRecords};
-    const Column columns[] = {
+    std::vector<Column> columns = {
         {&st.QuoteClose, all},
         {&st.varEVG1, evg1},
         {&st.varEVG2, evg2},
         {&ind.BollingerUp, ind.BollingerRange},
         {&ind.BollingerDown, ind.BollingerRange},
-        {&ind.AvgVolume, ind.AvgVolumeRange},
-        {&ind.MacdHistValues, ind.MacdRange},
-        {&ind.RsiValues, ind.RsiRange},
-        {&ind.AdValues, ind.AdRange},
-        {&ind.ObvValues, ind.ObvRange},
-        {&ind.AdxValues, ind.AdxRange},
-        {&ind.PlusDI, ind.AdxRange},
-        {&ind.MinusDI, ind.AdxRange},
-        {&ind.SrcValues, ind.SrcRange},
-        {&ind.StochValues, ind.StochRange},
-        {&ind.WmrValues, ind.WmrRange},
-        {&ind.VolatValues, ind.VolatRange},
-        {&ind.RsValues, ind.RsRange},
     };
-
-    std::string out =
-        "index,date,close,evg1,evg2,boll_up,boll_down,avg_volume,macd_hist,rsi,ad,obv,adx,plus_di,minus_di,src,"
-        "stoch,wmr,volat,rs\n";
+    std::string out = "index,date,close,evg1,evg2,boll_up,boll_down";
+    for (const IndicatorRow* row : rows) {
+        for (const IndicatorColumn& c : row->columns) {
+            if (!c.name) continue;
+            columns.push_back({&(ind.*c.values), ind.*c.filled});
+            out += std::string(",") + c.name;
+        }
+    }
+    out += "\n";
     for (std::int32_t i = start; i <= st.NrOfRecords; ++i) {
         out += std::to_string(i) + "," + st.Datum[static_cast<std::size_t>(i)];
         for (const Column& c : columns) out += "," + c.at(i);
@@ -145,16 +139,10 @@ int cmdIndicators(const Args& args) {
     out += footer("TellerStart", std::to_string(view.TellerStart));
     out += footer("NrOfRecords", std::to_string(st.NrOfRecords));
     out += footer("NrOfPoints", std::to_string(view.NrOfPoints));
-    out += footer("MaxVolume", maybe(haveMaxVolume, maxVolume));
-    out += footer("MaxMacdValue", maybe(st.MacdDone, ind.MaxMacdValue));
-    out += footer("AdMax", maybe(st.AdDone, ind.AdMax));
-    out += footer("AdMin", maybe(st.AdDone, ind.AdMin));
-    out += footer("ObvMax", maybe(st.ObvDone, ind.ObvMax));
-    out += footer("ObvMin", maybe(st.ObvDone, ind.ObvMin));
-    out += footer("SrcMax", maybe(st.SrcDone, ind.SrcMax));
-    out += footer("SrcMin", maybe(st.SrcDone, ind.SrcMin));
-    out += footer("RsMax", maybe(st.RSdone, ind.RsMax));
-    out += footer("RsMin", maybe(st.RSdone, ind.RsMin));
+    // A scale limit is known only when its routine finished for this view.
+    for (std::size_t r = 0; r < rows.size(); ++r)
+        for (const ScaleLimit& limit : {rows[r]->top, rows[r]->bottom})
+            if (limit.name) out += footer(limit.name, maybe(finished[r], ind.*limit.value));
     std::fwrite(out.data(), 1, out.size(), stdout);
     return 0;
 }

@@ -32,6 +32,29 @@ TEST(ErrorReport, UnwritableLogIsToldNotReportedAgain) {
               "ErrorChartelion.log: opslaan van een foutenlog is niet mogelijk. Controleer uw schrijfrechten.");
 }
 
+TEST(ErrorReport, RoutineErrorTakesTheHourglassAwayBeforeTellingTheUser) {
+    // Keeps the order in which the pointer changed and the user was told.
+    struct PointerWatch : RecordingUiServices {
+        using RecordingUiServices::RecordingUiServices;
+        void setBusy(bool busy) override { events.push_back(busy ? "busy" : "normal"); }
+        void showMessage(const std::string& text) override {
+            events.push_back("message");
+            RecordingUiServices::showMessage(text);
+        }
+        std::vector<std::string> events;
+    };
+    TempDataFolder f;
+    PointerWatch ui(f.path("Docs") + "/");
+    {
+        BusyPointer busy(ui);
+        ReportRoutineError(f.st, ui, "frmMainChartelion.calcMACD", 9, "Subscript out of range", {{"i", "7"}});
+        EXPECT_EQ(ui.events, (std::vector<std::string>{"busy", "normal", "message"}));
+    }
+    EXPECT_NE(f.errorLog().find("Sub-procedure: frmMainChartelion.calcMACD\r\nError: 9 Subscript out of range\r\n"
+                                "i=7\r\n"),
+              std::string::npos);
+}
+
 TEST(InputFilters, NumericKeys) {
     const struct {
         char key;

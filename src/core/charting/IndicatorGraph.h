@@ -1,7 +1,8 @@
 #pragma once
 // The indicator graph under the quote graph: scale, grey scale lines, time
 // lines and the indicator as a line or as bars, on the same horizontal
-// positions as the quotes above. The same routines draw on the printer.
+// positions as the quotes above. The same routines draw on the printer. What
+// differs from one indicator to the next is read from the indicator table.
 
 #include <array>
 #include <cstdint>
@@ -12,24 +13,12 @@
 #include "core/charting/QuoteGraph.h"
 #include "core/charting/Surface.h"
 #include "core/indicators/IndicatorData.h"
+#include "core/indicators/IndicatorTable.h"
 #include "core/indicators/RelativeStrength.h"
 #include "core/shell/ProgramState.h"
 #include "core/shell/UiServices.h"
 
 namespace chartelion {
-
-inline constexpr int kIndicatorCount = 11;
-
-// The tag of option button `index` ("Vol", "MACD", ..., "Volat"); empty
-// outside 0..10.
-std::string IndicatorTag(int index);
-
-// The step tables of the value scales. A step s is the first entry with
-// `multiple` x s at least the range.
-const std::vector<float>& VolumeStepTable();  // 6 x s >= maximum volume
-const std::vector<float>& MacdStepTable();    // 6 x s >= 2 x largest histogram value
-const std::vector<float>& RsSrcStepTable();   // 6 x s (SRC) or 5 x s (RS) >= range
-std::optional<float> FirstStep(const std::vector<float>& table, float multiple, float range);
 
 // What the screen shows beside and in the indicator graph.
 struct IndicatorScreen {

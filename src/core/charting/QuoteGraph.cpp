@@ -84,7 +84,7 @@ void calcYgridStep(const ProgramState& st, UiServices& ui, QuoteChart& chart) {
             return;
         }
     }
-    report(st, ui, "calcYgridStep", kSubscript, "Subscript out of range");
+    ReportRoutineError(st, ui, "frmMainChartelion.calcYgridStep", kSubscript, "Subscript out of range");
 }
 
 void calcGraphMin_and_Max(const ProgramState& st, UiServices& ui, QuoteChart& chart) {
@@ -108,7 +108,7 @@ void calcGraphMin_and_Max(const ProgramState& st, UiServices& ui, QuoteChart& ch
         chart.view.GraphMin = newMin;
         chart.view.GraphMax = newMax;
     } catch (const RoutineError& e) {
-        report(st, ui, "calcGraphMin_and_Max", e.number, e.description);
+        ReportRoutineError(st, ui, "frmMainChartelion.calcGraphMin_and_Max", e.number, e.description);
     }
 }
 
@@ -131,9 +131,9 @@ void DrawHorGridLines(const ProgramState& st, UiServices& ui, QuoteChart& chart,
             }
         }
     } catch (const RoutineError& e) {
-        report(st, ui, "DrawHorGridLines", e.number, e.description);
+        ReportRoutineError(st, ui, "frmMainChartelion.DrawHorGridLines", e.number, e.description);
     } catch (const std::exception& e) {
-        report(st, ui, "DrawHorGridLines", kOverflow, e.what());
+        ReportRoutineError(st, ui, "frmMainChartelion.DrawHorGridLines", kOverflow, e.what());
     }
 }
 
@@ -160,7 +160,7 @@ void WriteQuotesOnYAxis(const ProgramState& st, UiServices& ui, QuoteChart& char
             chart.lblYaxisNumbers[k] = {caption, size.first, size.second};
         }
     } catch (const std::exception& e) {
-        report(st, ui, "WriteQuotesOnYAxis", kOverflow, e.what());
+        ReportRoutineError(st, ui, "frmMainChartelion.WriteQuotesOnYAxis", kOverflow, e.what());
     }
 }
 
@@ -203,11 +203,11 @@ void DrawEvgClosed(const ProgramState& st, UiServices& ui, QuoteChart& chart, in
         }
         positie = 120;
     } catch (const RoutineError& e) {
-        report(st, ui, "DrawEvgClosed", e.number, e.description,
-               {{"Positie", std::to_string(positie)},
-                {"NrOfRecords", std::to_string(st.NrOfRecords)},
-                {"TellerStart", std::to_string(v.TellerStart)},
-                {"i", std::to_string(i)}});
+        ReportRoutineError(st, ui, "frmMainChartelion.DrawEvgClosed", e.number, e.description,
+                           {{"Positie", std::to_string(positie)},
+                            {"NrOfRecords", std::to_string(st.NrOfRecords)},
+                            {"TellerStart", std::to_string(v.TellerStart)},
+                            {"i", std::to_string(i)}});
     }
 }
 
@@ -274,7 +274,7 @@ void DrawHighLowQuotes(const ProgramState& st, UiServices& ui, QuoteChart& chart
             }
         }
     } catch (const RoutineError& e) {
-        report(st, ui, "DrawHighLowQuotes", e.number, e.description);
+        ReportRoutineError(st, ui, "frmMainChartelion.DrawHighLowQuotes", e.number, e.description);
     }
 }
 
@@ -297,8 +297,9 @@ bool ConvertDateLang(const ProgramState& st, UiServices& ui, std::string& sDatum
     auto parts = splitAt('/');
     if (!parts) parts = splitAt('-');
     if (!parts) {
-        report(st, ui, "ConvertDateLang", err::DateConversion, Catalog(st.sTaal).line(txt::main::msgDateConversion),
-               {{"Datum", text}, {"Jaar", ""}, {"Maand", ""}, {"Dag", ""}});
+        ReportRoutineError(st, ui, "frmMainChartelion.ConvertDateLang", err::DateConversion,
+                           Catalog(st.sTaal).line(txt::main::msgDateConversion),
+                           {{"Datum", text}, {"Jaar", ""}, {"Maand", ""}, {"Dag", ""}});
         return false;
     }
     const auto& [month, day, year] = *parts;
@@ -340,7 +341,7 @@ void WriteDateOnXaxis(const ProgramState& st, UiServices& ui, QuoteChart& chart,
             }
         }
     } catch (const RoutineError& e) {
-        report(st, ui, "WriteDateOnXaxis", e.number, e.description);
+        ReportRoutineError(st, ui, "frmMainChartelion.WriteDateOnXaxis", e.number, e.description);
     }
 }
 
@@ -446,9 +447,11 @@ void MakeQuotesGraph(ProgramState& st, UiServices& ui, QuoteChart& chart, Surfac
         voortgang = "WriteDateOnXaxis done";
         ui.setBusy(false);
     } catch (const RoutineError& e) {
-        report(st, ui, "MakeQuotesGraph", e.number, e.description, {{"strVoortgang", voortgang}});
+        ReportRoutineError(st, ui, "frmMainChartelion.MakeQuotesGraph", e.number, e.description,
+                           {{"strVoortgang", voortgang}});
     } catch (const std::exception& e) {
-        report(st, ui, "MakeQuotesGraph", kOverflow, e.what(), {{"strVoortgang", voortgang}});
+        ReportRoutineError(st, ui, "frmMainChartelion.MakeQuotesGraph", kOverflow, e.what(),
+                           {{"strVoortgang", voortgang}});
     }
 }
 

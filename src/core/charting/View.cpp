@@ -78,12 +78,10 @@ std::int32_t calcIntNrOfPoints(const ProgramState& st, UiServices& ui) {
         }
         return static_cast<std::int32_t>(n);
     } catch (const RoutineError& e) {
-        ReportError(st, ui,
-                    ErrorReportText("frmMainChartelion.calcIntNrOfPoints", e.number, e.description,
-                                    {{"NrOfRecords", std::to_string(N)},
-                                     {"ubound(Datum)", std::to_string(static_cast<std::int64_t>(st.Datum.size()) - 1)},
-                                     {"Shift", std::to_string(n)}}));
-        ui.setBusy(false);
+        ReportRoutineError(st, ui, "frmMainChartelion.calcIntNrOfPoints", e.number, e.description,
+                           {{"NrOfRecords", std::to_string(N)},
+                            {"ubound(Datum)", std::to_string(static_cast<std::int64_t>(st.Datum.size()) - 1)},
+                            {"Shift", std::to_string(n)}});
         return 0;
     }
 }
@@ -103,8 +101,7 @@ void CalcMaxMinQuotes(const ProgramState& st, UiServices& ui, ChartView& view, c
             if (l < view.GraphMin) view.GraphMin = l;
         }
     } catch (const RoutineError& e) {
-        ReportError(st, ui, ErrorReportText("frmMainChartelion.CalcMaxMinQuotes", e.number, e.description));
-        ui.setBusy(false);
+        ReportRoutineError(st, ui, "frmMainChartelion.CalcMaxMinQuotes", e.number, e.description);
     }
 }
 

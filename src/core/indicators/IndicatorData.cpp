@@ -1,23 +1,16 @@
 #include "core/indicators/IndicatorData.h"
 
 #include "core/indicators/IndicatorSupport.h"
+#include "core/indicators/IndicatorTable.h"
 #include "core/shell/Catalog.h"
 #include "core/shell/CatalogLines.h"
 
 namespace chartelion {
 
 void SetIndicatorsFalse(ProgramState& st) {
-    st.MacdDone = false;
-    st.RsiDone = false;
-    st.AdDone = false;
-    st.ObvDone = false;
-    st.AdxDone = false;
-    st.SrcDone = false;
-    st.StochIndDone = false;
-    st.WmrDone = false;
+    for (const IndicatorRow& row : IndicatorTable())
+        if (row.done) st.*row.done = false;
     st.BollingerDone = false;
-    st.RSdone = false;
-    st.bVolatDone = false;
     st.Bollinger = false;
     st.EditData = false;
     st.Fout = false;

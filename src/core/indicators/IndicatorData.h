@@ -25,6 +25,7 @@ struct IndicatorData {
     // Moving averages, Bollinger bands, volume.
     std::vector<float> BollingerUp, BollingerDown;
     std::vector<float> AvgVolume;
+    float MaxVolume = 0.0f;  // the top of the volume scale (calcMaxVolume)
 
     // MACD: the two averages of the close, their difference, its average, and
     // the histogram the graph draws.

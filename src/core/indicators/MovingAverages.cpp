@@ -65,10 +65,8 @@ std::vector<float> calcEVGfunc(const ProgramState& st, UiServices& ui, const std
         if (filled) *filled = {first, Eind};
         return EvgWork;
     } catch (const RoutineError& e) {
-        ReportError(st, ui,
-                    ErrorReportText("frmMainChartelion.calcEVGfunc", e.number, e.description,
-                                    {{"Positie ", " " + std::to_string(positie)}, {"i ", " " + std::to_string(i)}}));
-        ui.setBusy(false);
+        ReportRoutineError(st, ui, "frmMainChartelion.calcEVGfunc", e.number, e.description,
+                           {{"Positie ", " " + std::to_string(positie)}, {"i ", " " + std::to_string(i)}});
         return EvgWork;
     }
 }
@@ -103,8 +101,7 @@ void calcBollinger(ProgramState& st, UiServices& ui, IndicatorData& ind, std::in
         st.BollingerDone = true;
         ind.BollingerRange = {b == 13 ? 0 : b, N};
     } catch (const RoutineError& e) {
-        ReportError(st, ui, ErrorReportText("frmMainChartelion.calcBollinger", e.number, e.description));
-        ui.setBusy(false);
+        ReportRoutineError(st, ui, "frmMainChartelion.calcBollinger", e.number, e.description);
     }
 }
 
@@ -145,10 +142,8 @@ bool calcMaxVolume(const ProgramState& st, UiServices& ui, std::int32_t TellerSt
         MaxVolume = limit < M ? limit : M;
         return true;
     } catch (const RoutineError& e) {
-        ReportError(st, ui,
-                    ErrorReportText("frmMainChartelion.calcMaxVolume", e.number, e.description,
-                                    {{"Positie", std::to_string(positie)}}));
-        ui.setBusy(false);
+        ReportRoutineError(st, ui, "frmMainChartelion.calcMaxVolume", e.number, e.description,
+                           {{"Positie", std::to_string(positie)}});
         return false;
     }
 }

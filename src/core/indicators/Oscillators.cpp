@@ -14,11 +14,6 @@ using namespace indicators_detail;
 
 namespace {
 
-void reportPlain(const ProgramState& st, UiServices& ui, const char* routine, const RoutineError& e) {
-    ReportError(st, ui, ErrorReportText(std::string("frmMainChartelion.") + routine, e.number, e.description));
-    ui.setBusy(false);
-}
-
 // The 0.00001 makes an exact half round up where halves-to-even would go down.
 std::int16_t roundedPeriod(std::int16_t period, int numerator, int denominator) {
     const float exact = static_cast<float>(static_cast<std::int32_t>(period) * numerator) /
@@ -67,7 +62,7 @@ void calcMACD(ProgramState& st, UiServices& ui, IndicatorData& ind, const std::v
         st.MacdDone = true;
         ind.MacdRange = {Start, Eind};
     } catch (const RoutineError& e) {
-        reportPlain(st, ui, "calcMACD", e);
+        ReportRoutineError(st, ui, "frmMainChartelion.calcMACD", e.number, e.description);
     }
 }
 
@@ -114,7 +109,7 @@ void calcRSI(ProgramState& st, UiServices& ui, IndicatorData& ind, std::int16_t 
         st.RsiDone = true;
     } catch (const RoutineError& e) {
         ind.RsiRange = {};
-        reportPlain(st, ui, "calcRSI", e);
+        ReportRoutineError(st, ui, "frmMainChartelion.calcRSI", e.number, e.description);
     }
 }
 
@@ -150,7 +145,7 @@ bool calcSRC(ProgramState& st, UiServices& ui, IndicatorData& ind, const std::ve
         ind.SrcRange = {f, Eind};
         return true;
     } catch (const RoutineError& e) {
-        reportPlain(st, ui, "calcSRC", e);
+        ReportRoutineError(st, ui, "frmMainChartelion.calcSRC", e.number, e.description);
         return false;
     }
 }
@@ -220,10 +215,8 @@ void CalcStochInd(ProgramState& st, UiServices& ui, IndicatorData& ind, std::int
         ind.StochRange = {a, N};
         ui.setBusy(false);
     } catch (const RoutineError& e) {
-        ReportError(st, ui,
-                    ErrorReportText("frmMainChartelion.CalcStochInd", e.number, e.description,
-                                    {{"sPos", sPos}, {"i", std::to_string(i)}}));
-        ui.setBusy(false);
+        ReportRoutineError(st, ui, "frmMainChartelion.CalcStochInd", e.number, e.description,
+                           {{"sPos", sPos}, {"i", std::to_string(i)}});
     }
 }
 
@@ -275,15 +268,13 @@ void CalcWmR(ProgramState& st, UiServices& ui, IndicatorData& ind, std::int32_t&
         ind.WmrRange = {ind.TellerStartWmR, N};
         ui.setBusy(false);
     } catch (const RoutineError& e) {
-        ReportError(st, ui,
-                    ErrorReportText("frmMainChartelion.CalcWmR", e.number, e.description,
-                                    {{"Pos", std::to_string(pos)},
-                                     {"i", std::to_string(i)},
-                                     {"j", std::to_string(j)},
-                                     {"TellerStartWmR", std::to_string(ind.TellerStartWmR)},
-                                     {"NrOfRecords", std::to_string(st.NrOfRecords)},
-                                     {"Days", std::to_string(Days)}}));
-        ui.setBusy(false);
+        ReportRoutineError(st, ui, "frmMainChartelion.CalcWmR", e.number, e.description,
+                           {{"Pos", std::to_string(pos)},
+                            {"i", std::to_string(i)},
+                            {"j", std::to_string(j)},
+                            {"TellerStartWmR", std::to_string(ind.TellerStartWmR)},
+                            {"NrOfRecords", std::to_string(st.NrOfRecords)},
+                            {"Days", std::to_string(Days)}});
     }
 }
 

@@ -150,8 +150,8 @@ RsOutcome calcRS(ProgramState& st, UiServices& ui, IndicatorData& ind, std::int3
         return RsOutcome::Stopped;
     } catch (const RoutineError& e) {
         st.Fout = true;
-        ReportError(st, ui, ErrorReportText("frmMainChartelion.calcRS", e.number, e.description) + marker + "\r\n");
-        ui.setBusy(false);
+        ReportRoutineError(st, ui,
+                           ErrorReportText("frmMainChartelion.calcRS", e.number, e.description) + marker + "\r\n");
         return RsOutcome::Stopped;
     }
 }

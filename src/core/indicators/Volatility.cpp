@@ -49,10 +49,8 @@ void CalcHistVolatility(const ProgramState& st, UiServices& ui, const std::vecto
         positie = 50;
         result = std::sqrt(variance) * std::sqrt(252.0);
     } catch (const RoutineError& e) {
-        ReportError(st, ui,
-                    ErrorReportText("VolatilityBas.bas.CalcHistVolatility", e.number, e.description,
-                                    {{"Positie", std::to_string(positie)}, {"i", std::to_string(i)}}));
-        ui.setBusy(false);
+        ReportRoutineError(st, ui, "VolatilityBas.bas.CalcHistVolatility", e.number, e.description,
+                           {{"Positie", std::to_string(positie)}, {"i", std::to_string(i)}});
     }
 }
 
@@ -70,8 +68,7 @@ void calcVolat(ProgramState& st, UiServices& ui, IndicatorData& ind, std::int32_
         st.bVolatDone = true;
         ind.VolatRange = {from, N};
     } catch (const RoutineError& e) {
-        ReportError(st, ui, ErrorReportText("frmMainChartelion.calcVolat", e.number, e.description));
-        ui.setBusy(false);
+        ReportRoutineError(st, ui, "frmMainChartelion.calcVolat", e.number, e.description);
     }
 }
 

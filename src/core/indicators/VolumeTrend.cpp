@@ -12,11 +12,6 @@ using namespace indicators_detail;
 
 namespace {
 
-void reportPlain(const ProgramState& st, UiServices& ui, const char* routine, const RoutineError& e) {
-    ReportError(st, ui, ErrorReportText(std::string("frmMainChartelion.") + routine, e.number, e.description));
-    ui.setBusy(false);
-}
-
 // The top gets 2 % of the range; the bottom 2 % of the range already widened
 // at the top.
 void widenScale(float& top, float& bottom) {
@@ -51,7 +46,7 @@ void calcAD(ProgramState& st, UiServices& ui, IndicatorData& ind, std::int32_t T
         st.AdDone = true;
         ind.AdRange = {TellerStart, N};
     } catch (const RoutineError& e) {
-        reportPlain(st, ui, "calcAD", e);
+        ReportRoutineError(st, ui, "frmMainChartelion.calcAD", e.number, e.description);
     }
 }
 
@@ -80,7 +75,7 @@ bool calcOBV(ProgramState& st, UiServices& ui, IndicatorData& ind, std::int32_t 
         ind.ObvRange = {Start, NrOfRecords};
         return true;
     } catch (const RoutineError& e) {
-        reportPlain(st, ui, "calcOBV", e);
+        ReportRoutineError(st, ui, "frmMainChartelion.calcOBV", e.number, e.description);
         return false;
     }
 }
@@ -101,7 +96,7 @@ void calcDirectionalMovement(const ProgramState& st, UiServices& ui, std::int32_
             minusDM = down;
         }
     } catch (const RoutineError& e) {
-        reportPlain(st, ui, "calcDirectionalMovement", e);
+        ReportRoutineError(st, ui, "frmMainChartelion.calcDirectionalMovement", e.number, e.description);
     }
 }
 
@@ -117,7 +112,7 @@ float calcTrueRange(const ProgramState& st, UiServices& ui, std::int32_t i) {
         if (b > tr) tr = b;
         return tr;
     } catch (const RoutineError& e) {
-        reportPlain(st, ui, "calcTrueRange", e);
+        ReportRoutineError(st, ui, "frmMainChartelion.calcTrueRange", e.number, e.description);
         return 0.0f;
     }
 }
@@ -139,7 +134,7 @@ void calcDI13(const ProgramState& st, UiServices& ui, IndicatorData& ind, std::i
         put(ind.PlusDI, i) = alpha * plusRatio + keep * get(ind.PlusDI, i - 1);
         put(ind.MinusDI, i) = alpha * minusRatio + keep * get(ind.MinusDI, i - 1);
     } catch (const RoutineError& e) {
-        reportPlain(st, ui, "calcDI13", e);
+        ReportRoutineError(st, ui, "frmMainChartelion.calcDI13", e.number, e.description);
     }
 }
 
@@ -169,7 +164,7 @@ void calcADX(ProgramState& st, UiServices& ui, IndicatorData& ind, std::int32_t 
         }
         ind.AdxRange = {first, N};
     } catch (const RoutineError& e) {
-        reportPlain(st, ui, "calcADX", e);
+        ReportRoutineError(st, ui, "frmMainChartelion.calcADX", e.number, e.description);
     }
 }
 

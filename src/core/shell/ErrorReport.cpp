@@ -42,6 +42,17 @@ void ReportError(const ProgramState& st, UiServices& ui, const std::string& repo
     }
 }
 
+void ReportRoutineError(const ProgramState& st, UiServices& ui, const std::string& report) {
+    ui.setBusy(false);
+    ReportError(st, ui, report);
+}
+
+void ReportRoutineError(const ProgramState& st, UiServices& ui, const std::string& procedure, int number,
+                        const std::string& description,
+                        std::initializer_list<std::pair<std::string, std::string>> extras) {
+    ReportRoutineError(st, ui, ErrorReportText(procedure, number, description, extras));
+}
+
 int FilterNumericKey(int keyAscii, bool noSign) {
     if (keyAscii == 8 || keyAscii == 9) return keyAscii;
     if (keyAscii > 57 || keyAscii < 43) return 0;

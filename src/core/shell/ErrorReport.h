@@ -32,6 +32,14 @@ std::string ErrorReportText(const std::string& procedure, int number, const std:
 // the user where it is (or that the log could not be written). Never throws.
 void ReportError(const ProgramState& st, UiServices& ui, const std::string& report);
 
+// The end of a routine's error handler: the normal pointer comes back first,
+// so the user is not left with an hourglass, then the report is filed as
+// ReportError does. The routine returns after it and its caller goes on.
+void ReportRoutineError(const ProgramState& st, UiServices& ui, const std::string& report);
+void ReportRoutineError(const ProgramState& st, UiServices& ui, const std::string& procedure, int number,
+                        const std::string& description,
+                        std::initializer_list<std::pair<std::string, std::string>> extras = {});
+
 inline const char* kErrorLogName = "ErrorChartelion.log";
 
 // Key filter of numeric text boxes: returns the character to insert, or 0 to reject it.
