@@ -1,6 +1,7 @@
 #include "gui/shell/WindowMenus.h"
 
 #include "gui/charting/ChartMenus.h"
+#include "gui/gainers/GainersMenus.h"
 #include "gui/import/ImportMenus.h"
 #include "gui/shell/frmMainChartelion.h"
 
@@ -9,6 +10,7 @@ namespace chartelion::gui {
 void InstallWindowMenus(frmMainChartelion& main) {
     InstallChartMenus(main);
     InstallImportMenus(main);
+    InstallGainersMenus(main);
 }
 
 }  // namespace chartelion::gui
