@@ -195,6 +195,20 @@ TEST(GainersLosersList, MissingFilesAndMisalignedLinesAreToldAndTheRestIsRanked)
     EXPECT_EQ(f.ui.eventPumps, 5);
 }
 
+TEST(GainersLosersList, AnUnreadableDateIsReportedAndGivesNoChange) {
+    const std::vector<std::string> cases[] = {
+        {"01/02/03", "13/45/03", "04/01/03"},  // the line a month back
+        {"02/30/03", "03/31/03", "04/01/03"},  // a line on the walk back
+        {"01/02/03", "03/03/03", "04/31/03"},  // the last line
+    };
+    for (const auto& dates : cases) {
+        TempDataFolder f;
+        const GainersRow row = rankOne(f, quoteFile({{dates[0], "8"}, {dates[1], "9"}, {dates[2], "9"}}), Month);
+        EXPECT_EQ(row.change, "0") << dates[0] << dates[1] << dates[2];
+        EXPECT_NE(f.errorLog().find("frmGainersLosers.GetPrevNr"), std::string::npos) << dates[0] << dates[1];
+    }
+}
+
 TEST(GainersLosersList, CheckDataWritesTheSettingsOnceAndKeepsTheLoadedStock) {
     TempDataFolder f;
     f.write("StockList.clx", lines({"Shares,A,A,a.prn", "Shares,B,B,b.prn"}));

@@ -107,14 +107,16 @@ std::int64_t targetDay(std::int64_t last, const std::string& code) {
     return DaySerial(year - 1, 12, 31);  // "Ytd"
 }
 
+// A date that cannot be read where the lines say one stands. `target` is
+// unknown while the last date itself is being read.
 void reportPrevNrError(const ProgramState& st, UiServices& ui, const std::string& fileName, const std::string& date,
-                       std::int64_t target, int n, int lastElement, const std::string& code) {
+                       std::optional<std::int64_t> target, int n, int lastElement, const std::string& code) {
     int year = 0, month = 0, day = 0;
-    DateFromSerial(target, year, month, day);
+    if (target) DateFromSerial(*target, year, month, day);
     ReportError(st, ui, ErrorReportText("frmGainersLosers.GetPrevNr", err::TypeMismatch, "Type mismatch",
                                         {{"strBestand", fileName},
                                          {"DateValue(Datum2) - DateValue(ExactDate)", date},
-                                         {"ExactDate", QuoteDateFromSerial(target)},
+                                         {"ExactDate", target ? QuoteDateFromSerial(*target) : std::string()},
                                          {"NrOfDays", " " + std::to_string(n)},
                                          {"AantalRowsInKoersBestand", " " + std::to_string(lastElement)},
                                          {"Periode", " " + code},
@@ -203,50 +205,47 @@ int GetPrevNr(const ProgramState& st, UiServices& ui, const std::vector<std::str
               const std::string& periodCode, const std::string& fileName) {
     const int last = static_cast<int>(elements.size()) - 1;  // U
     if (last < kLine) return kPrevTooFewLines;
+    // The date element of the line n - 1 lines back, and its day. A line the
+    // text does not hold whole (before its start, or cut off by it) has no
+    // line break in that element.
+    const auto element = [&](int n) { return elements[static_cast<std::size_t>(last - kLine * n)]; };
+    const auto holdsLine = [&](int n) { return last - kLine * n >= 0 && afterLineBreak(element(n)).has_value(); };
     const auto lineDay = [&](int n) -> std::optional<std::int64_t> {
-        const int i = last - kLine * n;
-        if (i < 0) return std::nullopt;
-        const auto date = afterLineBreak(elements[static_cast<std::size_t>(i)]);
-        if (!date) return std::nullopt;
-        return quoteDaySerial(*date);
+        const auto date = afterLineBreak(element(n));
+        return date ? quoteDaySerial(*date) : std::nullopt;
     };
+
     const auto lastDay = lineDay(1);
     if (!lastDay) {
-        reportPrevNrError(st, ui, fileName, dateText(elements[static_cast<std::size_t>(last - kLine)]), 0, dayEstimate,
-                          last, periodCode);
+        reportPrevNrError(st, ui, fileName, dateText(element(1)), std::nullopt, dayEstimate, last, periodCode);
         return kPrevTooFewLines;
     }
     const std::int64_t target = targetDay(*lastDay, periodCode);
     int n = dayEstimate;
     if (periodCode == "Ytd") n = static_cast<int>(*lastDay - target);
     if (last < kLine * n) n = last / kLine - 1;
-    const auto notFound = [last] { return last > 9 ? kPrevNotInText : kPrevTooFewLines; };
-    if (n < 1 || !afterLineBreak(elements[static_cast<std::size_t>(last - kLine * n)])) return notFound();
+    if (n < 1 || !holdsLine(n)) return last > 9 ? kPrevNotInText : kPrevTooFewLines;
 
-    std::optional<std::int64_t> day = lineDay(n);
-    if (!day) {
-        reportPrevNrError(st, ui, fileName, dateText(elements[static_cast<std::size_t>(last - kLine * n)]), target, n,
-                          last, periodCode);
-        return kPrevTooFewLines;
-    }
+    // Each line reached on the way must have a date that can be read.
+    const auto dayOf = [&](int at, std::optional<std::int64_t>& day) {
+        day = lineDay(at);
+        if (!day) reportPrevNrError(st, ui, fileName, dateText(element(at)), target, at, last, periodCode);
+        return day.has_value();
+    };
+    std::optional<std::int64_t> day;
+    if (!dayOf(n, day)) return kPrevTooFewLines;
     if (*day < target) {
         // Forward to the first line on or after the target, then back one
         // when it lies after it.
         while (*day < target && n > 1) {
-            const auto next = lineDay(n - 1);
-            if (!next) break;
-            --n;
-            day = next;
+            if (!dayOf(--n, day)) return kPrevTooFewLines;
         }
         if (*day > target) ++n;
     } else {
         // Back to the first line on or before the target, or to the oldest
         // line the text holds.
-        while (*day > target) {
-            const auto previous = lineDay(n + 1);
-            if (!previous) break;
-            ++n;
-            day = previous;
+        while (*day > target && holdsLine(n + 1)) {
+            if (!dayOf(++n, day)) return kPrevTooFewLines;
         }
     }
     const int v = kLine * n - 4;
