@@ -20,5 +20,6 @@ int cmdPortfolio(const Args& args);
 // chartelion-cli's render: runs chartelion-render, found beside chartelion-cli,
 // with the arguments in place of this process; returns only when that fails.
 int StartRenderProgram(const Args& args);
+int cmdGainers(const Args& args);
 
 }  // namespace chartelion::cli

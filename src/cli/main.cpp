@@ -17,7 +17,8 @@ void printUsage() {
         "         [--width PX] [--height PX] --out FILE.png\n"
         "  import --data DIR [--layout SETTINGS] [--backup] FILE...\n"
         "  daily --data DIR [--check-date] [--backup] FILE...\n"
-        "  portfolio --data DIR\n",
+        "  portfolio --data DIR\n"
+        "  gainers --data DIR [--period day|5days|month|quarter|year|ytd] [--type T]... [--check-data]\n",
         stderr);
 }
 
@@ -30,7 +31,7 @@ int main(int argc, char** argv) {
     }
     const std::map<std::string, int (*)(const Args&)> commands = {
         {"quotes", cmdQuotes}, {"indicators", cmdIndicators}, {"render", StartRenderProgram},
-        {"import", cmdImport}, {"daily", cmdDaily}, {"portfolio", cmdPortfolio},
+        {"import", cmdImport}, {"daily", cmdDaily}, {"portfolio", cmdPortfolio}, {"gainers", cmdGainers},
     };
     auto it = commands.find(argv[1]);
     if (it == commands.end()) {

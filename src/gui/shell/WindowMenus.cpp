@@ -1,6 +1,7 @@
 #include "gui/shell/WindowMenus.h"
 
 #include "gui/charting/ChartMenus.h"
+#include "gui/gainers/GainersMenus.h"
 #include "gui/import/ImportMenus.h"
 #include "gui/portfolio/PortfolioMenus.h"
 #include "gui/shell/frmMainChartelion.h"
@@ -11,6 +12,7 @@ void InstallWindowMenus(frmMainChartelion& main) {
     InstallChartMenus(main);
     InstallImportMenus(main);
     InstallPortfolioMenus(main);
+    InstallGainersMenus(main);
 }
 
 }  // namespace chartelion::gui
