@@ -280,24 +280,61 @@ std::string CreateBestandsNaam(const ProgramState& st, UiServices& ui, const std
     return name;
 }
 
-std::string GetLastQuote(const ProgramState& st, UiServices& ui, const std::string& fileName, int fromEnd) {
-    if (fileName.empty()) return {};
+namespace {
+
+// Only the newest line matters, and quote files grow to thousands of lines.
+// The last 100 bytes before the final CR LF of the normalised text come from
+// at most the last 102 raw bytes (normalising only adds bytes), so a tail of
+// this size normalises to the same ending as the whole file would.
+constexpr long long kQuoteTailBytes = 512;
+
+bool readQuoteFileEnd(const std::string& path, std::string& text) {
+    const long long length = FileLength(path);
+    if (length < 0) return false;
+    if (length <= kQuoteTailBytes) return ReadRawFile(path, text);
+    std::FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) return false;
+    text.assign(static_cast<std::size_t>(kQuoteTailBytes), '\0');
+    const bool ok = std::fseek(f, static_cast<long>(length - kQuoteTailBytes), SEEK_SET) == 0 &&
+                    std::fread(text.data(), 1, text.size(), f) == text.size();
+    std::fclose(f);
+    return ok;
+}
+
+}  // namespace
+
+LastQuoteFields ReadLastQuoteFields(const ProgramState& st, UiServices& ui, const std::string& fileName) {
+    LastQuoteFields end;
+    if (fileName.empty()) return end;
     const std::string path = st.QuotesS + fileName;
     std::string text;
-    if (!IsSafeFileName(fileName) || !FileExists(path) || !ReadRawFile(path, text)) {
+    if (!IsSafeFileName(fileName) || !FileExists(path) || !readQuoteFileEnd(path, text)) {
         ui.showMessage(st.isDutch() ? "Bestand " + fileName + " ontbreekt. Voeg a.u.b. opnieuw toe."
                                     : "File " + fileName + " is missing. Please re-enter the stock.");
-        return "0";
+        end.missing = true;
+        return end;
     }
     text = NormaliseLineEnds(std::move(text));
     if (text.size() >= 2) text.erase(text.size() - 2);  // the final CR LF
     if (text.size() + 2 >= 111) text = text.substr(text.size() - 100);
-    const auto fields = SplitFields(text);
-    if (fromEnd < 0 || static_cast<std::size_t>(fromEnd) >= fields.size()) {
-        reportFileError(st, ui, "GetLastQuote", err::SubscriptOutOfRange, "Subscript out of range", path);
+    end.fields = SplitFields(text);
+    return end;
+}
+
+std::string LastQuoteField(const ProgramState& st, UiServices& ui, const std::string& fileName,
+                           const LastQuoteFields& end, int fromEnd) {
+    if (fileName.empty()) return {};
+    if (end.missing) return "0";
+    if (fromEnd < 0 || static_cast<std::size_t>(fromEnd) >= end.fields.size()) {
+        reportFileError(st, ui, "GetLastQuote", err::SubscriptOutOfRange, "Subscript out of range",
+                        st.QuotesS + fileName);
         return {};
     }
-    return fields[fields.size() - 1 - static_cast<std::size_t>(fromEnd)];
+    return end.fields[end.fields.size() - 1 - static_cast<std::size_t>(fromEnd)];
+}
+
+std::string GetLastQuote(const ProgramState& st, UiServices& ui, const std::string& fileName, int fromEnd) {
+    return LastQuoteField(st, ui, fileName, ReadLastQuoteFields(st, ui, fileName), fromEnd);
 }
 
 bool IsSafeFileName(const std::string& name) {
