@@ -14,5 +14,6 @@ int cmdIndicators(const Args& args);
 int cmdRender(const Args& args);
 int cmdImport(const Args& args);
 int cmdDaily(const Args& args);
+int cmdSignals(const Args& args);
 
 }  // namespace chartelion::cli

@@ -16,7 +16,8 @@ void printUsage() {
         "  render --data DIR [--stock NAME] [--months M] [--end N] [--indicator K]\n"
         "         [--width PX] [--height PX] --out FILE.png\n"
         "  import --data DIR [--layout SETTINGS] [--backup] FILE...\n"
-        "  daily --data DIR [--check-date] [--backup] FILE...\n",
+        "  daily --data DIR [--check-date] [--backup] FILE...\n"
+        "  signals --data DIR [--trend] [--oscillators] [--alerts-only]\n",
         stderr);
 }
 
@@ -29,7 +30,7 @@ int main(int argc, char** argv) {
     }
     const std::map<std::string, int (*)(const Args&)> commands = {
         {"quotes", cmdQuotes}, {"indicators", cmdIndicators}, {"render", cmdRender},
-        {"import", cmdImport}, {"daily", cmdDaily},
+        {"import", cmdImport}, {"daily", cmdDaily}, {"signals", cmdSignals},
     };
     auto it = commands.find(argv[1]);
     if (it == commands.end()) {
