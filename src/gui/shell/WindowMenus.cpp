@@ -3,12 +3,14 @@
 #include "gui/charting/ChartMenus.h"
 #include "gui/import/ImportMenus.h"
 #include "gui/shell/frmMainChartelion.h"
+#include "gui/signals/SignalsMenus.h"
 
 namespace chartelion::gui {
 
 void InstallWindowMenus(frmMainChartelion& main) {
     InstallChartMenus(main);
     InstallImportMenus(main);
+    InstallSignalsMenus(main);
 }
 
 }  // namespace chartelion::gui
