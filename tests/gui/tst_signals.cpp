@@ -113,6 +113,7 @@ private slots:
     void overviewFillsItsThreePagesAndDrawsTheAlerts();
     void scrollingAndClickingMoveEveryList();
     void stopEndsTheTrendComputation();
+    void stopDuringTheLoadLeavesTheLaterAlertsUndrawn();
     void editorChangesRefreshTheOverviewAtOnce();
     void emptyListTellsSoAndClearsEveryAlert();
     void showGraphAskesTheMainWindowForTheStock();
@@ -201,6 +202,9 @@ void TestSignals::editorRefusesIncompleteInput() {
     box->setFocus();
     QTest::keyClicks(box, "1a-2,5.7");
     QCOMPARE(box->text(), QString("125.7"));
+
+    QTest::keyClick(w, Qt::Key_Escape);
+    QVERIFY(!frmSignalsEdit::Find(*f.main));
 }
 
 void TestSignals::overviewFillsItsThreePagesAndDrawsTheAlerts() {
@@ -311,6 +315,25 @@ void TestSignals::stopEndsTheTrendComputation() {
     // The page was not completed: the next press computes it again.
     child<QPushButton>(w, "cmdTrend")->click();
     QCOMPARE(child<QListWidget>(w, "lstEVGshort")->count(), 6);
+}
+
+void TestSignals::stopDuringTheLoadLeavesTheLaterAlertsUndrawn() {
+    Fixture f;
+    // Pumps at load: shown, legend dots, page, rows read, then one per entry.
+    const int start = f.pumping->eventPumps;
+    f.pumping->onPump = [&](int pumps) {
+        if (pumps == start + 6) child<QPushButton>(frmSignalsOverview::Find(*f.main), "cmdClose")->click();
+    };
+    frmSignalsOverview* w = f.openOverview();
+    f.pumping->onPump = nullptr;
+    QVERIFY(w);
+    QCOMPARE(child<QListWidget>(w, "lstStock")->count(), 6);
+    const QColor background = centre(child<PictureBox>(w, "picAlert_24"));
+    QCOMPARE(centre(child<PictureBox>(w, "picAlert_1")), QColor(0, 180, 0));  // Veltrona's high passed 50.5
+    QCOMPARE(centre(child<PictureBox>(w, "picAlert_2")), background);         // orange, had it been reached
+    QCOMPARE(centre(child<PictureBox>(w, "picAlert_3")), background);         // red, had it been reached
+    QVERIFY(!child<QPushButton>(w, "cmdEdit")->isVisible());
+    QCOMPARE(child<QPushButton>(w, "cmdClose")->text(), QString("&Close"));
 }
 
 void TestSignals::editorChangesRefreshTheOverviewAtOnce() {

@@ -429,6 +429,8 @@ bool frmSignalsEdit::eventFilter(QObject* watched, QEvent* event) {
     return QDialog::eventFilter(watched, event);
 }
 
+void frmSignalsEdit::reject() { close(); }
+
 void frmSignalsEdit::closeEvent(QCloseEvent* event) {
     unloaded_ = true;
     active_ = false;

@@ -605,6 +605,8 @@ void frmSignalsOverview::keyPressEvent(QKeyEvent* event) {
     QDialog::keyPressEvent(event);
 }
 
+void frmSignalsOverview::reject() { close(); }
+
 void frmSignalsOverview::closeEvent(QCloseEvent* event) {
     // A running loop ends at its next check.
     bRunning = false;

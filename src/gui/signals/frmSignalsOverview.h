@@ -50,6 +50,7 @@ signals:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void reject() override;  // Escape unloads the window like Close
 
 private:
     enum class Page { Charting, Trend, Oscillators };
