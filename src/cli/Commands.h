@@ -21,5 +21,6 @@ int cmdPortfolio(const Args& args);
 // with the arguments in place of this process; returns only when that fails.
 int StartRenderProgram(const Args& args);
 int cmdGainers(const Args& args);
+int cmdSignals(const Args& args);
 
 }  // namespace chartelion::cli

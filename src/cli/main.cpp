@@ -18,7 +18,8 @@ void printUsage() {
         "  import --data DIR [--layout SETTINGS] [--backup] FILE...\n"
         "  daily --data DIR [--check-date] [--backup] FILE...\n"
         "  portfolio --data DIR\n"
-        "  gainers --data DIR [--period day|5days|month|quarter|year|ytd] [--type T]... [--check-data]\n",
+        "  gainers --data DIR [--period day|5days|month|quarter|year|ytd] [--type T]... [--check-data]\n"
+        "  signals --data DIR [--trend] [--oscillators] [--alerts-only]\n",
         stderr);
 }
 
@@ -32,6 +33,7 @@ int main(int argc, char** argv) {
     const std::map<std::string, int (*)(const Args&)> commands = {
         {"quotes", cmdQuotes}, {"indicators", cmdIndicators}, {"render", StartRenderProgram},
         {"import", cmdImport}, {"daily", cmdDaily}, {"portfolio", cmdPortfolio}, {"gainers", cmdGainers},
+        {"signals", cmdSignals},
     };
     auto it = commands.find(argv[1]);
     if (it == commands.end()) {

@@ -252,3 +252,32 @@ TEST(FileRoutines, OverWriteFileWritesTheSeriesBehindTheHeader) {
     EXPECT_EQ(f.read("Quotes/o.prn"), "Orig,ORG,extra\r\n01/02/03,3,3.5,2.5,3,1.234568E+07\r\n01/03/03,1,1.25,0.75,1,300\r\n");
     EXPECT_EQ(f.st.FileNameQuotes, "o.prn");
 }
+
+TEST(FileRoutines, GetLastQuoteReadsTheEndOfALongFileAsTheWholeFileRuleGives) {
+    TempDataFolder f;
+    std::string body;
+    for (int i = 0; i < 400; ++i) body += "01/02/03,1.25,1.5,1,1.125,100\r\n";
+    body += "01/03/03,7,8,6,7.5,12345\r\n";
+    struct Case {
+        const char* what;
+        std::string text;
+    };
+    std::string lfOnly = "L,L\r\n" + body;
+    for (auto pos = lfOnly.find("\r\n"); pos != std::string::npos; pos = lfOnly.find("\r\n", pos)) lfOnly.erase(pos, 1);
+    const Case cases[] = {
+        {"CR LF", "L,L\r\n" + body},
+        {"LF only", lfOnly},
+        {"no final line end", "L,L\r\n" + body.substr(0, body.size() - 2)},
+    };
+    for (const auto& c : cases) {
+        f.write("Quotes/long.prn", c.text);
+        EXPECT_EQ(GetLastQuote(f.st, f.ui, "long.prn", 0), "12345") << c.what;
+        EXPECT_EQ(GetLastQuote(f.st, f.ui, "long.prn", 3), "8") << c.what;
+        EXPECT_EQ(GetLastQuote(f.st, f.ui, "long.prn", 5), "100\r\n01/03/03") << c.what;
+        const auto end = ReadLastQuoteFields(f.st, f.ui, "long.prn");
+        ASSERT_GE(end.fields.size(), 6u) << c.what;
+        EXPECT_EQ(end.fields.front(), "") << c.what << ": the 100 bytes start just before a comma";
+        EXPECT_EQ(end.fields.size(), 19u) << c.what;
+    }
+    EXPECT_TRUE(f.ui.messages.empty());
+}

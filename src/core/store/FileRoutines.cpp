@@ -288,8 +288,9 @@ std::string CreateBestandsNaam(const ProgramState& st, UiServices& ui, const std
     return name;
 }
 
-std::string GetLastQuote(const ProgramState& st, UiServices& ui, const std::string& fileName, int fromEnd) {
-    if (fileName.empty()) return {};
+LastQuoteFields ReadLastQuoteFields(const ProgramState& st, UiServices& ui, const std::string& fileName) {
+    LastQuoteFields end;
+    if (fileName.empty()) return end;
     const std::string path = st.QuotesS + fileName;
     // Only the last line matters: read a little more than the 100 bytes examined,
     // so that line ends normalised below cannot pull in a byte not read.
@@ -298,17 +299,30 @@ std::string GetLastQuote(const ProgramState& st, UiServices& ui, const std::stri
     if (!IsSafeFileName(fileName) || !FileExists(path) || !ReadFileTail(path, kTailBytes, text)) {
         ui.showMessage(st.isDutch() ? "Bestand " + fileName + " ontbreekt. Voeg a.u.b. opnieuw toe."
                                     : "File " + fileName + " is missing. Please re-enter the stock.");
-        return "0";
+        end.missing = true;
+        return end;
     }
     text = NormaliseLineEnds(std::move(text));
     if (text.size() >= 2) text.erase(text.size() - 2);  // the final CR LF
     if (text.size() + 2 >= 111) text = text.substr(text.size() - 100);
-    const auto fields = SplitFields(text);
-    if (fromEnd < 0 || static_cast<std::size_t>(fromEnd) >= fields.size()) {
-        reportFileError(st, ui, "GetLastQuote", err::SubscriptOutOfRange, "Subscript out of range", path);
+    end.fields = SplitFields(text);
+    return end;
+}
+
+std::string LastQuoteField(const ProgramState& st, UiServices& ui, const std::string& fileName,
+                           const LastQuoteFields& end, int fromEnd) {
+    if (fileName.empty()) return {};
+    if (end.missing) return "0";
+    if (fromEnd < 0 || static_cast<std::size_t>(fromEnd) >= end.fields.size()) {
+        reportFileError(st, ui, "GetLastQuote", err::SubscriptOutOfRange, "Subscript out of range",
+                        st.QuotesS + fileName);
         return {};
     }
-    return fields[fields.size() - 1 - static_cast<std::size_t>(fromEnd)];
+    return end.fields[end.fields.size() - 1 - static_cast<std::size_t>(fromEnd)];
+}
+
+std::string GetLastQuote(const ProgramState& st, UiServices& ui, const std::string& fileName, int fromEnd) {
+    return LastQuoteField(st, ui, fileName, ReadLastQuoteFields(st, ui, fileName), fromEnd);
 }
 
 bool IsSafeFileName(const std::string& name) {

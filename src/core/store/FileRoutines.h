@@ -65,6 +65,18 @@ std::string CreateBestandsNaam(const ProgramState& st, UiServices& ui, const std
 // 3 high, 4 open; 5 the text from the previous volume to the last date.
 std::string GetLastQuote(const ProgramState& st, UiServices& ui, const std::string& fileName, int fromEnd);
 
+// The end of a quote file split at "," as GetLastQuote sees it, so that a
+// caller wanting several fields of the last line reads the file once.
+struct LastQuoteFields {
+    bool missing = false;             // the file could not be read (its message was shown)
+    std::vector<std::string> fields;  // the last one is the volume of the last line
+};
+LastQuoteFields ReadLastQuoteFields(const ProgramState& st, UiServices& ui, const std::string& fileName);
+// The field `fromEnd` of a read end: "0" for a missing file, empty for an
+// empty name, a report and empty text when the line has no such field.
+std::string LastQuoteField(const ProgramState& st, UiServices& ui, const std::string& fileName,
+                           const LastQuoteFields& end, int fromEnd);
+
 // A file name from outside (a stock-list field, an imported code) that stays
 // inside its folder: no separators, no "..", no control characters, no leading ".".
 bool IsSafeFileName(const std::string& name);

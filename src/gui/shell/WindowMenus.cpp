@@ -5,6 +5,7 @@
 #include "gui/import/ImportMenus.h"
 #include "gui/portfolio/PortfolioMenus.h"
 #include "gui/shell/frmMainChartelion.h"
+#include "gui/signals/SignalsMenus.h"
 
 namespace chartelion::gui {
 
@@ -13,6 +14,7 @@ void InstallWindowMenus(frmMainChartelion& main) {
     InstallImportMenus(main);
     InstallPortfolioMenus(main);
     InstallGainersMenus(main);
+    InstallSignalsMenus(main);
 }
 
 }  // namespace chartelion::gui

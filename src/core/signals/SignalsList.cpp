@@ -1,0 +1,126 @@
+#include "core/signals/SignalsList.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <utility>
+
+#include "core/shell/NumberText.h"
+#include "core/shell/TextUtil.h"
+#include "core/store/FileRoutines.h"
+#include "core/store/StockList.h"
+
+namespace chartelion {
+
+namespace {
+
+std::string joinLines(const std::vector<std::string>& lines) {
+    std::string text;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (i > 0) text += "\r\n";
+        text += lines[i];
+    }
+    return text;
+}
+
+// The old list stays behind as Signals.bak until the new one is complete.
+bool writeSignalsLines(const ProgramState& st, UiServices& ui, const std::vector<std::string>& lines) {
+    if (lines.empty()) {
+        std::error_code ec;
+        std::filesystem::remove(SignalsPath(st), ec);
+        return !ec;
+    }
+    return ReplaceFileOnDisk(st, ui, SignalsPath(st), joinLines(lines));
+}
+
+void replaceAll(std::string& text, const std::string& from, const std::string& to) {
+    for (auto pos = text.find(from); pos != std::string::npos; pos = text.find(from, pos + to.size()))
+        text.replace(pos, from.size(), to);
+}
+
+float levelValue(const std::string& text) { return static_cast<float>(Val(text)); }
+
+}  // namespace
+
+float SignalEntry::supportValue() const { return levelValue(support); }
+float SignalEntry::resistanceValue() const { return levelValue(resistance); }
+float SignalEntry::stopLossValue() const { return levelValue(stopLoss); }
+
+std::string SignalsPath(const ProgramState& st) { return st.Pad + kSignalsFileName; }
+
+std::vector<std::string> ReadSignalsLines(const ProgramState& st, UiServices& ui) {
+    const std::string text = ReadFileFromDisk(st, ui, SignalsPath(st));
+    if (text.empty()) return {};
+    std::vector<std::string> lines = SplitLines(text);
+    lines.pop_back();  // the remainder after the final CR LF
+    return lines;
+}
+
+std::vector<std::string> PeekSignalsLines(const ProgramState& st) {
+    std::string text;
+    if (!ReadRawFile(SignalsPath(st), text)) return {};
+    std::vector<std::string> lines = SplitLines(NormaliseLineEnds(std::move(text)));
+    lines.pop_back();
+    std::erase(lines, std::string());
+    return lines;
+}
+
+SignalEntry ParseSignalLine(const std::string& line) {
+    auto fields = SplitFields(line);
+    fields.resize(std::max<std::size_t>(fields.size(), 5));
+    return {fields[0], fields[1], fields[2], fields[3], fields[4]};
+}
+
+std::string AssembleSignalLine(const std::string& stock, const std::string& fileName, const std::string& support,
+                               const std::string& resistance, const std::string& stopLoss) {
+    std::string line = stock + "," + fileName + "," + support + "," + resistance + "," + stopLoss;
+    replaceAll(line, ", ", ",");
+    return line;
+}
+
+std::string AddSignal(const ProgramState& st, UiServices& ui, const std::string& stock, const std::string& support,
+                      const std::string& resistance, const std::string& stopLoss) {
+    const std::string line = AssembleSignalLine(stock, GetFileName(st, ui, stock), support, resistance, stopLoss);
+    // A list edited by hand may lack its last line end; appending to it would
+    // glue the new entry onto the last one.
+    std::string old;
+    std::string prefix;
+    if (ReadRawFile(SignalsPath(st), old) && !old.empty() && old.back() != '\n') prefix = "\r\n";
+    if (!WriteFileToDisk(st, ui, SignalsPath(st), "Append", prefix + line)) return {};
+    return line;
+}
+
+bool ChangeSignal(const ProgramState& st, UiServices& ui, const std::string& stock, std::string support,
+                  std::string resistance, std::string stopLoss) {
+    for (auto* level : {&support, &resistance, &stopLoss}) std::replace(level->begin(), level->end(), ',', '.');
+    const std::string line = AssembleSignalLine(stock, GetFileName(st, ui, stock), support, resistance, stopLoss);
+    std::vector<std::string> lines = ReadSignalsLines(st, ui);
+    const std::string key = LowerCase(stock);
+    bool changed = false;
+    for (auto& old : lines) {
+        if (LowerCase(ParseSignalLine(old).stock) != key) continue;
+        old = line;
+        changed = true;
+    }
+    return changed && writeSignalsLines(st, ui, lines);
+}
+
+bool DeleteSignal(const ProgramState& st, UiServices& ui, int k) {
+    std::vector<std::string> lines = ReadSignalsLines(st, ui);
+    if (k < 0 || static_cast<std::size_t>(k) >= lines.size()) return false;
+    const std::string doomed = lines[static_cast<std::size_t>(k)];
+    std::erase(lines, doomed);
+    return writeSignalsLines(st, ui, lines);
+}
+
+bool MoveSignal(const ProgramState& st, UiServices& ui, int k) {
+    std::vector<std::string> lines = ReadSignalsLines(st, ui);
+    if (k < 0 || static_cast<std::size_t>(k) + 1 >= lines.size()) return false;
+    std::swap(lines[static_cast<std::size_t>(k)], lines[static_cast<std::size_t>(k) + 1]);
+    return writeSignalsLines(st, ui, lines);
+}
+
+std::string SignalLevelText(const std::string& stored, char decimalSeparator) {
+    return FormatGeneralDouble(Val(stored), decimalSeparator);
+}
+
+}  // namespace chartelion

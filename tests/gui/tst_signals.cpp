@@ -1,0 +1,402 @@
+// The signals editor and overview, driven on a copy of the sample data: the
+// list file changes as the editor says, the overview's three pages fill, Stop
+// ends a computation, alerts are drawn, and the editor refreshes the overview.
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QtTest>
+#include <filesystem>
+#include <functional>
+
+#include "GuiTestSupport.h"
+#include "core/shell/Catalog.h"
+#include "core/signals/SignalCalc.h"
+#include "core/signals/SignalsList.h"
+#include "gui/charting/PictureBox.h"
+#include "gui/shell/Cp1252.h"
+#include "gui/shell/frmMainChartelion.h"
+#include "gui/signals/frmSignalsEdit.h"
+#include "gui/signals/frmSignalsOverview.h"
+
+using namespace chartelion;
+using namespace chartelion::gui;
+namespace fs = std::filesystem;
+using chartelion::testing::ReadFile;
+
+namespace {
+
+// Lets a test act in the middle of a computation, where the window lets events run.
+class PumpingUi : public RecordingUiServices {
+public:
+    using RecordingUiServices::RecordingUiServices;
+    void processEvents() override {
+        RecordingUiServices::processEvents();
+        if (onPump) onPump(eventPumps);
+    }
+    std::function<void(int)> onPump;
+};
+
+struct Fixture : chartelion::testing::SampleDataFolder {
+    std::unique_ptr<frmMainChartelion> main;
+    PumpingUi* pumping = nullptr;
+
+    explicit Fixture(const std::function<void(const fs::path&)>& prepare = {}) : SampleDataFolder(prepare) {
+        auto owned = std::make_unique<PumpingUi>(docs.string() + "/");
+        pumping = owned.get();
+        ui = std::move(owned);
+        main = std::make_unique<frmMainChartelion>(st, *ui, false);
+        main->Form_Load();
+        main->show();
+    }
+    ~Fixture() {
+        if (main) main->close();
+    }
+
+    frmSignalsEdit* openEditor() {
+        main->menuItem("mnuSignalsEdit")->trigger();
+        return frmSignalsEdit::Find(*main);
+    }
+    frmSignalsOverview* openOverview() {
+        main->menuItem("mnuSignalsOverview")->trigger();
+        return frmSignalsOverview::Find(*main);
+    }
+    std::string signalsFile() const { return ReadFile(data / "Signals.ini"); }
+    bool hasMessage(const std::string& text) const {
+        return std::find(ui->messages.begin(), ui->messages.end(), text) != ui->messages.end();
+    }
+};
+
+template <class W>
+W* child(QWidget* window, const char* name) {
+    W* w = window->findChild<W*>(name);
+    if (!w) qFatal("no control %s", name);
+    return w;
+}
+
+QStringList texts(QListWidget* list) {
+    QStringList out;
+    for (int i = 0; i < list->count(); ++i) out << list->item(i)->text();
+    return out;
+}
+
+QColor centre(PictureBox* pic) {
+    const QImage image = pic->grab().toImage();
+    return image.pixelColor(image.width() / 2, image.height() / 2);
+}
+
+void setLevels(QWidget* w, const char* support, const char* resistance, const char* stopLoss, const char* suffix) {
+    child<QLineEdit>(w, (std::string("txtSupport") + suffix).c_str())->setText(support);
+    child<QLineEdit>(w, (std::string("txtResistance") + suffix).c_str())->setText(resistance);
+    child<QLineEdit>(w, (std::string("txtStopLoss") + suffix).c_str())->setText(stopLoss);
+}
+
+const std::string kSample = "Norvale Industries,Norvale Industries.prn,43.8,59.1,41.2\r\n"
+                            "Veltrona Energy,Veltrona Energy.prn,43,50.5,40.5\r\n"
+                            "Meridian 25 Index,Meridian 25 Index.prn,8745,9795,8220\r\n"
+                            "Calderon Biotech,Calderon Biotech.prn,79.4,108.1,74.6\r\n"
+                            "Lindqvist Global Equity Fund,Lindqvist Global Equity Fund.prn,170.5,192,160.3\r\n"
+                            "Halvorsen Shipping,Halvorsen Shipping.prn,4.2,6.6,3.95\r\n";
+
+}  // namespace
+
+class TestSignals : public QObject {
+    Q_OBJECT
+private slots:
+    void menusAreEnabled();
+    void editorAddsChangesDeletesAndMovesEntries();
+    void editorRefusesIncompleteInput();
+    void overviewFillsItsThreePagesAndDrawsTheAlerts();
+    void scrollingAndClickingMoveEveryList();
+    void stopEndsTheTrendComputation();
+    void stopDuringTheLoadLeavesTheLaterAlertsUndrawn();
+    void editorChangesRefreshTheOverviewAtOnce();
+    void emptyListTellsSoAndClearsEveryAlert();
+    void showGraphAskesTheMainWindowForTheStock();
+};
+
+void TestSignals::menusAreEnabled() {
+    Fixture f;
+    QVERIFY(f.main->menuItem("mnuSignalsOverview")->isEnabled());
+    QVERIFY(f.main->menuItem("mnuSignalsEdit")->isEnabled());
+}
+
+void TestSignals::editorAddsChangesDeletesAndMovesEntries() {
+    Fixture f;
+    frmSignalsEdit* w = f.openEditor();
+    QVERIFY(w);
+    QVERIFY(w->bSignalsEditActive());
+    auto* lstStock = child<QListWidget>(w, "lstStock");
+    QCOMPARE(lstStock->count(), 6);
+    QCOMPARE(child<QListWidget>(w, "lstSupport")->item(5)->text(), QString("4.2"));
+    QVERIFY(child<QListWidget>(w, "lstQuote")->item(0)->text() != "0");
+
+    // Add: the stock is chosen from all types, levels as typed.
+    auto* type = child<QComboBox>(w, "cboSelectType");
+    type->setCurrentIndex(type->findText("ALL"));
+    emit type->activated(type->currentIndex());
+    auto* stock = child<QComboBox>(w, "cboSelectStock");
+    stock->setCurrentIndex(stock->findText("Quillon Software"));
+    setLevels(w, "011.50", "14", "10.8", "New");
+    child<QPushButton>(w, "cmdAdd")->click();
+    QCOMPARE(f.signalsFile(), kSample + "Quillon Software,Quillon Software.prn,011.50,14,10.8\r\n");
+    QCOMPARE(lstStock->count(), 7);
+    QCOMPARE(child<QListWidget>(w, "lstSupport")->item(6)->text(), QString("11.5"));
+    QVERIFY(child<QLineEdit>(w, "txtSupportNew")->text().isEmpty());
+
+    // Change: a click copies the row's levels into the change boxes.
+    lstStock->setCurrentRow(0);
+    QCOMPARE(child<QLineEdit>(w, "txtResistanceChange")->text(), QString("59.1"));
+    QCOMPARE(child<QListWidget>(w, "lstStopLoss")->currentRow(), 0);
+    child<QLineEdit>(w, "txtSupportChange")->setText("44,5");
+    child<QPushButton>(w, "cmdChange")->click();
+    QVERIFY(f.signalsFile().rfind("Norvale Industries,Norvale Industries.prn,44.5,59.1,41.2\r\n", 0) == 0);
+    QVERIFY(fs::exists(f.data / "Signals.bak"));
+
+    // Move: down and back up; the selection follows the entry.
+    lstStock->setCurrentRow(0);
+    QTest::mouseClick(child<PictureBox>(w, "picDown"), Qt::LeftButton);
+    QCOMPARE(lstStock->item(1)->text(), QString("Norvale Industries"));
+    QCOMPARE(lstStock->currentRow(), 1);
+    QVERIFY(f.signalsFile().rfind("Veltrona Energy,", 0) == 0);
+    QTest::mouseClick(child<PictureBox>(w, "picUp"), Qt::LeftButton);
+    QCOMPARE(lstStock->currentRow(), 0);
+    QVERIFY(f.signalsFile().rfind("Norvale Industries,", 0) == 0);
+    const std::string beforeTopMove = f.signalsFile();
+    QTest::mouseClick(child<PictureBox>(w, "picUp"), Qt::LeftButton);
+    QCOMPARE(f.signalsFile(), beforeTopMove);
+
+    // Delete.
+    lstStock->setCurrentRow(1);
+    child<QPushButton>(w, "cmdDelete")->click();
+    QCOMPARE(lstStock->count(), 6);
+    QVERIFY(f.signalsFile().find("Veltrona") == std::string::npos);
+    QVERIFY(f.ui->messages.empty());
+}
+
+void TestSignals::editorRefusesIncompleteInput() {
+    Fixture f;
+    frmSignalsEdit* w = f.openEditor();
+    const Catalog c(f.st.sTaal);
+    child<QPushButton>(w, "cmdChange")->click();
+    QVERIFY(f.hasMessage(c.line(570)));
+    child<QPushButton>(w, "cmdDelete")->click();
+    QCOMPARE(f.ui->messages.size(), std::size_t{2});
+
+    setLevels(w, "1", "", "3", "New");
+    child<QPushButton>(w, "cmdAdd")->click();
+    QVERIFY(f.hasMessage(c.line(651)));
+    setLevels(w, "1", "2", "3", "New");
+    child<QComboBox>(w, "cboSelectStock")->setEditText("");
+    child<QPushButton>(w, "cmdAdd")->click();
+    QVERIFY(f.hasMessage(c.line(652)));
+    QCOMPARE(f.signalsFile(), kSample);
+
+    // The level boxes take digits and one point; a typed comma is a point.
+    auto* box = child<QLineEdit>(w, "txtSupportNew");
+    box->clear();
+    box->setFocus();
+    QTest::keyClicks(box, "1a-2,5.7");
+    QCOMPARE(box->text(), QString("125.7"));
+
+    QTest::keyClick(w, Qt::Key_Escape);
+    QVERIFY(!frmSignalsEdit::Find(*f.main));
+}
+
+void TestSignals::overviewFillsItsThreePagesAndDrawsTheAlerts() {
+    Fixture f;
+    frmSignalsOverview* w = f.openOverview();
+    QVERIFY(w);
+    QVERIFY(w->SignalsListDefined());
+    QVERIFY(w->SignalsOverviewWindowLoaded());
+    QCOMPARE(child<QListWidget>(w, "lstStock")->count(), 6);
+    QCOMPARE(child<QPushButton>(w, "cmdClose")->text(), QString("&Close"));
+    QVERIFY(child<QWidget>(w, "picCharting")->isVisible());
+
+    // Each picture shows its entry's alert.
+    const QColor background = centre(child<PictureBox>(w, "picAlert_24"));
+    const auto lines = ReadSignalsLines(f.st, *f.ui);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const auto row = signalcalc::ReadChartingRow(f.st, *f.ui, lines[i]);
+        const auto alert = signalcalc::ClassifyAlert(signalcalc::calcSupResStopDistance(row));
+        const QColor expected = alert == signalcalc::AlertClass::Green    ? QColor(0, 180, 0)
+                                : alert == signalcalc::AlertClass::Red    ? QColor(255, 0, 0)
+                                : alert == signalcalc::AlertClass::Orange ? QColor(255, 204, 0)
+                                                                          : background;
+        const auto name = "picAlert_" + std::to_string(i);
+        QCOMPARE(centre(child<PictureBox>(w, name.c_str())), expected);
+    }
+    QVERIFY(centre(child<PictureBox>(w, "picAlertGroen")) == QColor(0, 180, 0));
+    QVERIFY(centre(child<PictureBox>(w, "picAlertRood")) == QColor(255, 0, 0));
+
+    child<QPushButton>(w, "cmdTrend")->click();
+    QVERIFY(child<QWidget>(w, "picTrend")->isVisible());
+    QVERIFY(!child<QWidget>(w, "picCharting")->isVisible());
+    const QStringList symbols = {" +++", " ++", " +", " o", " -", " --", " ---"};
+    for (const char* name : {"lstEVGshort", "lstEVGlong", "lstEVGposition", "lstOBV"}) {
+        auto* list = child<QListWidget>(w, name);
+        QCOMPARE(list->count(), 6);
+        for (const auto& s : texts(list)) QVERIFY2(symbols.contains(s), qPrintable(s));
+    }
+    QVERIFY(child<QLabel>(w, "lblLegend_1")->text().contains("period = 13"));
+    QVERIFY(child<QPushButton>(w, "cmdCharting")->isEnabled());
+
+    child<QPushButton>(w, "cmdOscillators")->click();
+    QVERIFY(child<QWidget>(w, "picOscillators")->isVisible());
+    for (const char* name : {"lstMACD", "lstRSI", "lstSRC"}) {
+        auto* list = child<QListWidget>(w, name);
+        QCOMPARE(list->count(), 6);
+        for (const auto& s : texts(list)) QVERIFY2(s.contains(" ; "), qPrintable(s));
+    }
+    QVERIFY(child<QLabel>(w, "lblLegend_2")->text().isEmpty());
+    child<QPushButton>(w, "cmdCharting")->click();
+    QVERIFY(child<QWidget>(w, "picCharting")->isVisible());
+    QVERIFY2(f.st.Stock != "Halvorsen Shipping", "the main window keeps its stock");
+    QVERIFY(!f.errorLogWritten());
+
+    QTest::keyClick(w, Qt::Key_Escape);
+    QVERIFY(!frmSignalsOverview::Find(*f.main));
+}
+
+void TestSignals::scrollingAndClickingMoveEveryList() {
+    Fixture f([](const fs::path& data) {
+        std::string many;
+        for (int i = 0; i < 40; ++i) many += kSample.substr(0, kSample.find("\r\n") + 2);
+        many += "Far,Halvorsen Shipping.prn,1,2,0.5\r\n";  // its last high is far above 2: green
+        chartelion::testing::WriteFile(data / "Signals.ini", many);
+    });
+    frmSignalsOverview* w = f.openOverview();
+    auto* lstStock = child<QListWidget>(w, "lstStock");
+    QCOMPARE(lstStock->count(), 41);
+    QCoreApplication::processEvents();  // the lists lay their rows out
+    auto* support = child<QListWidget>(w, "lstSupport")->verticalScrollBar();
+    support->setValue(support->maximum());
+    const int top = lstStock->verticalScrollBar()->value();
+    QVERIFY(top > 0);
+    QCOMPARE(child<QListWidget>(w, "lstQuote")->verticalScrollBar()->value(), top);
+    QCOMPARE(child<QListWidget>(w, "lstStopLoss")->verticalScrollBar()->value(), top);
+    // The pictures follow the top row: entry 40 is green (its high passed 2).
+    QCOMPARE(centre(child<PictureBox>(w, ("picAlert_" + std::to_string(40 - top)).c_str())), QColor(0, 180, 0));
+
+    child<QListWidget>(w, "lstResistance")->setCurrentRow(40);
+    QCOMPARE(lstStock->currentRow(), 40);
+    QCOMPARE(child<QListWidget>(w, "lstQuote")->currentRow(), 40);
+    const QImage highlighted = child<PictureBox>(w, ("picAlert_" + std::to_string(40 - top)).c_str())->grab().toImage();
+    QCOMPARE(highlighted.pixelColor(0, 0), QColor(49, 106, 197));
+}
+
+void TestSignals::stopEndsTheTrendComputation() {
+    Fixture f;
+    frmSignalsOverview* w = f.openOverview();
+    auto* cmdClose = child<QPushButton>(w, "cmdClose");
+    // Stop is pressed while the second entry is being computed.
+    const int start = f.pumping->eventPumps;
+    f.pumping->onPump = [&](int pumps) {
+        if (pumps == start + 6) {
+            QCOMPARE(cmdClose->text(), QString("Stop"));
+            QVERIFY(!child<QPushButton>(w, "cmdCharting")->isEnabled());
+            // A second press while it runs changes nothing.
+            child<QPushButton>(w, "cmdTrend")->click();
+            cmdClose->click();
+        }
+    };
+    child<QPushButton>(w, "cmdTrend")->click();
+    f.pumping->onPump = nullptr;
+    QVERIFY2(frmSignalsOverview::Find(*f.main), "Stop does not close the window");
+    QVERIFY(child<QListWidget>(w, "lstEVGshort")->count() < 6);
+    QCOMPARE(cmdClose->text(), QString("&Close"));
+    QVERIFY(child<QPushButton>(w, "cmdCharting")->isEnabled());
+    QVERIFY(!child<QPushButton>(w, "cmdEdit")->isVisible());
+
+    // The page was not completed: the next press computes it again.
+    child<QPushButton>(w, "cmdTrend")->click();
+    QCOMPARE(child<QListWidget>(w, "lstEVGshort")->count(), 6);
+}
+
+void TestSignals::stopDuringTheLoadLeavesTheLaterAlertsUndrawn() {
+    Fixture f;
+    // Pumps at load: shown, legend dots, page, rows read, then one per entry.
+    const int start = f.pumping->eventPumps;
+    f.pumping->onPump = [&](int pumps) {
+        if (pumps == start + 6) child<QPushButton>(frmSignalsOverview::Find(*f.main), "cmdClose")->click();
+    };
+    frmSignalsOverview* w = f.openOverview();
+    f.pumping->onPump = nullptr;
+    QVERIFY(w);
+    QCOMPARE(child<QListWidget>(w, "lstStock")->count(), 6);
+    const QColor background = centre(child<PictureBox>(w, "picAlert_24"));
+    QCOMPARE(centre(child<PictureBox>(w, "picAlert_1")), QColor(0, 180, 0));  // Veltrona's high passed 50.5
+    QCOMPARE(centre(child<PictureBox>(w, "picAlert_2")), background);         // orange, had it been reached
+    QCOMPARE(centre(child<PictureBox>(w, "picAlert_3")), background);         // red, had it been reached
+    QVERIFY(!child<QPushButton>(w, "cmdEdit")->isVisible());
+    QCOMPARE(child<QPushButton>(w, "cmdClose")->text(), QString("&Close"));
+}
+
+void TestSignals::editorChangesRefreshTheOverviewAtOnce() {
+    Fixture f;
+    frmSignalsOverview* overview = f.openOverview();
+    child<QPushButton>(overview, "cmdTrend")->click();
+    QCOMPARE(child<QListWidget>(overview, "lstEVGshort")->count(), 6);
+
+    child<QPushButton>(overview, "cmdEdit")->click();
+    frmSignalsEdit* editor = frmSignalsEdit::Find(*f.main);
+    QVERIFY(editor);
+    auto* editorList = child<QListWidget>(editor, "lstStock");
+    editorList->setCurrentRow(5);
+    child<QPushButton>(editor, "cmdDelete")->click();
+
+    QCOMPARE(child<QListWidget>(overview, "lstStock")->count(), 5);
+    // No old row stays beside the new names.
+    QCOMPARE(child<QListWidget>(overview, "lstEVGshort")->count(), 0);
+    child<QPushButton>(overview, "cmdTrend")->click();
+    QCOMPARE(child<QListWidget>(overview, "lstEVGshort")->count(), 5);
+}
+
+void TestSignals::emptyListTellsSoAndClearsEveryAlert() {
+    Fixture f([](const fs::path& data) {
+        fs::remove(data / "Signals.ini");
+        fs::remove_all(data / "Help" / "html");
+    });
+    const Catalog c(f.st.sTaal);
+    frmSignalsOverview* w = f.openOverview();
+    QVERIFY(f.hasMessage(c.line(567)));
+    QVERIFY(!w->SignalsListDefined());
+    QCOMPARE(child<QListWidget>(w, "lstStock")->count(), 0);
+    child<QPushButton>(w, "cmdTrend")->click();
+    QCOMPARE(child<QListWidget>(w, "lstEVGshort")->count(), 0);
+    const QColor background = centre(child<PictureBox>(w, "picAlert_0"));
+    for (int k = 0; k < 25; ++k)
+        QCOMPARE(centre(child<PictureBox>(w, ("picAlert_" + std::to_string(k)).c_str())), background);
+
+    child<QPushButton>(w, "cmdHelp")->click();
+    QVERIFY(f.hasMessage(c.line(566)));
+
+    // The editor opened now closes the overview that found no list.
+    f.openEditor();
+    QVERIFY(!frmSignalsOverview::Find(*f.main));
+}
+
+void TestSignals::showGraphAskesTheMainWindowForTheStock() {
+    Fixture f;
+    frmSignalsOverview* w = f.openOverview();
+    auto* lstStock = child<QListWidget>(w, "lstStock");
+    lstStock->setCurrentRow(2);
+    child<QPushButton>(w, "cmdShowGraph")->click();
+    QCOMPARE(f.st.FileNameQuotes, std::string("Meridian 25 Index.prn"));
+
+    frmSignalsEdit* editor = f.openEditor();
+    auto* stock = child<QComboBox>(editor, "cboSelectStock");
+    auto* type = child<QComboBox>(editor, "cboSelectType");
+    type->setCurrentIndex(type->findText("ALL"));
+    emit type->activated(type->currentIndex());
+    stock->setCurrentIndex(stock->findText("Tessaro Foods"));
+    child<QPushButton>(editor, "cmdShowGraph")->click();
+    QCOMPARE(f.st.FileNameQuotes, std::string("Tessaro Foods.prn"));
+}
+
+QTEST_MAIN(TestSignals)
+#include "tst_signals.moc"
