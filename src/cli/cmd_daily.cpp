@@ -31,8 +31,14 @@ int cmdDaily(const Args& args) {
     options.checkDate = o.has("--check-date");
     options.moveSelected = o.has("--backup");
     const DailyRunResult r = RunDailyQuotes(st, ui, o.positional, options);
-    std::printf("added %d quotes from %d files%s\n", r.quotesAdded, r.filesDone, r.stopped ? " (stopped)" : "");
-    return !r.stopped && allFound ? 0 : 1;
+    std::printf("added %d quotes from %d files", r.quotesAdded, r.filesDone);
+    if (r.linesSkipped) std::printf(", %d lines skipped", r.linesSkipped);
+    if (r.writesFailed) std::printf(", %d quotes not written", r.writesFailed);
+    if (r.movesFailed) std::printf(", %d files not moved", r.movesFailed);
+    std::printf("%s\n", r.stopped ? " (stopped)" : "");
+    // Anything asked for and not done is a failure, also for a scheduled run.
+    const bool allDone = !r.stopped && allFound && r.linesSkipped == 0 && r.writesFailed == 0 && r.movesFailed == 0;
+    return allDone ? 0 : 1;
 }
 
 }  // namespace chartelion::cli

@@ -34,8 +34,10 @@ int cmdImport(const Args& args) {
 
     const ImportRunResult r = RunHistoricalImport(st, ui, o.positional, settings, o.has("--backup"));
     const int total = static_cast<int>(o.positional.size());
-    std::printf("imported %d of %d files%s\n", r.filesMerged, total, r.stopped ? " (stopped)" : "");
-    return !r.stopped && r.filesMerged == total ? 0 : 1;
+    std::printf("imported %d of %d files", r.filesMerged, total);
+    if (r.movesFailed) std::printf(", %d files not moved", r.movesFailed);
+    std::printf("%s\n", r.stopped ? " (stopped)" : "");
+    return !r.stopped && r.filesMerged == total && r.movesFailed == 0 ? 0 : 1;
 }
 
 }  // namespace chartelion::cli

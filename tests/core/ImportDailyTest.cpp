@@ -42,13 +42,16 @@ TEST(DailyQuotes, EachListedStockGetsTheFirstLineOfItsCodeWhateverTheCase) {
                                  "Nobody,XXX,01/08/03,1,1,1,1,1", ",,01/08/03,7,7,7,7,7", "no commas here"}));
     const DailyRunResult r = runDaily(f, {"d.csv"});
     EXPECT_EQ(r.filesDone, 1);
-    EXPECT_EQ(r.quotesAdded, 3);
+    EXPECT_EQ(r.quotesAdded, 2);
     EXPECT_EQ(f.read("Quotes/abc.prn"), lines({"Abc Corp,ABC", "01/07/03,1,1,1,1,1", "01/08/03,1,2,0.5,1.5,100"}));
     EXPECT_EQ(f.read("Quotes/def.prn"), lines({"Def Corp,def", "01/08/03,3,4,2,3.5,300"}));
-    EXPECT_EQ(f.read("Quotes/ghi.prn"), lines({"Ghi Inc,GHI", "01/08/03,5,6,,,"}));
+    // A line without all its prices is no quote: skipped and told, never stored with empty fields.
+    EXPECT_FALSE(f.exists("Quotes/ghi.prn"));
+    EXPECT_EQ(r.linesSkipped, 1);
     EXPECT_FALSE(f.exists("Quotes/zzz.prn"));
     EXPECT_FALSE(f.exists("Quotes/none.prn"));
-    EXPECT_TRUE(f.ui.messages.empty());
+    EXPECT_EQ(f.ui.messages, std::vector<std::string>{"File " + f.path("Temp/d.csv") +
+                                                      ", line 4 is skipped: it has fewer than 8 fields."});
 }
 
 TEST(DailyQuotes, IndexedRunGivesWhatComparingEveryStockWithEveryLineGives) {

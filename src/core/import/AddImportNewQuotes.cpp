@@ -21,16 +21,25 @@ std::string fileNameOf(const std::string& path) {
 }
 
 // rename() replaces an existing target on POSIX; the backup move must not.
-bool moveFile(const std::string& from, const std::string& to) {
+// `error` tells why a move failed: EEXIST when the backup folder holds the name.
+bool moveFile(const std::string& from, const std::string& to, std::error_code& error) {
     std::error_code ec;
-    if (fs::exists(to, ec) || !fs::is_regular_file(from, ec)) return false;
-    fs::rename(from, to, ec);
-    if (!ec) return true;
+    if (fs::exists(to, ec)) {
+        error = std::make_error_code(std::errc::file_exists);
+        return false;
+    }
+    if (!fs::is_regular_file(from, ec)) {
+        error = ec ? ec : std::make_error_code(std::errc::no_such_file_or_directory);
+        return false;
+    }
+    fs::rename(from, to, error);
+    if (!error) return true;
+    if (error != std::errc::cross_device_link) return false;
     // Another file system: copy, then remove the original.
-    ec.clear();
-    if (!fs::copy_file(from, to, fs::copy_options::none, ec) || ec) return false;
-    fs::remove(from, ec);
-    return !ec;
+    error.clear();
+    if (!fs::copy_file(from, to, fs::copy_options::none, error) || error) return false;
+    fs::remove(from, error);
+    return !error;
 }
 
 }  // namespace
@@ -47,21 +56,30 @@ std::vector<std::string> CreateFileListArray(const std::string& folder, const st
 bool MoveFilesToBackup(const ProgramState& st, UiServices& ui, const std::string& path, bool overwrite) {
     const std::string name = fileNameOf(path);
     const std::string target = st.BackupS + name;
+    std::error_code error;
     bool ok = IsSafeFileName(name);
+    if (!ok) error = std::make_error_code(std::errc::invalid_argument);
+    // A backup folder that has gone is made again rather than blamed on a file it cannot hold.
+    std::error_code ec;
+    if (ok && !fs::is_directory(st.BackupS, ec)) fs::create_directories(st.BackupS, ec);
     if (ok && overwrite) {
-        std::error_code ec;
         if (fs::exists(target, ec) && !fs::is_directory(target, ec)) fs::remove(target, ec);
     }
-    if (ok) ok = moveFile(path, target);
+    if (ok) ok = moveFile(path, target, error);
     if (!ok) {
-        ui.showMessage(st.isDutch()
-                           ? "Bestand " + path + " kon niet verplaatst worden. Bestand bestaat in de Back-upmap"
-                           : "File " + path + " could not be moved. File already exist in Backup directory.");
+        if (error == std::errc::file_exists)
+            ui.showMessage(st.isDutch()
+                               ? "Bestand " + path + " kon niet verplaatst worden. Bestand bestaat in de Back-upmap"
+                               : "File " + path + " could not be moved. File already exist in Backup directory.");
+        else
+            ui.showMessage(st.lang("File " + path + " could not be moved to " + st.BackupS + ": " + error.message(),
+                                   "Bestand " + path + " kon niet verplaatst worden naar " + st.BackupS + ": " +
+                                       error.message()));
     }
     return ok;
 }
 
-void MoveAllFilesToBackup(const ProgramState& st, UiServices& ui, const std::string& folder, bool overwrite) {
+int MoveAllFilesToBackup(const ProgramState& st, UiServices& ui, const std::string& folder, bool overwrite) {
     std::vector<std::string> names;
     std::error_code ec;
     for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
@@ -69,7 +87,10 @@ void MoveAllFilesToBackup(const ProgramState& st, UiServices& ui, const std::str
         if (!name.empty() && name.front() != '.' && it->is_regular_file(ec)) names.push_back(name);
     }
     std::sort(names.begin(), names.end());
-    for (const auto& path : CreateFileListArray(folder, names)) MoveFilesToBackup(st, ui, path, overwrite);
+    int failed = 0;
+    for (const auto& path : CreateFileListArray(folder, names))
+        if (!MoveFilesToBackup(st, ui, path, overwrite)) ++failed;
+    return failed;
 }
 
 bool CreateNewQuotesFile(const ProgramState& st, UiServices& ui, const std::string& fileName,

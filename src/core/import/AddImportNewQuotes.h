@@ -19,8 +19,9 @@ std::vector<std::string> CreateFileListArray(const std::string& folder, const st
 // is returned; the caller goes on.
 bool MoveFilesToBackup(const ProgramState& st, UiServices& ui, const std::string& path, bool overwrite);
 
-// Moves every visible file of `folder` into the backup folder.
-void MoveAllFilesToBackup(const ProgramState& st, UiServices& ui, const std::string& folder, bool overwrite);
+// Moves every visible file of `folder` into the backup folder; returns the
+// number of files that could not be moved.
+int MoveAllFilesToBackup(const ProgramState& st, UiServices& ui, const std::string& folder, bool overwrite);
 
 // Creates the quote file `fileName` in the quotes folder holding the one header line.
 bool CreateNewQuotesFile(const ProgramState& st, UiServices& ui, const std::string& fileName,

@@ -1,6 +1,8 @@
 #include "core/import/DailyQuotes.h"
 
+#include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <exception>
 #include <fstream>
 #include <unordered_map>
@@ -49,6 +51,47 @@ bool appendLine(const ProgramState& st, UiServices& ui, const std::string& path,
     return WriteFileToDisk(st, ui, path, "Append", endsWithLineEnd(path) ? line : kCrLf + line);
 }
 
+constexpr std::size_t kMaxNumberText = 40;
+constexpr std::size_t kMaxNameText = 255;
+
+// A whole field that is a decimal number ("." as decimal point, an optional
+// sign and exponent) whose value a float can hold.
+bool isNumberText(const std::string& field) {
+    if (field.empty() || field.size() > kMaxNumberText) return false;
+    std::size_t i = 0;
+    if (field[i] == '+' || field[i] == '-') ++i;
+    bool digits = false, point = false;
+    for (; i < field.size(); ++i) {
+        const char c = field[i];
+        if (c >= '0' && c <= '9')
+            digits = true;
+        else if (c == '.' && !point)
+            point = true;
+        else
+            break;
+    }
+    if (!digits) return false;
+    if (i < field.size() && (field[i] == 'E' || field[i] == 'e')) {
+        ++i;
+        if (i < field.size() && (field[i] == '+' || field[i] == '-')) ++i;
+        const std::size_t exponentStart = i;
+        while (i < field.size() && field[i] >= '0' && field[i] <= '9') ++i;
+        if (i == exponentStart) return false;
+    }
+    return i == field.size() && std::isfinite(ToFloat(Val(field)));
+}
+
+bool isNameText(const std::string& name) {
+    return name.size() <= kMaxNameText &&
+           std::none_of(name.begin(), name.end(), [](unsigned char c) { return c < 32 || c == 127; });
+}
+
+std::string lineSkippedText(const ProgramState& st, const std::string& path, std::size_t lineNumber,
+                            const std::string& why) {
+    return st.lang("File " + path + ", line " + std::to_string(lineNumber) + " is skipped: " + why + ".",
+                   "Bestand " + path + ", regel " + std::to_string(lineNumber) + " is overgeslagen: " + why + ".");
+}
+
 struct StockEntry {
     std::string code;  // upper case
     std::string fileName;
@@ -64,6 +107,24 @@ std::string DailyQuoteLine(const std::string& dailyLine) {
         if (i < fields.size()) line += fields[i];
     }
     return line;
+}
+
+std::string DailyLineProblem(const ProgramState& st, const std::string& dailyLine) {
+    const auto fields = SplitFields(dailyLine);
+    if (fields.size() < 8) return st.lang("it has fewer than 8 fields", "minder dan 8 velden");
+    if (!isNameText(fields[0]))
+        return st.lang("the name is longer than 255 characters or holds control characters",
+                       "de naam is langer dan 255 tekens of bevat stuurtekens");
+    if (!IsQuoteFileDate(fields[2]))
+        return st.lang("the date is not a valid date mm/dd/yy", "de datum is geen geldige datum mm/dd/jj");
+    const char* english[] = {"open", "high", "low", "close", "volume"};
+    const char* dutch[] = {"de openingskoers", "de hoogste koers", "de laagste koers", "de slotkoers", "het volume"};
+    for (std::size_t i = 3; i <= 7; ++i) {
+        if (!isNumberText(fields[i]))
+            return st.lang(std::string("the ") + english[i - 3] + " is not a number",
+                           std::string(dutch[i - 3]) + " is geen getal");
+    }
+    return {};
 }
 
 std::string UpperCp1252(std::string text) {
@@ -177,9 +238,60 @@ bool AppendToFile(const ProgramState& st, UiServices& ui, const std::string& fil
     return WriteFileToDisk(st, ui, path, "Output", InsertRegelInKoers(st, ui, text, quoteLine, shift, insertDate));
 }
 
+namespace {
+
+// One stock's line of a daily file: checked, then added to its quote file.
+void addLine(const ProgramState& st, UiServices& ui, const StockEntry& stock, const std::string& path,
+             const std::vector<std::string>& lines, std::size_t index, const DailyOptions& options,
+             DailyRunResult& result) {
+    if (!CheckStockListFileName(st, ui, stock.code, stock.fileName)) return;
+    const std::string problem = DailyLineProblem(st, lines[index]);
+    if (!problem.empty()) {
+        ui.showMessage(lineSkippedText(st, path, index + 1, problem));
+        ++result.linesSkipped;
+        return;
+    }
+    if (AppendToFile(st, ui, stock.fileName, lines[index], options.checkDate)) {
+        ++result.quotesAdded;
+        return;
+    }
+    ui.showMessage(st.lang("The quote of " + stock.code + " was not written to " + st.QuotesS + stock.fileName + ".",
+                           "De koers van " + stock.code + " is niet geschreven in " + st.QuotesS + stock.fileName +
+                               "."));
+    ++result.writesFailed;
+}
+
+// The run needs the stock list and the quotes folder; without them it would
+// add nothing and still look done.
+bool runCanStart(const ProgramState& st, UiServices& ui) {
+    const std::string listPath = st.Pad + "StockList.clx";
+    std::error_code ec;
+    if (!FileExists(listPath)) {
+        ui.showMessage(std::filesystem::exists(listPath, ec)
+                           ? st.lang("The stock list " + listPath + " is not a file. No quotes were added.",
+                                     "De fondsenlijst " + listPath + " is geen bestand. Er zijn geen koersen toegevoegd.")
+                           : st.lang("The stock list " + listPath + " is missing. No quotes were added.",
+                                     "De fondsenlijst " + listPath + " ontbreekt. Er zijn geen koersen toegevoegd."));
+        return false;
+    }
+    if (!std::filesystem::is_directory(st.QuotesS, ec)) {
+        ui.showMessage(st.lang("The quotes folder " + st.QuotesS + " is missing. No quotes were added.",
+                               "De koersenmap " + st.QuotesS + " ontbreekt. Er zijn geen koersen toegevoegd."));
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
 DailyRunResult RunDailyQuotes(ProgramState& st, UiServices& ui, const std::vector<std::string>& paths,
                               const DailyOptions& options, const DailyProgress& progress) {
     DailyRunResult result;
+    RemoveLeftoverPartialFiles(st);
+    if (!runCanStart(st, ui)) {
+        result.stopped = true;
+        return result;
+    }
     std::vector<StockEntry> stocks;
     for (const auto& line : ReadStockListLines(st, ui)) {
         const auto fields = SplitFields(line);
@@ -216,23 +328,22 @@ DailyRunResult RunDailyQuotes(ProgramState& st, UiServices& ui, const std::vecto
                     const StockEntry& stock = stocks[k];
                     if (!stock.code.empty()) {
                         const auto it = firstLine.find(stock.code);
-                        if (it != firstLine.end() && CheckStockListFileName(st, ui, stock.code, stock.fileName) &&
-                            AppendToFile(st, ui, stock.fileName, lines[it->second], options.checkDate))
-                            ++result.quotesAdded;
+                        if (it != firstLine.end()) addLine(st, ui, stock, path, lines, it->second, options, result);
                     }
                     if (k % 2 == 0 && progress.stockDone) progress.stockDone(static_cast<int>(k));
                 }
             }
             positie = 40;
-            if (options.moveSelected && !text.empty()) MoveFilesToBackup(st, ui, path, st.bOverwriteBackup);
+            if (options.moveSelected && !text.empty() && !MoveFilesToBackup(st, ui, path, st.bOverwriteBackup))
+                ++result.movesFailed;
             ++result.filesDone;
             if (progress.fileDone) progress.fileDone(result.filesDone);
             ui.processEvents();
         }
         positie = 60;
         if (options.moveAll)
-            MoveAllFilesToBackup(st, ui, options.moveAllFolder.empty() ? st.TempS : options.moveAllFolder,
-                                 st.bOverwriteBackup);
+            result.movesFailed += MoveAllFilesToBackup(
+                st, ui, options.moveAllFolder.empty() ? st.TempS : options.moveAllFolder, st.bOverwriteBackup);
     } catch (const std::exception& e) {
         const Catalog cat(st.sTaal);
         std::string message = cat.line(txt::addNewQuotes::msgAddQuotesError);

@@ -17,6 +17,11 @@ namespace chartelion {
 // Fields 2..7 of a daily line joined by "," (missing fields stay empty).
 std::string DailyQuoteLine(const std::string& dailyLine);
 
+// Why a daily line cannot go into a quote file (fewer than 8 fields, a name
+// the header cannot hold, no valid date in the quote files' form, a price or
+// the volume not a number); empty when it can.
+std::string DailyLineProblem(const ProgramState& st, const std::string& dailyLine);
+
 // Windows-1252 upper case, as codes are compared.
 std::string UpperCp1252(std::string text);
 
@@ -63,7 +68,10 @@ struct DailyProgress {
 struct DailyRunResult {
     int filesDone = 0;
     int quotesAdded = 0;
-    bool stopped = false;
+    int linesSkipped = 0;  // lines of listed stocks that are no valid quote
+    int writesFailed = 0;  // quotes that could not be written
+    int movesFailed = 0;   // files that could not be moved to the backup folder
+    bool stopped = false;  // a stop request, an error, or no stock list or quotes folder
 };
 
 // The daily run over the files in order. Its cost grows with stocks + lines:

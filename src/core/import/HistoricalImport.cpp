@@ -1,7 +1,10 @@
 #include "core/import/HistoricalImport.h"
 
 #include <algorithm>
+#include <cctype>
+#include <cmath>
 #include <exception>
+#include <filesystem>
 
 #include "core/import/AddImportNewQuotes.h"
 #include "core/shell/Catalog.h"
@@ -18,7 +21,7 @@ namespace {
 
 const std::string kCrLf = "\r\n";
 
-float number(const std::string& text) { return static_cast<float>(Val(text)); }
+float number(const std::string& text) { return ToFloat(Val(text)); }
 double dateNumber(const std::string& sortDate) { return Val(sortDate); }
 
 std::string settingsLines(const ImportLayout& layout) {
@@ -211,6 +214,7 @@ std::vector<QuoteRecord> recordsOfText(const ProgramState& st, UiServices& ui, c
         const auto fields = SplitFields(pieces[static_cast<std::size_t>(i)], delimiter);
         if (static_cast<int>(fields.size()) <= needed) return fail(i);
         QuoteRecord r;
+        r.line = i;
         r.date = fields[static_cast<std::size_t>(c.date)];
         r.open = number(fields[static_cast<std::size_t>(c.open)]);
         r.high = number(fields[static_cast<std::size_t>(c.high)]);
@@ -257,8 +261,22 @@ bool checkPresence(const ProgramState& st, UiServices& ui, const std::vector<std
     return true;
 }
 
+// Appends a new stock's line to the stock list.
+bool appendStockListLine(const ProgramState& st, UiServices& ui, const ImportTarget& target) {
+    // Append after a last line that lacks its line end, not onto it.
+    const std::string listPath = st.Pad + "StockList.clx";
+    std::string list;
+    std::string line = "Other," + target.name + "," + target.code + "," + target.fileName;
+    if (ReadRawFile(listPath, list) && !list.empty() && list.back() != '\n' && list.back() != '\r')
+        line = kCrLf + line;
+    return WriteFileToDisk(st, ui, listPath, "Append", line);
+}
+
+// With `defer` nothing is written yet: the target is marked `pending`, and the
+// stock joins the list only once its quote file holds the imported quotes.
 bool add2StockList(const ProgramState& st, UiServices& ui, const std::string& path,
-                   const std::vector<std::string>& fields, const ImportLayout& layout, ImportTarget& target) {
+                   const std::vector<std::string>& fields, const ImportLayout& layout, ImportTarget& target,
+                   bool defer = false) {
     std::string name, code;
     if (layout.codeSource == 0) {
         code = fieldAt(fields, layout.columnOf(colCode));
@@ -285,22 +303,21 @@ bool add2StockList(const ProgramState& st, UiServices& ui, const std::string& pa
     const std::string fileName = CreateBestandsNaam(st, ui, SafeQuoteFileBase(code));
     if (fileName.empty()) return false;
 
-    // Append after a last line that lacks its line end, not onto it.
-    const std::string listPath = st.Pad + "StockList.clx";
-    std::string list;
-    std::string line = "Other," + name + "," + code + "," + fileName;
-    if (ReadRawFile(listPath, list) && !list.empty() && list.back() != '\n') line = kCrLf + line;
-    if (!WriteFileToDisk(st, ui, listPath, "Append", line)) return false;
-
     target.code = code;
     target.name = name;
     target.fileName = fileName;
+    if (defer) {
+        target.pending = true;
+        return true;
+    }
+    if (!appendStockListLine(st, ui, target)) return false;
     target.added = true;
     return CreateNewQuotesFile(st, ui, fileName, name + "," + code);
 }
 
 bool findTarget(const ProgramState& st, UiServices& ui, const std::string& path,
-                const std::vector<std::string>& fields, const ImportLayout& layout, ImportTarget& target) {
+                const std::vector<std::string>& fields, const ImportLayout& layout, ImportTarget& target,
+                bool deferAdd = false) {
     target = {};
     if (layout.codeSource >= 2) {
         // A code chosen from the stock list: its quote file as the lookup by code gives it.
@@ -314,10 +331,10 @@ bool findTarget(const ProgramState& st, UiServices& ui, const std::string& path,
             return true;
         }
         // The code has left the stock list since it was chosen: add it again.
-        return add2StockList(st, ui, path, fields, layout, target);
+        return add2StockList(st, ui, path, fields, layout, target, deferAdd);
     }
     if (checkPresence(st, ui, fields, layout, target)) return CheckStockListFileName(st, ui, target.code, target.fileName);
-    return add2StockList(st, ui, path, fields, layout, target);
+    return add2StockList(st, ui, path, fields, layout, target, deferAdd);
 }
 
 }  // namespace
@@ -361,6 +378,7 @@ bool ReadExistingQuotes(const ProgramState& st, UiServices& ui, const std::strin
             return false;
         }
         QuoteRecord r;
+        r.line = static_cast<long>(i);
         r.date = fields[0];
         std::replace(r.date.begin(), r.date.end(), '-', '/');
         r.open = number(fields[1]);
@@ -380,7 +398,7 @@ std::size_t FindDatePosition(const std::vector<QuoteRecord>& records, double dat
 }
 
 void CreateTekstBeforeAfter(const std::vector<QuoteRecord>& kept, std::vector<QuoteRecord> other,
-                            std::string& before, std::string& after) {
+                            std::string& before, std::string& after, const std::vector<std::string>& otherLines) {
     before.clear();
     after.clear();
     if (other.empty()) return;
@@ -395,29 +413,93 @@ void CreateTekstBeforeAfter(const std::vector<QuoteRecord>& kept, std::vector<Qu
             while (afterBegin > 0 && dateNumber(other[afterBegin - 1].date) > last) --afterBegin;
     }
     ConvertSortDate2_mm_dd_yy(other);
-    auto line = [](const QuoteRecord& r) { return kCrLf + QuoteLine(r.date, r.open, r.high, r.low, r.close, r.volume); };
+    auto line = [&otherLines](const QuoteRecord& r) { return kCrLf + RecordLine(r, otherLines); };
     for (std::size_t i = 0; i < beforeEnd; ++i) before += line(other[i]);
     for (std::size_t i = std::max(afterBegin, beforeEnd); i < other.size(); ++i) after += line(other[i]);
 }
 
 namespace {
 
-// Merges the records of an import file (dates as the file writes them) into the target quote file.
+bool isMonthName(const std::string& text) {
+    return text.size() == 3 && std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isalpha(c); });
+}
+
+// The date of an import record as a sort date, or empty when it does not
+// match the layout's date format (or names no day of the calendar).
+std::string importSortDate(const std::string& date, int format) {
+    if (format == kDateFormatYyyymmdd) return IsValidSortDate(date) ? date : std::string();
+    std::string text = date;
+    std::replace(text.begin(), text.end(), '-', '/');
+    const auto parts = SplitFields(text, '/');
+    if (parts.size() != 3) return {};
+    // Only the month-first formats (0, 3, 6, 9) lead with the month; all others have it second.
+    const std::string& month = parts[format % 3 == 0 && format != kDateFormatYyyymmdd ? 0 : 1];
+    const bool namedMonth = (format >= 3 && format <= 5) || (format >= 9 && format <= 11);
+    if (namedMonth != isMonthName(month)) return {};
+    for (std::size_t i = 0; i < 3; ++i) {
+        if (namedMonth && &parts[i] == &month) continue;
+        if (parts[i].empty() || parts[i].size() > 4 ||
+            !std::all_of(parts[i].begin(), parts[i].end(), [](unsigned char c) { return c >= '0' && c <= '9'; }))
+            return {};
+    }
+    const std::string sortDate = SortDate(date, format);
+    return IsValidSortDate(sortDate) ? sortDate : std::string();
+}
+
+// Turns the records' dates into sort dates. A date that does not match the
+// date format, or a number beyond the float range, refuses the whole file:
+// it would be written as a wrong day or as a number that reads back as 0.
+bool checkAndConvertRecords(const ProgramState& st, UiServices& ui, const std::string& path,
+                            std::vector<QuoteRecord>& records, const ImportLayout& layout) {
+    const std::string refused = st.lang(" The file is not imported.", " Het bestand is niet ingelezen.");
+    for (QuoteRecord& r : records) {
+        const std::string where = st.lang("File " + path + ", line " + std::to_string(r.line + 1) + ": ",
+                                          "Bestand " + path + ", regel " + std::to_string(r.line + 1) + ": ");
+        const std::string sortDate = importSortDate(r.date, layout.dateFormat);
+        if (sortDate.empty()) {
+            ui.showMessage(where + st.lang("the date \"" + r.date + "\" does not match the date format " +
+                                               DateFormatText(layout.dateFormat) + ".",
+                                           "de datum \"" + r.date + "\" past niet bij het datumformaat " +
+                                               DateFormatText(layout.dateFormat) + ".") +
+                           refused);
+            return false;
+        }
+        if (!std::isfinite(r.open) || !std::isfinite(r.high) || !std::isfinite(r.low) || !std::isfinite(r.close) ||
+            !std::isfinite(r.volume)) {
+            ui.showMessage(where + st.lang("a number is beyond the range of a quote.",
+                                           "een getal valt buiten het bereik van een koers.") +
+                           refused);
+            return false;
+        }
+        r.date = sortDate;
+    }
+    return true;
+}
+
+// Merges the records of an import file (dates as the file writes them) into
+// the target quote file; a pending new stock joins the stock list once its
+// quote file is written.
 bool mergeRecords(const ProgramState& st, UiServices& ui, const std::string& path, std::vector<QuoteRecord> records,
-                  const ImportLayout& layout, const std::string& targetFileName) {
-    if (records.empty()) return true;  // nothing to merge
-    if (layout.dateFormat != kDateFormatYyyymmdd && !Convert2SortDate(st, ui, records, layout.dateFormat))
-        return false;
-    QuickSort(records, 0, static_cast<long>(records.size()) - 1);
+                  const ImportLayout& layout, ImportTarget& target) {
+    const std::string& targetFileName = target.fileName;
+    if (!target.pending && records.empty()) return true;  // nothing to merge
+    if (!checkAndConvertRecords(st, ui, path, records, layout)) return false;
+    if (!records.empty()) QuickSort(records, 0, static_cast<long>(records.size()) - 1);
 
     std::vector<QuoteRecord> existing;
     std::string header, existingText;
-    if (!ReadExistingQuotes(st, ui, targetFileName, existing, header, existingText)) return false;
+    if (target.pending) {
+        header = target.name + "," + target.code;
+        existingText = header + kCrLf;
+    } else if (!ReadExistingQuotes(st, ui, targetFileName, existing, header, existingText)) {
+        return false;
+    }
+    const std::vector<std::string> existingLines = SplitLines(existingText);
     if (!existing.empty() && !Convert2SortDate(st, ui, existing, MM_DD_YY)) return false;
 
     std::string before, body, after;
     if (!layout.add) {
-        CreateTekstBeforeAfter(records, existing, before, after);
+        CreateTekstBeforeAfter(records, existing, before, after, existingLines);
         ConvertSortDate2_mm_dd_yy(records);
         body.reserve(records.size() * 48);
         for (const auto& r : records) {
@@ -441,6 +523,15 @@ bool mergeRecords(const ProgramState& st, UiServices& ui, const std::string& pat
         ReportError(st, ui, report);
         return false;
     }
+    if (!target.pending) return true;
+    if (!appendStockListLine(st, ui, target)) {
+        // A quote file the stock list does not name would only block its name.
+        std::error_code ec;
+        std::filesystem::remove(st.QuotesS + targetFileName, ec);
+        return false;
+    }
+    target.pending = false;
+    target.added = true;
     return true;
 }
 
@@ -453,7 +544,9 @@ bool ProcessBestand(const ProgramState& st, UiServices& ui, const std::string& p
     std::vector<QuoteRecord> records = CreateDataArray(st, ui, path, layout, status);
     if (status == DataStatus::Stop) stopImport = true;
     if (status != DataStatus::Ok) return false;
-    return mergeRecords(st, ui, path, std::move(records), layout, targetFileName);
+    ImportTarget target;
+    target.fileName = targetFileName;
+    return mergeRecords(st, ui, path, std::move(records), layout, target);
 }
 
 // ---- the run ------------------------------------------------------------------------
@@ -461,6 +554,7 @@ bool ProcessBestand(const ProgramState& st, UiServices& ui, const std::string& p
 ImportRunResult RunHistoricalImport(ProgramState& st, UiServices& ui, const std::vector<std::string>& paths,
                                     const std::string& settings, bool moveToBackup, const ImportProgress& progress) {
     ImportRunResult result;
+    RemoveLeftoverPartialFiles(st);
     ImportLayout layout;
     std::string why;
     if (!ParseImportSettings(settings, layout, &why)) {
@@ -491,19 +585,19 @@ ImportRunResult RunHistoricalImport(ProgramState& st, UiServices& ui, const std:
             }
             positie = 20;
             ui.processEvents();
+            // A new stock is only named here; it joins the stock list once its quotes are written.
             ImportTarget target;
-            if (findTarget(st, ui, path, firstDataFields(text, layout), layout, target)) {
-                result.stockListChanged = result.stockListChanged || target.added;
+            if (findTarget(st, ui, path, firstDataFields(text, layout), layout, target, /*deferAdd=*/true)) {
                 positie = 30;
                 ui.processEvents();
                 DataStatus status = DataStatus::Ok;
                 std::vector<QuoteRecord> records = recordsOfText(st, ui, path, text, layout, status);
                 positie = 40;
-                if (status == DataStatus::Ok &&
-                    mergeRecords(st, ui, path, std::move(records), layout, target.fileName))
+                if (status == DataStatus::Ok && mergeRecords(st, ui, path, std::move(records), layout, target))
                     ++result.filesMerged;
+                result.stockListChanged = result.stockListChanged || target.added;
                 positie = 50;
-                if (moveToBackup) MoveFilesToBackup(st, ui, path, st.bOverwriteBackup);
+                if (moveToBackup && !MoveFilesToBackup(st, ui, path, st.bOverwriteBackup)) ++result.movesFailed;
             }
         } catch (const std::exception& e) {
             ReportError(st, ui, ErrorReportText("frmImportNewQuotes.cmdImport_Click", err::PathFileAccess, e.what(),

@@ -57,6 +57,7 @@ struct ImportTarget {
     std::string name;
     std::string fileName;  // in the quotes folder
     bool added = false;    // appended to the stock list by this import
+    bool pending = false;  // a new stock, to join the stock list once its quote file is written
 };
 
 // The code of the file (its first data line's Code column, or the layout's
@@ -89,9 +90,10 @@ bool ReadExistingQuotes(const ProgramState& st, UiServices& ui, const std::strin
 std::size_t FindDatePosition(const std::vector<QuoteRecord>& records, double date);
 
 // The records of `other` before the first and after the last record of `kept`
-// (sort dates), each as CR LF and a quote line.
+// (sort dates), each as CR LF and a quote line (RecordLine of `otherLines`,
+// the lines the records of `other` were read from, when there are any).
 void CreateTekstBeforeAfter(const std::vector<QuoteRecord>& kept, std::vector<QuoteRecord> other,
-                            std::string& before, std::string& after);
+                            std::string& before, std::string& after, const std::vector<std::string>& otherLines = {});
 
 // Merges one import file into its quote file. Returns false when the file was
 // not merged; `stopImport` is set when the run must stop at this file.
@@ -110,6 +112,7 @@ struct ImportProgress {
 struct ImportRunResult {
     int filesDone = 0;    // files taken off the list, from the top
     int filesMerged = 0;  // of those, the ones merged into their quote file
+    int movesFailed = 0;  // handled files that could not be moved to the backup folder
     bool stopped = false; // a file without line ends, an unusable layout, or a stop request
     bool stockListChanged = false;
 };

@@ -1,6 +1,7 @@
 #include "core/shell/ErrorReport.h"
 
 #include <ctime>
+#include <filesystem>
 
 #include "core/store/FileRoutines.h"
 
@@ -28,14 +29,25 @@ void ReportError(const ProgramState& st, UiServices& ui, const std::string& repo
     try {
         std::string folder = ui.documentsFolder();
         if (!folder.empty() && folder.back() != '/') folder += '/';
-        const bool written = AppendToErrorLog(folder + kErrorLogName, report);
-        if (written)
+        // A documents folder that does not exist yet would lose every report;
+        // only the folder itself is made, never a chain of parents.
+        std::error_code ec;
+        if (!folder.empty() && !std::filesystem::is_directory(folder, ec)) std::filesystem::create_directory(folder, ec);
+        const std::string logPath = folder + kErrorLogName;
+        const bool written = AppendToErrorLog(logPath, report);
+        if (ui.showsReportText()) {
+            ui.showMessage(report + (written ? st.lang("This report has been written in " + logPath + ".",
+                                                       "Dit bericht is geschreven in " + logPath + ".")
+                                             : st.lang("This report could not be written in " + logPath + ".",
+                                                       "Dit bericht kon niet geschreven worden in " + logPath + ".")));
+        } else if (written) {
             ui.showMessage(st.lang("An error message (ErrorChartelion.log) has been written in 'My Documents'.",
                                    "Een foutbericht (ErrorChartelion.log) is geschreven in Mijn Documenten."));
-        else
+        } else {
             ui.showMessage(st.lang(
                 "ErrorChartelion.log: Saving of the errorlog is not possible. Please check write permissions.",
                 "ErrorChartelion.log: opslaan van een foutenlog is niet mogelijk. Controleer uw schrijfrechten."));
+        }
         ui.processEvents();
     } catch (...) {
         // Reporting an error must never raise another one.

@@ -4,6 +4,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <string>
 
 namespace chartelion {
@@ -103,6 +104,13 @@ double Val(std::string_view text) {
         number += (k == exponentAt) ? 'e' : c;
     }
     return ParseCleanNumber(number.data(), number.data() + number.size(), negative);
+}
+
+float ToFloat(double value) {
+    constexpr double kMax = static_cast<double>(std::numeric_limits<float>::max());
+    if (value > kMax) return std::numeric_limits<float>::infinity();
+    if (value < -kMax) return -std::numeric_limits<float>::infinity();
+    return static_cast<float>(value);
 }
 
 // ---- general number text ---------------------------------------------------

@@ -21,6 +21,9 @@ namespace chartelion {
 // "D" or "d") when digits follow it; reading stops at the first other
 // character. 0 when the text does not start with a number.
 double Val(std::string_view text);
+// The float of a value: beyond the float range it is an infinity (a plain
+// conversion of such a value is undefined), NaN stays NaN.
+float ToFloat(double value);
 
 // ---- general number text ---------------------------------------------------
 

@@ -74,6 +74,10 @@ struct ProgramState {
     bool isDutch() const { return sTaal == "Nederlands"; }
     // Picks the English or the Dutch literal of a message pair.
     const char* lang(const char* english, const char* dutch) const { return isDutch() ? dutch : english; }
+    // The same for message texts built with names and numbers in them.
+    std::string lang(const std::string& english, const std::string& dutch) const {
+        return isDutch() ? dutch : english;
+    }
 
     // Points the folder members at a data folder (with or without a trailing '/').
     void setDataFolder(const std::string& dataFolder);

@@ -17,6 +17,9 @@ public:
     virtual void processEvents() {}
     // The folder for ErrorChartelion.log, ending in '/'.
     virtual std::string documentsFolder() = 0;
+    // True where a message cannot point the user at a log to open later (a
+    // console): an error report then shows its own text and the log's path.
+    virtual bool showsReportText() const { return false; }
 };
 
 // Shows the hourglass for as long as it lives, and takes it away again even
@@ -39,6 +42,7 @@ public:
     void showMessage(const std::string& text) override;
     bool askYesNo(const std::string& question) override;
     std::string documentsFolder() override;
+    bool showsReportText() const override { return true; }
 
 private:
     bool answer_;

@@ -19,7 +19,16 @@ namespace {
 const char* kEnglishMonths = "Jan,Feb,Mar,Apr,May,Jun,Jul,Aug,Sep,Oct,Nov,Dec";
 const char* kDutchMonths = "Jan,Feb,Mrt,Apr,Mei,Jun,Jul,Aug,Sep,Okt,Nov,Dec";
 
-int toInt(const std::string& text) { return static_cast<int>(std::nearbyint(Val(text))); }
+// A date part far outside any calendar becomes -1, which no date accepts
+// (not even as a two-digit year); converting it as it stands would overflow the int.
+int toInt(const std::string& text) {
+    const double value = std::nearbyint(Val(text));
+    return value >= -1e9 && value <= 1e9 ? static_cast<int>(value) : -1;
+}
+
+bool allDigits(const std::string& text) {
+    return !text.empty() && std::all_of(text.begin(), text.end(), [](unsigned char c) { return c >= '0' && c <= '9'; });
+}
 
 std::string twoDigits(int n) {
     std::string s = std::to_string(n);
@@ -69,6 +78,21 @@ std::string SortDate(const std::string& date, int layout) {
     const int day = toInt(dayText);
     const int year = ExpandYear(toInt(yearText));
     return std::to_string(year) + twoDigits(month) + twoDigits(day);
+}
+
+bool IsValidSortDate(const std::string& sortDate) {
+    if (sortDate.size() != 8 || !allDigits(sortDate)) return false;
+    return IsValidDate(std::stoi(sortDate.substr(0, 4)), std::stoi(sortDate.substr(4, 2)),
+                       std::stoi(sortDate.substr(6, 2)));
+}
+
+bool IsQuoteFileDate(const std::string& date) {
+    const auto parts = SplitFields(date, '/');
+    if (parts.size() != 3) return false;
+    const std::string &month = parts[0], &day = parts[1], &year = parts[2];
+    if (!allDigits(month) || !allDigits(day) || !allDigits(year)) return false;
+    if (month.size() > 2 || day.size() > 2 || (year.size() != 2 && year.size() != 4)) return false;
+    return IsValidDate(ExpandYear(std::stoi(year)), std::stoi(month), std::stoi(day));
 }
 
 bool Convert2SortDate(const ProgramState& st, UiServices& ui, std::vector<QuoteRecord>& records, int layout) {

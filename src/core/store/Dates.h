@@ -13,6 +13,7 @@ namespace chartelion {
 struct QuoteRecord {
     std::string date;
     float open = 0.0f, high = 0.0f, low = 0.0f, close = 0.0f, volume = 0.0f;
+    long line = -1;  // the index of the file line it was read from; -1 when none
 };
 
 // Date layouts of the import settings, by index.
@@ -29,6 +30,11 @@ int ExpandYear(int year);
 // reporting) when a date cannot be split; records before it are converted.
 bool Convert2SortDate(const ProgramState& st, UiServices& ui, std::vector<QuoteRecord>& records, int layout);
 std::string SortDate(const std::string& date, int layout);  // one date, "" when it cannot be split
+// Eight digits yyyymmdd that name a day of the calendar.
+bool IsValidSortDate(const std::string& sortDate);
+// A date as the quote files hold it: month/day/year with "/", one or two
+// digits for month and day, two or four for the year, a day of the calendar.
+bool IsQuoteFileDate(const std::string& date);
 void ConvertSortDate2_mm_dd_yy(std::vector<QuoteRecord>& records);
 std::string SortDateToMmDdYy(const std::string& sortDate);
 int ConvertMonthString2Int(const std::string& month);

@@ -1,11 +1,16 @@
 #include "core/store/FileRoutines.h"
 #include "core/shell/TextUtil.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <set>
 
 #include "core/shell/ErrorReport.h"
 #include "core/store/FileTail.h"
@@ -17,13 +22,124 @@ namespace chartelion {
 namespace {
 
 const std::string kCrLf = "\r\n";
+const std::string kPartialSuffix = ".partial";
 
-bool writeBytes(const std::string& path, const std::string& bytes, bool append) {
-    std::FILE* f = std::fopen(path.c_str(), append ? "ab" : "wb");
-    if (!f) return false;
-    const bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-    return (std::fclose(f) == 0) && ok;
+// Files already replaced inside the live KeepFirstBackup scopes of this thread.
+thread_local std::set<std::string>* replacedInScope = nullptr;
+
+bool writeAll(int fd, const std::string& bytes) {
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        done += static_cast<std::size_t>(n);
+    }
+    return true;
 }
+
+bool appendBytes(const std::string& path, const std::string& bytes, int& error) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        error = errno;
+        return false;
+    }
+    bool ok = writeAll(fd, bytes);
+    if (!ok) error = errno;
+    if (::close(fd) != 0 && ok) {
+        error = errno;
+        ok = false;
+    }
+    return ok;
+}
+
+// Writes a new file and flushes it to the disk, so that a rename over the old
+// file never installs a file whose bytes a power cut could still take away.
+// With `like` the new file gets the old file's permissions (and its owner
+// where the system allows it).
+bool writeDurable(const std::string& path, const std::string& bytes, const struct stat* like, int& error) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        error = errno;
+        return false;
+    }
+    bool ok = true;
+    if (like) {
+        if (::fchown(fd, like->st_uid, like->st_gid) != 0) {
+            // Only the owner's own files keep their owner; the mode still follows.
+        }
+        ok = ::fchmod(fd, like->st_mode & 07777) == 0;
+    }
+    ok = ok && writeAll(fd, bytes) && ::fsync(fd) == 0;
+    if (!ok) error = errno;
+    if (::close(fd) != 0 && ok) {
+        error = errno;
+        ok = false;
+    }
+    if (!ok) ::unlink(path.c_str());
+    return ok;
+}
+
+// The rename of a replacement is only durable once its folder is flushed.
+void syncFolderOf(const std::string& path) {
+    const std::string folder = fs::path(path).parent_path().string();
+    const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+// A file that exists may only be replaced when the user may write it: a
+// rename would otherwise bypass its write protection.
+bool mayReplace(const std::string& path, struct stat& old, bool& exists, int& error) {
+    exists = ::stat(path.c_str(), &old) == 0;
+    if (!exists) return true;
+    if (S_ISDIR(old.st_mode)) {
+        error = EISDIR;
+        return false;
+    }
+    // The effective user decides, as it does for the write itself.
+    if (::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0) {
+        error = errno;
+        return false;
+    }
+    return true;
+}
+
+// Writes `bytes` to `tempPath`, then puts it in the place of `path`; the old
+// file becomes `backupPath` unless that is empty (or this scope has kept the
+// file's first backup already).
+bool replaceThrough(const std::string& path, const std::string& tempPath, std::string backupPath,
+                    const std::string& bytes, int& error) {
+    struct stat old {};
+    bool exists = false;
+    if (!mayReplace(path, old, exists, error)) return false;
+    if (!writeDurable(tempPath, bytes, exists ? &old : nullptr, error)) return false;
+    if (replacedInScope) {
+        const bool first = replacedInScope->insert(path).second;
+        if (!first)
+            backupPath.clear();
+        else if (backupPath.empty())
+            backupPath = BackupNameReplace(path);
+    }
+    if (exists && !backupPath.empty()) {
+        ::unlink(backupPath.c_str());
+        if (::rename(path.c_str(), backupPath.c_str()) != 0) {
+            error = errno;
+            ::unlink(tempPath.c_str());
+            return false;
+        }
+    }
+    if (::rename(tempPath.c_str(), path.c_str()) != 0) {
+        error = errno;
+        ::unlink(tempPath.c_str());
+        return false;
+    }
+    syncFolderOf(path);
+    return true;
+}
+
+std::string accessError(int error) { return "Path/File access error (" + std::string(std::strerror(error)) + ")"; }
 
 void reportFileError(const ProgramState& st, UiServices& ui, const std::string& routine, int number,
                      const std::string& description, const std::string& path) {
@@ -31,6 +147,14 @@ void reportFileError(const ProgramState& st, UiServices& ui, const std::string& 
 }
 
 }  // namespace
+
+KeepFirstBackup::KeepFirstBackup() : outer_(replacedInScope) {
+    if (!outer_) replacedInScope = &files_;
+}
+
+KeepFirstBackup::~KeepFirstBackup() {
+    if (!outer_) replacedInScope = nullptr;
+}
 
 std::vector<std::string> SplitLines(const std::string& text) {
     std::vector<std::string> lines;
@@ -61,12 +185,26 @@ std::vector<std::string> SplitFields(const std::string& line, char delimiter) {
 }
 
 std::string NormaliseLineEnds(std::string text) {
-    if (text.find('\n') != std::string::npos) {
+    // CR LF, a lone LF and a lone CR each end one line.
+    bool lone = false;
+    for (std::size_t i = 0; i < text.size() && !lone; ++i) {
+        if (text[i] == '\r')
+            lone = i + 1 == text.size() || text[i + 1] != '\n';
+        else if (text[i] == '\n')
+            lone = i == 0 || text[i - 1] != '\r';
+    }
+    if (lone) {
         std::string out;
         out.reserve(text.size() + text.size() / 32);
         for (std::size_t i = 0; i < text.size(); ++i) {
-            if (text[i] == '\n' && (i == 0 || text[i - 1] != '\r')) out += '\r';
-            out += text[i];
+            if (text[i] == '\r') {
+                out += kCrLf;
+                if (i + 1 < text.size() && text[i + 1] == '\n') ++i;
+            } else if (text[i] == '\n') {
+                out += kCrLf;
+            } else {
+                out += text[i];
+            }
         }
         text.swap(out);
     }
@@ -108,10 +246,16 @@ void ClearEmptyLines(std::string& text) {
 
 std::string ReadFileFromDisk(const ProgramState& st, UiServices& ui, const std::string& path) {
     if (path.empty() || path.back() == '/' || path.back() == '\\') return {};
-    if (!FileExists(path)) return {};
+    std::error_code ec;
+    if (!fs::exists(path, ec)) return {};
     std::string text;
+    // A folder (or anything else) under a file's name is an error, not an empty file.
+    if (!FileExists(path)) {
+        reportFileError(st, ui, "ReadFileFromDisk", err::PathFileAccess, accessError(EISDIR), path);
+        return {};
+    }
     if (!ReadRawFile(path, text)) {
-        reportFileError(st, ui, "ReadFileFromDisk", err::PathFileAccess, "Path/File access error", path);
+        reportFileError(st, ui, "ReadFileFromDisk", err::PathFileAccess, accessError(errno), path);
         return {};
     }
     text = NormaliseLineEnds(std::move(text));
@@ -129,24 +273,20 @@ std::string ReadFileFromDisk(const ProgramState& st, UiServices& ui, const std::
 bool WriteFileToDisk(const ProgramState& st, UiServices& ui, const std::string& path, const std::string& mode,
                      const std::string& text) {
     const std::string bytes = text + kCrLf;
+    int error = 0;
     bool ok;
-    int number = err::PathFileAccess;
-    std::string description;
+    const int number = err::PathFileAccess;
     if (mode == "Append") {
-        ok = writeBytes(path, bytes, true);
+        // Appending needs no rename, but may not bypass a folder in the file's place.
+        struct stat old {};
+        bool exists = false;
+        ok = mayReplace(path, old, exists, error) && appendBytes(path, bytes, error);
     } else {
         // Never truncate the old file first: write aside, then rename over it.
-        const std::string temp = path + ".partial";
-        ok = writeBytes(temp, bytes, false);
-        if (ok) {
-            std::error_code ec;
-            fs::rename(temp, path, ec);
-            ok = !ec;
-        }
-        if (!ok) std::remove(temp.c_str());
+        ok = replaceThrough(path, path + kPartialSuffix, {}, bytes, error);
     }
     if (ok) return true;
-    description = std::strerror(errno);
+    const std::string description = std::strerror(error);
     const std::string report = NowText() + kCrLf + "Sub-procedure: MainBas.WriteFileToDisk" + kCrLf + "Error nr. " +
                                std::to_string(number) + "; " + description + kCrLf + kCrLf + "strData= " + text +
                                kCrLf + "strPadEnBestand= " + path + kCrLf;
@@ -155,7 +295,8 @@ bool WriteFileToDisk(const ProgramState& st, UiServices& ui, const std::string& 
 }
 
 bool AppendToErrorLog(const std::string& path, const std::string& report) {
-    return writeBytes(path, report + kCrLf, true);
+    int error = 0;
+    return appendBytes(path, report + kCrLf, error);
 }
 
 std::string TempNameReplace(const std::string& path) {
@@ -174,22 +315,17 @@ std::string BackupNameChange(const std::string& path) {
     return (path.size() >= 3 ? path.substr(0, path.size() - 3) : std::string()) + "bak";
 }
 
-bool InstallReplacement(const std::string& tempPath, const std::string& path, const std::string& backupPath) {
-    std::error_code ec;
-    if (FileExists(path)) {
-        fs::remove(backupPath, ec);
-        fs::rename(path, backupPath, ec);
-        if (ec) return false;
-    }
-    fs::rename(tempPath, path, ec);
-    return !ec;
+bool ReplaceFile(const std::string& path, const std::string& tempPath, const std::string& backupPath,
+                 const std::string& bytes, int& error) {
+    error = 0;
+    return replaceThrough(path, tempPath, backupPath, bytes, error);
 }
 
 bool ReplaceFileOnDisk(const ProgramState& st, UiServices& ui, const std::string& path, const std::string& text) {
     if (path.empty()) return false;
-    const std::string temp = TempNameReplace(path);
-    if (!writeBytes(temp, text + kCrLf, false) || !InstallReplacement(temp, path, BackupNameReplace(path))) {
-        reportFileError(st, ui, "ReplaceFileOnDisk", err::PathFileAccess, "Path/File access error", path);
+    int error = 0;
+    if (!ReplaceFile(path, TempNameReplace(path), BackupNameReplace(path), text + kCrLf, error)) {
+        reportFileError(st, ui, "ReplaceFileOnDisk", err::PathFileAccess, accessError(error), path);
         return false;
     }
     return true;
@@ -198,11 +334,26 @@ bool ReplaceFileOnDisk(const ProgramState& st, UiServices& ui, const std::string
 bool Write2EmptyFile(const ProgramState& st, UiServices& ui, const std::string& fileName, const std::string& text) {
     const std::string path = st.Pad + fileName;
     if (text.empty()) {
-        if (writeBytes(path, "", false)) return true;
-        reportFileError(st, ui, "Write2EmptyFile", err::PathFileAccess, "Path/File access error", path);
+        int error = 0;
+        if (replaceThrough(path, path + kPartialSuffix, {}, "", error)) return true;
+        reportFileError(st, ui, "Write2EmptyFile", err::PathFileAccess, accessError(error), path);
         return false;
     }
     return WriteFileToDisk(st, ui, path, "Output", text);
+}
+
+void RemoveLeftoverPartialFiles(const ProgramState& st) {
+    for (const std::string& folder : {st.Pad, st.QuotesS}) {
+        std::error_code ec;
+        for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+            const std::string name = it->path().filename().string();
+            std::error_code fileEc;
+            if (name.size() > kPartialSuffix.size() &&
+                name.compare(name.size() - kPartialSuffix.size(), kPartialSuffix.size(), kPartialSuffix) == 0 &&
+                it->is_regular_file(fileEc))
+                fs::remove(it->path(), fileEc);
+        }
+    }
 }
 
 void ChangeFileSorted(const ProgramState& st, UiServices& ui, const std::string& newLine, const std::string& oldLine,
@@ -221,7 +372,7 @@ void ChangeFileSorted(const ProgramState& st, UiServices& ui, const std::string&
     }
     std::string text;
     if (!ReadRawFile(path, text)) {
-        reportFileError(st, ui, "ChangeFileSorted", err::PathFileAccess, "Path/File access error", path);
+        reportFileError(st, ui, "ChangeFileSorted", err::PathFileAccess, accessError(errno), path);
         return;
     }
     std::vector<std::string> lines = SplitLines(NormaliseLineEnds(text));
@@ -247,19 +398,18 @@ void ChangeFileSorted(const ProgramState& st, UiServices& ui, const std::string&
     }
     if (mode == ChangeMode::InsertSorted && !done) emit(newLine);
 
-    const std::string temp = path + "new";
-    if (!writeBytes(temp, out, false)) {
-        reportFileError(st, ui, "ChangeFileSorted", err::PathFileAccess, "Path/File access error", path);
-        return;
-    }
-
+    // Whether the deleted line's quote file goes is decided on the list as it
+    // is now on disk; it goes only once the new list is in place.
+    std::string orphanQuoteFile;
     if (mode == ChangeMode::Delete && done && (fileName == "StockList.clx" || fileName == "Portfolio.clx")) {
         const auto fields = SplitFields(oldLine);
         const std::size_t field = fileName == "StockList.clx" ? 3 : 6;
         if (fields.size() > field) {
-            const std::string quoteFile = LowerCase(fields[field]);
+            const std::string quoteFile = fields[field];
+            // A missing list names nothing; an unreadable one is taken to name it.
             std::string stockList, signals;
-            ReadRawFile(st.Pad + "StockList.clx", stockList);
+            const std::string listPath = st.Pad + "StockList.clx";
+            const bool listRead = ReadRawFile(listPath, stockList) || !fs::exists(listPath);
             // A quote file that another portfolio line or the signals list still
             // names is shared, and stays.
             std::string otherNames = LowerCase(stockList);
@@ -267,15 +417,20 @@ void ChangeFileSorted(const ProgramState& st, UiServices& ui, const std::string&
                 ReadRawFile(st.Pad + "Signals.ini", signals);
                 otherNames += LowerCase(out + signals);
             }
-            if (IsSafeFileName(quoteFile) && otherNames.find(quoteFile) == std::string::npos &&
-                FileExists(st.QuotesS + fields[field])) {
-                std::error_code ec;
-                fs::remove(st.QuotesS + fields[field], ec);
-            }
+            if (listRead && IsSafeFileName(quoteFile) && otherNames.find(LowerCase(quoteFile)) == std::string::npos &&
+                FileExists(st.QuotesS + quoteFile))
+                orphanQuoteFile = st.QuotesS + quoteFile;
         }
     }
-    if (!InstallReplacement(temp, path, BackupNameChange(path)))
-        reportFileError(st, ui, "ChangeFileSorted", err::PathFileAccess, "Path/File access error", path);
+    int error = 0;
+    if (!ReplaceFile(path, path + "new", BackupNameChange(path), out, error)) {
+        reportFileError(st, ui, "ChangeFileSorted", err::PathFileAccess, accessError(error), path);
+        return;
+    }
+    if (!orphanQuoteFile.empty()) {
+        std::error_code ec;
+        fs::remove(orphanQuoteFile, ec);
+    }
 }
 
 std::string CreateBestandsNaam(const ProgramState& st, UiServices& ui, const std::string& base) {

@@ -3,6 +3,7 @@
 // writing and appending, replacing a file safely, changing one line of a list
 // file, and finding a free quote-file name.
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -46,8 +47,34 @@ std::string BackupNameChange(const std::string& path);   // name minus 3 chars +
 // gives the new file the name.
 bool ReplaceFileOnDisk(const ProgramState& st, UiServices& ui, const std::string& path, const std::string& text);
 
-// Moves `tempPath` over `path`, keeping the old file under `backupPath`.
-bool InstallReplacement(const std::string& tempPath, const std::string& path, const std::string& backupPath);
+// Puts `bytes` in the place of `path`: written to `tempPath` and flushed to the
+// disk, the old file renamed to `backupPath` (none when empty), the new file
+// renamed to `path` and the folder flushed, so that a crash leaves the old or
+// the new file, never a partial one. A file the user may not write is not
+// replaced, and a replacement keeps the old file's permissions. False with
+// `error` (an errno value) when nothing was replaced.
+bool ReplaceFile(const std::string& path, const std::string& tempPath, const std::string& backupPath,
+                 const std::string& bytes, int& error);
+
+// While one lives, the first replacement of each file keeps the file as it
+// was before as its backup, and later replacements of that file leave the
+// backup alone: a read that fixes a file twice still keeps the original.
+// Scopes nest; the outermost one counts.
+class KeepFirstBackup {
+public:
+    KeepFirstBackup();
+    ~KeepFirstBackup();
+    KeepFirstBackup(const KeepFirstBackup&) = delete;
+    KeepFirstBackup& operator=(const KeepFirstBackup&) = delete;
+
+private:
+    std::set<std::string>* outer_;
+    std::set<std::string> files_;
+};
+
+// Removes the ".partial" files that a run killed while writing left in the
+// data folder and the quotes folder.
+void RemoveLeftoverPartialFiles(const ProgramState& st);
 
 // Creates (or empties) a file of the data folder and writes text + CR LF unless text is empty.
 bool Write2EmptyFile(const ProgramState& st, UiServices& ui, const std::string& fileName, const std::string& text);

@@ -1,6 +1,9 @@
 #include "core/store/QuoteFiles.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <filesystem>
 
 #include "core/shell/ErrorReport.h"
 #include "core/shell/NumberText.h"
@@ -16,7 +19,7 @@ void replaceAll(std::string& text, const std::string& from, const std::string& t
         text.replace(pos, from.size(), to);
 }
 
-float fieldValue(const std::string& field) { return static_cast<float>(Val(field)); }
+float fieldValue(const std::string& field) { return ToFloat(Val(field)); }
 
 // Reads the quote file (checked or not), split into lines.
 std::vector<std::string> readQuoteLines(ProgramState& st, UiServices& ui, const std::string& fileName) {
@@ -26,6 +29,21 @@ std::vector<std::string> readQuoteLines(ProgramState& st, UiServices& ui, const 
 }
 
 }  // namespace
+
+std::string RecordLine(const QuoteRecord& r, const std::vector<std::string>& sourceLines) {
+    const bool finite = std::isfinite(r.open) && std::isfinite(r.high) && std::isfinite(r.low) &&
+                        std::isfinite(r.close) && std::isfinite(r.volume);
+    if (finite || r.line < 0 || static_cast<std::size_t>(r.line) >= sourceLines.size())
+        return QuoteLine(r.date, r.open, r.high, r.low, r.close, r.volume);
+    // "inf" would read back as 0: a number beyond the float range keeps its text.
+    const auto fields = SplitFields(sourceLines[static_cast<std::size_t>(r.line)]);
+    std::string line = r.date;
+    for (std::size_t i = 1; i <= 5; ++i) {
+        line += ',';
+        if (i < fields.size()) line += fields[i];
+    }
+    return line;
+}
 
 std::string QuoteLine(const std::string& date, float open, float high, float low, float close, float volume) {
     std::string line = date;
@@ -46,6 +64,9 @@ void ReadQuotes(ProgramState& st, UiServices& ui, std::vector<std::string>& date
         st.Fout = true;
         return;
     }
+    // Sorting and removing duplicates may rewrite the file twice: the backup
+    // keeps the file as it was before this read.
+    const KeepFirstBackup keepOriginal;
     for (int attempt = 0; attempt < 2; ++attempt) {
         const std::vector<std::string> lines = readQuoteLines(st, ui, fileName);
         const long n = static_cast<long>(lines.size()) - 1;
@@ -120,11 +141,11 @@ bool RemoveDoubleLines(const ProgramState& st, UiServices& ui, const std::string
         }
     }
     const std::string path = st.QuotesS + fileName;
-    const std::string temp = path + "new";
-    if (!WriteFileToDisk(st, ui, temp, "Output", text)) return false;
-    if (!InstallReplacement(temp, path, BackupNameChange(path))) {
+    int error = 0;
+    if (!ReplaceFile(path, path + "new", BackupNameChange(path), text + "\r\n", error)) {
         ReportError(st, ui, ErrorReportText("MainBas.bas.RemoveDoubleLines", err::PathFileAccess,
-                                            "Path/File access error", {{"strPadEnBestand", path}}));
+                                            "Path/File access error (" + std::string(std::strerror(error)) + ")",
+                                            {{"strPadEnBestand", path}}));
         return false;
     }
     return true;
@@ -155,7 +176,12 @@ std::string CheckBestand(ProgramState& st, UiServices& ui, const std::string& pa
     const auto lines = SplitLines(text);
     const long n = static_cast<long>(lines.size()) - 1 - 2;
     if (n < 0) {
-        ui.showMessage(st.lang("No quotes present yet.", "Nog geen koersen aanwezig."));
+        // A folder under the file's name has been reported by the read; it is not an empty stock.
+        std::error_code ec;
+        const bool folderAsFile = !path.empty() && path.back() != '/' && std::filesystem::exists(path, ec) &&
+                                  !FileExists(path);
+        if (!folderAsFile)
+            ui.showMessage(st.lang("No quotes present yet.", "Nog geen koersen aanwezig."));
         st.Fout = true;
         return text;
     }
@@ -170,6 +196,7 @@ std::string CheckBestand(ProgramState& st, UiServices& ui, const std::string& pa
             return text;
         }
         QuoteRecord& r = records[static_cast<std::size_t>(i)];
+        r.line = i + 1;
         r.date = fields[0];
         std::replace(r.date.begin(), r.date.end(), '-', '/');
         r.open = fieldValue(fields[1]);
@@ -190,7 +217,7 @@ std::string CheckBestand(ProgramState& st, UiServices& ui, const std::string& pa
     std::string sorted = lines[0];
     for (const auto& r : records) {
         sorted += "\r\n";
-        sorted += QuoteLine(r.date, r.open, r.high, r.low, r.close, r.volume);
+        sorted += RecordLine(r, lines);
     }
     replaceAll(sorted, ", ", ",");
     if (!ReplaceFileOnDisk(st, ui, path, sorted)) return text;

@@ -7,6 +7,7 @@
 
 #include "core/shell/ProgramState.h"
 #include "core/shell/UiServices.h"
+#include "core/store/Dates.h"
 
 namespace chartelion {
 
@@ -30,6 +31,10 @@ bool RemoveDoubleLines(const ProgramState& st, UiServices& ui, const std::string
 
 // One data line as the program writes it: date,open,high,low,close,volume.
 std::string QuoteLine(const std::string& date, float open, float high, float low, float close, float volume);
+
+// A record as the program rewrites it: QuoteLine, except that a record with a
+// number beyond the float range keeps the number texts of its source line.
+std::string RecordLine(const QuoteRecord& r, const std::vector<std::string>& sourceLines);
 
 // Writes the shared series back into the quote file (header kept) and makes it
 // the current file. The old file is kept as backup until the new one is complete.
