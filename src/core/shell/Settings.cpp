@@ -1,24 +1,22 @@
 #include "core/shell/Settings.h"
-#include "core/shell/TextUtil.h"
 
 #include <algorithm>
 #include <charconv>
-#include <cctype>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
 #include <stdexcept>
+#include <type_traits>
 
 #include "core/shell/ErrorReport.h"
 #include "core/shell/NumberText.h"
+#include "core/shell/SettingsTable.h"
+#include "core/shell/TextUtil.h"
 #include "core/store/FileRoutines.h"
 
 namespace chartelion {
 
 namespace {
-
-constexpr std::int32_t kWhite = 16777215;
-constexpr std::int32_t kBlue = 16711680;
 
 // A value that must be a number and is not.
 struct ConversionError : std::runtime_error {
@@ -76,30 +74,124 @@ std::int32_t leadingInt32(const std::string& text) {
     return static_cast<std::int32_t>(std::clamp(v, -2147483648.0, 2147483647.0));
 }
 
-const char* flagText(bool b) { return b ? "True" : "False"; }
-
-// Type, name, code and file of the first stock-list line (fields may be empty).
-void firstStock(const ProgramState& st, UiServices& ui, std::string& fileName, std::string& stock) {
-    const auto lines = SplitLines(ReadFileFromDisk(st, ui, st.Pad + "StockList.clx"));
-    const auto fields = SplitFields(lines.front());
-    fileName = fields.size() > 3 ? fields[3] : std::string();
-    stock = fields.size() > 1 ? fields[1] : std::string();
+// The row's kind says how strictly the text must be a number; the member's type says its range.
+template <class T>
+T valueOfText(SettingKind kind, const std::string& text) {
+    if constexpr (std::is_same_v<T, std::int16_t>) {
+        return kind == SettingKind::WholeNumber ? strictInt16(text) : leadingInt16(text);
+    } else if constexpr (std::is_same_v<T, std::int32_t>) {
+        return kind == SettingKind::Colour ? strictInt32(text) : leadingInt32(text);
+    } else if constexpr (std::is_same_v<T, float>) {
+        return static_cast<float>(Val(text));
+    } else if constexpr (std::is_same_v<T, bool>) {
+        return strictFlag(text);
+    } else {
+        return text;
+    }
 }
 
-class Reader {
-public:
-    explicit Reader(const std::vector<std::string>& lines) : lines_(lines) {}
-    // The value of a key, or empty text when missing.
-    std::string get(const std::string& key) const {
-        std::string value;
-        int index = 0;
-        GetSettingValue(lines_, key, "=", value, index);
-        return value;
+template <class T>
+T corrected(const SettingCorrection& correction, T value) {
+    if constexpr (std::is_arithmetic_v<T> && !std::is_same_v<T, bool>) {
+        if (correction.rejects(static_cast<double>(value))) return static_cast<T>(correction.to);
     }
+    return value;
+}
 
-private:
-    const std::vector<std::string>& lines_;
+template <class T>
+std::string textOfValue(const T& value) {
+    if constexpr (std::is_same_v<T, float>) {
+        return FormatGeneral(value);
+    } else if constexpr (std::is_same_v<T, bool>) {
+        return value ? "True" : "False";
+    } else if constexpr (std::is_same_v<T, std::string>) {
+        return value;
+    } else {
+        return std::to_string(value);
+    }
+}
+
+// Converts the text (throwing where the kind demands a number), corrects it,
+// and only then fills the member and its second member.
+void storeValue(const SettingRow& row, ProgramState& st, const std::string& text,
+                const SettingCorrection& correction = {}) {
+    std::visit(
+        [&](auto member) {
+            using T = std::remove_cvref_t<decltype(st.*member)>;
+            const T value = corrected(correction, valueOfText<T>(row.kind, text));
+            st.*member = value;
+            if (const auto* second = std::get_if<decltype(member)>(&row.alsoFills); second && *second)
+                st.**second = value;
+        },
+        row.member);
+}
+
+std::string memberText(const SettingRow& row, const ProgramState& st) {
+    return std::visit([&](auto member) { return textOfValue(st.*member); }, row.member);
+}
+
+void correctBeforeWrite(const SettingRow& row, ProgramState& st) {
+    std::visit([&](auto member) { st.*member = corrected(row.writeCorrection, st.*member); }, row.member);
+}
+
+// What the file takes from the caller rather than from the members: the window
+// as it stands, the comparison list's selection and the period.
+struct WindowView {
+    const WindowGeometry& geometry;
+    int rsIndex;
+    const std::string& periodText;
 };
+
+std::string writtenText(const SettingRow& row, const ProgramState& st, const WindowView& view) {
+    switch (row.source) {
+        case WrittenFrom::ComparisonSelection: return std::to_string(view.rsIndex);
+        case WrittenFrom::PeriodText: return view.periodText;
+        case WrittenFrom::WindowLeft: return std::to_string(view.geometry.left);
+        case WrittenFrom::WindowTop: return std::to_string(view.geometry.top);
+        case WrittenFrom::WindowHeight: return std::to_string(view.geometry.height);
+        case WrittenFrom::WindowWidth: return std::to_string(view.geometry.width);
+        case WrittenFrom::Member: break;
+    }
+    return memberText(row, st);
+}
+
+// A new file writes its own value where the members were given another or kept theirs.
+std::string newFileText(const SettingRow& row, const ProgramState& st, const WindowView& view) {
+    if (row.onDefaults != MemberOnDefaults::TakesNewFile) return row.newFile.of(st);
+    return writtenText(row, st, view);
+}
+
+template <class ValueOfRow>
+std::string fileText(ValueOfRow valueOfRow) {
+    std::string text;
+    for (const SettingRow& row : SettingsRows()) {
+        if (!text.empty()) text += "\r\n";
+        text += row.key;
+        text += '=';
+        text += valueOfRow(row);
+    }
+    return text;
+}
+
+void readRow(const SettingRow& row, const std::vector<std::string>& lines, ProgramState& st) {
+    std::string value;
+    int lineIndex = 0;
+    // A file of one line without its CR LF gives "0" for every key, and that
+    // counts as a value; only an empty value takes the Missing column.
+    GetSettingValue(lines, row.key, "=", value, lineIndex);
+    if (value.empty()) value = row.missing.of(st);
+    storeValue(row, st, value, row.readCorrection);
+}
+
+void takeDefault(const SettingRow& row, ProgramState& st) {
+    switch (row.onDefaults) {
+        case MemberOnDefaults::Kept: return;
+        case MemberOnDefaults::TakesOwn: storeValue(row, st, row.ownDefault); return;
+        case MemberOnDefaults::TakesNewFile:
+            if (!row.newFile.givenByHooks()) storeValue(row, st, row.newFile.of(st));
+            return;
+    }
+}
 
 }  // namespace
 
@@ -108,7 +200,7 @@ bool GetSettingValue(const std::vector<std::string>& lines, const std::string& k
     value.clear();
     const long n = static_cast<long>(lines.size()) - 1;
     if (n <= 0) {
-        value = "0";
+        value.assign(1, '0');  // not = "0": GCC 12 then warns about an overlap that cannot happen
         return false;
     }
     if (n > 500) return false;
@@ -151,115 +243,14 @@ void ReadStartupSettings(ProgramState& st, UiServices& ui, SettingsHost& host, b
             return;
         }
         const auto lines = SplitLines(st.strSettings);
-        const Reader r(lines);
-        auto text = [&](const char* key, const std::string& missing) {
-            const std::string v = r.get(key);
-            return v.empty() ? missing : v;
-        };
-        auto int16Key = [&](const char* key, std::int16_t missing) {
-            const std::string v = r.get(key);
-            return v.empty() ? missing : leadingInt16(v);
-        };
-        auto strictInt16Key = [&](const char* key, std::int16_t missing) {
-            const std::string v = r.get(key);
-            return v.empty() ? missing : strictInt16(v);
-        };
-        auto flagKey = [&](const char* key, bool missing) {
-            const std::string v = r.get(key);
-            return v.empty() ? missing : strictFlag(v);
-        };
-        // Colours: a missing value or 0 gives the fallback colour.
-        auto colourKey = [&](const char* key, std::int32_t fallback) {
-            const std::string v = r.get(key);
-            const std::int32_t c = v.empty() ? 0 : strictInt32(v);
-            return c == 0 ? fallback : c;
-        };
-
-        positie = 20;
-        st.sTaal = text("Language", GetDefaultLanguage());
-        host.applyLanguageTexts();
-
-        positie = 30;
-        st.RS_i = int16Key("RS", 0);
-        st.FileNameQuotes = r.get("FileName");
-        st.Stock = r.get("Stock");
-        if (st.FileNameQuotes.empty() || st.Stock.empty()) firstStock(st, ui, st.FileNameQuotes, st.Stock);
-        st.FileNameQuotesSetting = st.FileNameQuotes;
-        st.StockSetting = st.Stock;
-        st.DataPeriod = int16Key("Period", 2);
-        st.DataPeriodSetting = st.DataPeriod;
-        st.AvgVolPeriod = int16Key("AvgVol", 21);
-        st.EvgPeriod1 = int16Key("EVG1", 13);
-        st.EvgPeriod2 = int16Key("EVG2", 150);
-        st.MACDperiod = int16Key("MACD", 12);
-        st.RSIperiod = int16Key("RSI", 14);
-        st.ADXperiod = int16Key("ADX", 13);
-        st.StochIndPeriod = int16Key("StochInd", 5);
-        st.WmRperiod = int16Key("WmR", 7);
-        {
-            const std::string v = r.get("BolB");
-            st.BolBandWidth = v.empty() ? 1.5f : static_cast<float>(Val(v));
-        }
-        st.CheckDataDefault = int16Key("CheckDataDefault", 1);
-
-        positie = 40;
-        st.MacdColors = flagKey("MacdColors", true);
-        st.bCandleSticks = flagKey("CandleSticks", true);
-        st.chkCalcOnLoad = int16Key("chkCalcOnLoad", 1);
-        st.chkHighLowType0 = int16Key("chkHighLowType0", 1);
-        st.chkHighLowType1 = int16Key("chkHighLowType1", 0);
-        st.chkHighLowType2 = int16Key("chkHighLowType2", 0);
-        st.chkHighLowType3 = int16Key("chkHighLowType3", 0);
-        st.cboHighLowType0 = int16Key("cboHighLowType0", 0);
-        st.cboHighLowType1 = int16Key("cboHighLowType1", 1);
-        st.cboHighLowType2 = int16Key("cboHighLowType2", 2);
-        st.cboHighLowType3 = int16Key("cboHighLowType3", 3);
-        st.optNrOfDays = int16Key("optNrOfDays", 1);
-        st.CheckDataSelect = int16Key("CheckDataSelect", 1);
-        if (st.CheckDataSelect > 1) st.CheckDataSelect = 1;
-        st.MoveSelected2Backup = int16Key("MoveSelected2Backup", 1);
-        st.MoveSelImport2Backup = int16Key("MoveSelImport2Backup", 1);
-        st.MoveAll2Backup = int16Key("MoveAll2Backup", 1);
-        st.chkAppendInsert = int16Key("chkAppendInsert", 1);
-
-        positie = 50;
-        {
-            const std::string l = r.get("WindowLeft"), t = r.get("WindowTop"), h = r.get("WindowHeight"),
-                              w = r.get("WindowWidth");
-            st.WindowLeft = std::max<std::int32_t>(0, l.empty() ? 100 : leadingInt32(l));
-            st.WindowTop = std::max<std::int32_t>(0, t.empty() ? 100 : leadingInt32(t));
-            st.WindowHeight = std::max<std::int32_t>(4000, h.empty() ? 9500 : leadingInt32(h));
-            st.WindowWidth = std::max<std::int32_t>(7000, w.empty() ? 13000 : leadingInt32(w));
-            if (host.windowIsNormal())
-                host.moveWindow({st.WindowLeft, st.WindowTop, st.WindowHeight, st.WindowWidth});
-        }
-
-        positie = 60;
-        st.bSelectStockTopMost = flagKey("SelectOnTop", true);
-        st.bOverwriteBackup = flagKey("OverwriteBackup", false);
-        st.sImportSettings = text("ImportSettings", kDefaultImportSettings);
-        st.sImportLabels = text("ImportLabels", st.isDutch() ? kDutchImportLabels : kEnglishImportLabels);
-        st.iMacdWidth = strictInt16Key("MACD Width", 1);
-        st.iVolWidth = strictInt16Key("Volume Width", 1);
-
-        positie = 70;
-        // Each background as soon as its colour is read: a bad value after it ends the read.
-        st.KleurPicQ = colourKey("Kleur koersgrafiek", kWhite);
-        host.graphBackgroundsChanged();
-        st.KleurPicI = colourKey("Kleur indicatorgrafiek", kWhite);
-        host.graphBackgroundsChanged();
-        st.KleurEVG1 = colourKey("Kleur korte EVG", 16742400);
-        st.KleurEVG2 = colourKey("Kleur lange EVG", 16711830);
-        {
-            const std::string v = r.get("Dikte EVG");
-            st.iEVGdikte = v.empty() ? 1 : strictInt16(v);
-            if (st.iEVGdikte < 1) st.iEVGdikte = 1;
-        }
-        st.KleurIlijn = colourKey("Kleur indicatorlijn", kBlue);
-        {
-            const std::string v = r.get("Dikte indicatorlijn");
-            st.iIlijn = v.empty() ? 1 : strictInt16(v);
-            if (st.iIlijn == 0) st.iIlijn = 1;
+        // A value that cannot be converted ends the read: the rows after it keep their members.
+        for (const ReadStage stage : {ReadStage::First, ReadStage::InOrder, ReadStage::Last}) {
+            for (const SettingRow& row : SettingsRows()) {
+                if (row.stage != stage) continue;
+                positie = row.progress;
+                readRow(row, lines, st);
+                if (row.hooks && row.hooks->afterRead) row.hooks->afterRead(st, ui, host);
+            }
         }
     } catch (const std::exception& e) {
         ReportError(st, ui,
@@ -272,145 +263,36 @@ void ReadStartupSettings(ProgramState& st, UiServices& ui, SettingsHost& host, b
 }
 
 void writeDefaultSettings(ProgramState& st, UiServices& ui, SettingsHost& host, bool write) {
-    firstStock(st, ui, st.FileNameQuotes, st.Stock);
-    st.FileNameQuotesSetting = st.FileNameQuotes;
-    st.StockSetting = st.Stock;
-    st.RS_i = 0;
-    // The file says Period=2 and EVG2=175 while the program starts with 12 and 150.
-    st.DataPeriod = st.DataPeriodSetting = 12;
-    st.AvgVolPeriod = 21;
-    st.EvgPeriod1 = 13;
-    st.EvgPeriod2 = 150;
-    st.MACDperiod = 12;
-    st.RSIperiod = 14;
-    st.ADXperiod = 13;
-    st.StochIndPeriod = 5;
-    st.WmRperiod = 7;
-    st.BolBandWidth = 1.5f;
-    st.CheckDataDefault = 1;
-    st.MacdColors = true;
-    st.bCandleSticks = true;
-    st.chkCalcOnLoad = 1;
-    st.chkHighLowType0 = 1;
-    st.chkHighLowType1 = st.chkHighLowType2 = st.chkHighLowType3 = 0;
-    st.cboHighLowType0 = 0;
-    st.cboHighLowType1 = 1;
-    st.cboHighLowType2 = 2;
-    st.cboHighLowType3 = 3;
-    st.optNrOfDays = 1;
-    st.CheckDataSelect = 1;
-    st.MoveSelected2Backup = st.MoveSelImport2Backup = st.MoveAll2Backup = st.chkAppendInsert = 1;
-    st.sImportSettings = kDefaultImportSettings;
-    st.sImportLabels = kDutchImportLabels;
-    st.iMacdWidth = st.iVolWidth = 2;
-    st.KleurPicQ = st.KleurPicI = kWhite;
-    st.KleurIlijn = kBlue;
-    st.KleurEVG1 = 16711830;
-    st.KleurEVG2 = kBlue;
-    st.iIlijn = 1;
-    st.iEVGdikte = 1;
-
-    WindowGeometry geometry;
-    if (st.bActivatingSettings) {
-        geometry = host.currentGeometry(st);
-    } else {
-        st.WindowLeft = 1000;
-        st.WindowTop = 150;
-        st.WindowHeight = 9500;
-        st.WindowWidth = 13000;
-        geometry = {st.WindowLeft, st.WindowTop, st.WindowHeight, st.WindowWidth};
-        host.moveWindow(geometry);
+    for (const SettingRow& row : SettingsRows()) {
+        // The settings window asks for defaults with the main window where it stands.
+        if (!(st.bActivatingSettings && row.showsWindow())) takeDefault(row, st);
+        if (row.hooks && row.hooks->onDefaults) row.hooks->onDefaults(st, ui, host);
     }
-    st.sTaal = GetDefaultLanguage();
+    const WindowGeometry geometry = st.bActivatingSettings
+                                        ? host.currentGeometry(st)
+                                        : WindowGeometry{st.WindowLeft, st.WindowTop, st.WindowHeight, st.WindowWidth};
     if (!write) return;
 
-    // The new file keeps SelectOnTop and OverwriteBackup at their first-start values.
-    ProgramState fileValues = st;
-    fileValues.EvgPeriod2 = 175;
-    fileValues.bSelectStockTopMost = false;
-    fileValues.bOverwriteBackup = true;
-    st.strSettings = SettingsText(fileValues, geometry, 0, "2");
+    const std::string periodText = std::to_string(st.DataPeriodSetting);
+    const WindowView view{geometry, st.RS_i, periodText};
+    st.strSettings = fileText([&](const SettingRow& row) { return newFileText(row, st, view); });
     WriteFileToDisk(st, ui, st.Pad + kSettingsFileName, "Output", st.strSettings);
 }
 
 void WriteSettings(ProgramState& st, UiServices& ui, SettingsHost& host) {
-    if (st.FileNameQuotesSetting.empty() || st.StockSetting.empty())
-        firstStock(st, ui, st.FileNameQuotesSetting, st.StockSetting);
-    if (st.DataPeriod == 0) st.DataPeriod = 6;
-    if (st.AvgVolPeriod < 1) st.AvgVolPeriod = 21;
-    if (st.EvgPeriod1 < 1) st.EvgPeriod1 = 13;
-    if (st.EvgPeriod2 < 2) st.EvgPeriod2 = 150;
-    if (st.MACDperiod < 2) st.MACDperiod = 12;
-    if (st.RSIperiod < 2) st.RSIperiod = 14;
-    if (st.ADXperiod < 2) st.ADXperiod = 13;
-    if (st.StochIndPeriod < 1) st.StochIndPeriod = 5;
-    if (st.WmRperiod < 1) st.WmRperiod = 7;
-    if (st.BolBandWidth < 1.0f) st.BolBandWidth = 1.5f;
-    if (st.CheckDataSelect > 1 || st.CheckDataSelect < 0) st.CheckDataSelect = 1;
+    for (const SettingRow& row : SettingsRows()) {
+        if (row.hooks && row.hooks->beforeWrite) row.hooks->beforeWrite(st, ui, host);
+        correctBeforeWrite(row, st);
+    }
     st.strSettings = SettingsText(st, host.currentGeometry(st), host.rsSelectionIndex(st),
                                   std::to_string(st.DataPeriodSetting));
     WriteFileToDisk(st, ui, st.Pad + kSettingsFileName, "Output", st.strSettings);
 }
 
-std::string SettingsText(const ProgramState& st, const WindowGeometry& g, int rsIndex, const std::string& periodText) {
-    std::string text;
-    auto add = [&text](const char* key, const std::string& value) {
-        if (!text.empty()) text += "\r\n";
-        text += key;
-        text += '=';
-        text += value;
-    };
-    auto num = [](long long v) { return std::to_string(v); };
-    add("RS", num(rsIndex));
-    add("FileName", st.FileNameQuotesSetting);
-    add("Stock", st.StockSetting);
-    add("Period", periodText);
-    add("AvgVol", num(st.AvgVolPeriod));
-    add("EVG1", num(st.EvgPeriod1));
-    add("EVG2", num(st.EvgPeriod2));
-    add("MACD", num(st.MACDperiod));
-    add("RSI", num(st.RSIperiod));
-    add("ADX", num(st.ADXperiod));
-    add("StochInd", num(st.StochIndPeriod));
-    add("WmR", num(st.WmRperiod));
-    add("BolB", FormatGeneral(st.BolBandWidth));
-    add("CheckDataDefault", num(st.CheckDataDefault));
-    add("MacdColors", flagText(st.MacdColors));
-    add("CandleSticks", flagText(st.bCandleSticks));
-    add("chkCalcOnLoad", num(st.chkCalcOnLoad));
-    add("chkHighLowType0", num(st.chkHighLowType0));
-    add("chkHighLowType1", num(st.chkHighLowType1));
-    add("chkHighLowType2", num(st.chkHighLowType2));
-    add("chkHighLowType3", num(st.chkHighLowType3));
-    add("cboHighLowType0", num(st.cboHighLowType0));
-    add("cboHighLowType1", num(st.cboHighLowType1));
-    add("cboHighLowType2", num(st.cboHighLowType2));
-    add("cboHighLowType3", num(st.cboHighLowType3));
-    add("optNrOfDays", num(st.optNrOfDays));
-    add("CheckDataSelect", num(st.CheckDataSelect));
-    add("MoveSelected2Backup", num(st.MoveSelected2Backup));
-    add("MoveSelImport2Backup", num(st.MoveSelImport2Backup));
-    add("MoveAll2Backup", num(st.MoveAll2Backup));
-    add("chkAppendInsert", num(st.chkAppendInsert));
-    add("WindowLeft", num(g.left));
-    add("WindowTop", num(g.top));
-    add("WindowHeight", num(g.height));
-    add("WindowWidth", num(g.width));
-    add("Language", st.sTaal);
-    add("SelectOnTop", flagText(st.bSelectStockTopMost));
-    add("OverwriteBackup", flagText(st.bOverwriteBackup));
-    add("ImportSettings", st.sImportSettings);
-    add("ImportLabels", st.sImportLabels);
-    add("MACD Width", num(st.iMacdWidth));
-    add("Volume Width", num(st.iVolWidth));
-    add("Kleur koersgrafiek", num(st.KleurPicQ));
-    add("Kleur indicatorgrafiek", num(st.KleurPicI));
-    add("Kleur indicatorlijn", num(st.KleurIlijn));
-    add("Kleur korte EVG", num(st.KleurEVG1));
-    add("Kleur lange EVG", num(st.KleurEVG2));
-    add("Dikte indicatorlijn", num(st.iIlijn));
-    add("Dikte EVG", num(st.iEVGdikte));
-    return text;
+std::string SettingsText(const ProgramState& st, const WindowGeometry& geometry, int rsIndex,
+                         const std::string& periodText) {
+    const WindowView view{geometry, rsIndex, periodText};
+    return fileText([&](const SettingRow& row) { return writtenText(row, st, view); });
 }
 
 }  // namespace chartelion

@@ -1,6 +1,7 @@
 #pragma once
 // The settings file Chartelion.ini: one "key=value" line per setting, 49 keys
-// in a fixed order.
+// in a fixed order. The keys, their members, defaults and corrections are the
+// rows of core/shell/SettingsTable; the routines here loop over them.
 
 #include <cstdint>
 #include <string>
