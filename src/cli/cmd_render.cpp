@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "cli/CliCommon.h"
+#include "core/shell/Settings.h"
 #include "core/store/StockList.h"
 #include "gui/charting/RenderPicture.h"
 
@@ -15,6 +16,8 @@ namespace {
 const char* kRenderUsage =
     "usage: chartelion-cli render --data DIR [--stock NAME] [--months M] [--end N] [--indicator K]\n"
     "                             [--width PX] [--height PX] --out FILE.png\n";
+
+constexpr int kMaxPictureSidePx = kMaxWindowTwips / 15;
 
 bool intOption(const Options& o, const char* name, int& value) {
     return !o.has(name) || ParseInt(o.value(name), name, value);
@@ -34,8 +37,10 @@ int cmdRender(const Args& args) {
         !intOption(o, "--width", widthPx) || !intOption(o, "--height", heightPx))
         return 2;
     if (indicator < 0 || indicator > 10 || (o.has("--months") && (months < 1 || months > 32767)) ||
-        (o.has("--width") && widthPx < 1) || (o.has("--height") && heightPx < 1)) {
-        std::fprintf(stderr, "%sindicator 0 to 10, months from 1, sizes from 1 pixel\n", kRenderUsage);
+        (o.has("--width") && (widthPx < 1 || widthPx > kMaxPictureSidePx)) ||
+        (o.has("--height") && (heightPx < 1 || heightPx > kMaxPictureSidePx))) {
+        std::fprintf(stderr, "%sindicator 0 to 10, months from 1, sizes from 1 to %d pixels\n", kRenderUsage,
+                     kMaxPictureSidePx);
         return 2;
     }
 

@@ -72,3 +72,14 @@ TEST(CliRender, WritesAPictureOfTheStartUpStock) {
     EXPECT_EQ(RunCli("render --data " + q(data.path()) + " --indicator 11 --out " + q(out)).exitCode, 2);
     EXPECT_FALSE(std::filesystem::exists(data.path() + "/Chartelion.ini")) << "settings are not written";
 }
+
+TEST(CliRender, RefusesPicturesLargerThanTheBound) {
+    SampleDataCopy data;
+    const std::string out = data.docs() + "/chart.png";
+    for (const char* size : {"--width 100000 --height 600", "--width 800 --height 16385"}) {
+        const CliResult r = RunCli("render --data " + q(data.path()) + " " + size + " --out " + q(out));
+        EXPECT_EQ(r.exitCode, 2) << size;
+        EXPECT_NE(r.err.find("16384 pixels"), std::string::npos) << r.err;
+        EXPECT_FALSE(std::filesystem::exists(out));
+    }
+}

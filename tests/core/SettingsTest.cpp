@@ -184,3 +184,13 @@ TEST(Settings, LanguageFollowsTheLocale) {
         {"en_US.UTF-8", "English"},    {"de_DE", "English"},    {"", "English"}};
     for (const auto& [locale, language] : cases) EXPECT_EQ(LanguageForLocale(locale), language) << locale;
 }
+
+TEST(Settings, WindowSizesHaveAnUpperBound) {
+    TempDataFolder f;
+    f.write("StockList.clx", "Index,First,FST,First.prn\r\n");
+    f.write("Chartelion.ini", "WindowHeight=99999999999\r\nWindowWidth=300000\r\n");
+    GeometryHost host;
+    ReadStartupSettings(f.st, f.ui, host);
+    EXPECT_EQ(f.st.WindowHeight, kMaxWindowTwips);
+    EXPECT_EQ(f.st.WindowWidth, kMaxWindowTwips);
+}

@@ -93,7 +93,8 @@ T valueOfText(SettingKind kind, const std::string& text) {
 template <class T>
 T corrected(const SettingCorrection& correction, T value) {
     if constexpr (std::is_arithmetic_v<T> && !std::is_same_v<T, bool>) {
-        if (correction.rejects(static_cast<double>(value))) return static_cast<T>(correction.to);
+        if (correction.rejects(static_cast<double>(value)))
+            return static_cast<T>(correction.corrected(static_cast<double>(value)));
     }
     return value;
 }

@@ -12,6 +12,11 @@
 
 namespace chartelion {
 
+// The largest window or picture side the program draws, in twips (16 384
+// pixels): a larger one in the settings or on a command line would ask for
+// an image of gigabytes.
+constexpr std::int32_t kMaxWindowTwips = 16384 * 15;
+
 inline constexpr const char* kSettingsFileName = "Chartelion.ini";
 inline constexpr const char* kDefaultImportSettings = "0,1,2,3,4,5,6,7,8,0,0,False,0,,0,0";
 inline constexpr const char* kDutchImportLabels =

@@ -89,6 +89,7 @@ constexpr auto below = SettingCorrection::below;
 constexpr auto above = SettingCorrection::above;
 constexpr auto outside = SettingCorrection::outside;
 constexpr auto zeroGives = SettingCorrection::zeroGives;
+constexpr auto within = SettingCorrection::within;
 
 // Columns: key, member, kind, new file, missing, progress marker, then the rarer ones by name.
 constexpr SettingRow kRows[] = {
@@ -142,10 +143,10 @@ constexpr SettingRow kRows[] = {
         .readFix(below(0, 0))
         .writtenFrom(WrittenFrom::WindowTop),
     SettingRow{"WindowHeight", &PS::WindowHeight, Number, "9500", "9500", 50}
-        .readFix(below(4000, 4000))
+        .readFix(within(4000, kMaxWindowTwips))
         .writtenFrom(WrittenFrom::WindowHeight),
     SettingRow{"WindowWidth", &PS::WindowWidth, Number, "13000", "13000", 50}
-        .readFix(below(7000, 7000))
+        .readFix(within(7000, kMaxWindowTwips))
         .writtenFrom(WrittenFrom::WindowWidth)
         .withHooks(kPlaceWindow),
     SettingRow{"Language", &PS::sTaal, Text, defaultLanguage, defaultLanguage, 20}.readFirst().withHooks(

@@ -48,7 +48,7 @@ inline constexpr SettingDefault kGivenByHooks{};
 
 // A value the program does not accept, and what it becomes instead.
 struct SettingCorrection {
-    enum class When { Never, Below, Above, Outside, Zero };
+    enum class When { Never, Below, Above, Outside, Zero, Within };
     When when = When::Never;
     double low = 0.0, high = 0.0, to = 0.0;
 
@@ -58,16 +58,24 @@ struct SettingCorrection {
         return {When::Outside, low, high, to};
     }
     static constexpr SettingCorrection zeroGives(double to) { return {When::Zero, 0.0, 0.0, to}; }
+    // A value outside [low, high] becomes the nearer bound.
+    static constexpr SettingCorrection within(double low, double high) { return {When::Within, low, high, 0.0}; }
 
     bool rejects(double value) const {
         switch (when) {
             case When::Below: return value < low;
             case When::Above: return value > high;
-            case When::Outside: return value < low || value > high;
+            case When::Outside:
+            case When::Within: return value < low || value > high;
             case When::Zero: return value == 0.0;
             case When::Never: break;
         }
         return false;
+    }
+    double corrected(double value) const {
+        if (!rejects(value)) return value;
+        if (when == When::Within) return value < low ? low : high;
+        return to;
     }
 };
 
