@@ -7,7 +7,7 @@
 #include <optional>
 #include <unordered_set>
 
-#include "core/gainers/PortfolioHoldings.h"
+#include "core/portfolio/Portfolio.h"
 #include "core/shell/Catalog.h"
 #include "core/shell/CatalogLines.h"
 #include "core/shell/ErrorReport.h"
@@ -156,14 +156,14 @@ std::vector<std::string> AssembleValidStockTypeStrings(const ProgramState& st, U
     if (all) {
         candidates = std::move(stockList);
     } else {
-        std::vector<PortfolioHolding> portfolio;
+        std::vector<PortfolioEntry> portfolio;
         bool portfolioRead = false;
         for (const auto& filter : filters) {
             // A list that shows nothing (its stored index lies beyond the
             // types) selects no stocks.
             if (!filter.ticked || filter.type.empty()) continue;
             if (filter.type == kPortfolioStocks) {
-                if (!portfolioRead) portfolio = ReadPortfolioHoldings(st, ui);
+                if (!portfolioRead) portfolio = ReadPortfolio(st, ui);
                 portfolioRead = true;
                 for (const auto& h : portfolio)
                     candidates.push_back(std::string(kPortfolioCandidateType) + "," + h.name + "," +
