@@ -29,12 +29,12 @@ TEST(SettingsWindow, StartupStockIsFoundByItsNameField) {
     EXPECT_EQ(StartupStockIndex(lines, "Alp"), 0);  // no such stock: the first line
 
     Folder f;
-    const StartupStock found = ChooseStartupStock(f.st, f.ui, "Shares,Alpha,A,a.prn");
+    const StartupFund found = ChooseStartupStock(f.st, f.ui, "Shares,Alpha,A,a.prn");
     EXPECT_TRUE(found.fileFound);
     EXPECT_EQ(found.name, "Alpha");
     EXPECT_FALSE(found.periods.empty());
     EXPECT_EQ(found.selectedPeriod, static_cast<int>(found.periods.size()) - 1);  // fewer than 12 entries
-    const StartupStock missing = ChooseStartupStock(f.st, f.ui, "Shares,Gone,G,gone.prn");
+    const StartupFund missing = ChooseStartupStock(f.st, f.ui, "Shares,Gone,G,gone.prn");
     EXPECT_FALSE(missing.fileFound);
     EXPECT_TRUE(missing.periods.empty());
     EXPECT_FALSE(ChooseStartupStock(f.st, f.ui, "Shares,Up,U,../StockList.clx").fileFound);
@@ -82,7 +82,7 @@ TEST(SettingsWindow, SetRefusesPeriodsThatDoNotFit) {
         SettingsValues v = GetSettings(f.st);
         v.boxes[c.box] = c.text;
         v.boxes[WmR] = "9";
-        const StartupStock startup = ChooseStartupStock(f.st, f.ui, "Shares,Alpha,A,a.prn");
+        const StartupFund startup = ChooseStartupStock(f.st, f.ui, "Shares,Alpha,A,a.prn");
         const bool stored = SaveNewSettings(f.st, f.ui, f.host, f.texts, v, startup, 0);
         EXPECT_EQ(stored, c.message.empty());
         EXPECT_EQ(f.ui.messages, c.message.empty() ? std::vector<std::string>{} : std::vector{c.message});

@@ -61,8 +61,8 @@ SettingsValues GetSettings(const ProgramState& st) {
     return v;
 }
 
-StartupStock ChooseStartupStock(const ProgramState& st, UiServices& /*ui*/, const std::string& stockListLine) {
-    StartupStock s;
+StartupFund ChooseStartupStock(const ProgramState& st, UiServices& /*ui*/, const std::string& stockListLine) {
+    StartupFund s;
     const auto fields = SplitFields(stockListLine);
     if (fields.size() > 1) s.name = fields[1];
     std::size_t at = 0;
@@ -113,7 +113,7 @@ void ColorDefaults(ProgramState& st) {
 }
 
 bool SaveNewSettings(ProgramState& st, UiServices& ui, SettingsHost& host, const Catalog& texts,
-                     const SettingsValues& values, const StartupStock& startup, int periodIndex) {
+                     const SettingsValues& values, const StartupFund& startup, int periodIndex) {
     // Every average needs at least one day, and a period must fit the members.
     for (std::size_t i = 0; i < BollingerBand; ++i) {
         const std::string& box = values.boxes[i];

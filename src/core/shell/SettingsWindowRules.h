@@ -43,7 +43,7 @@ struct SettingsValues {
 SettingsValues GetSettings(const ProgramState& st);
 
 // The start-up stock chosen in the list, and the periods its data covers.
-struct StartupStock {
+struct StartupFund {
     std::string name, fileName;
     bool fileFound = false;
     std::vector<std::string> periods;  // Windows-1252 texts
@@ -52,7 +52,7 @@ struct StartupStock {
 // For a stock-list line: name (field 1), quote file (everything after the
 // third ","), whether the file is there, and its period list with entry 11
 // (or the last one) selected.
-StartupStock ChooseStartupStock(const ProgramState& st, UiServices& ui, const std::string& stockListLine);
+StartupFund ChooseStartupStock(const ProgramState& st, UiServices& ui, const std::string& stockListLine);
 // The list entry of the stock shown: the first line whose name field equals it
 // (without regard to case); 0 when none does.
 int StartupStockIndex(const std::vector<std::string>& stockListLines, const std::string& stockName);
@@ -69,6 +69,6 @@ void ColorDefaults(ProgramState& st);
 // filled), then stores everything and writes the settings file. Nothing is
 // stored when a start-up stock without its quote file is chosen.
 bool SaveNewSettings(ProgramState& st, UiServices& ui, SettingsHost& host, const Catalog& texts,
-                     const SettingsValues& values, const StartupStock& startup, int periodIndex);
+                     const SettingsValues& values, const StartupFund& startup, int periodIndex);
 
 }  // namespace chartelion
