@@ -150,6 +150,14 @@ int frmMainChartelion::calcDataPeriod(QComboBox* destin) {
     return chartelion::calcDataPeriod(destin->currentIndex(), destin->count());
 }
 
+void frmMainChartelion::ShowDataPeriodSetting() {
+    FillDataPeriodCBO(ConvertDataPeriod2Index(st_.DataPeriod), cboDataPeriod);
+    // A stock with less data than the period shows all it has ("Max.").
+    st_.DataPeriod = static_cast<std::int16_t>(calcDataPeriod(cboDataPeriod));
+    st_.Bollinger = false;
+    ResetMainChartelionWindow(selectedIndicator());
+}
+
 void frmMainChartelion::cboDataPeriod_Click() {
     if (cboDataPeriod->currentIndex() != ConvertDataPeriod2Index(st_.DataPeriod)) {
         cmdActivateTimeSetting->setEnabled(true);

@@ -4,8 +4,10 @@
 #include "gui/gainers/GainersMenus.h"
 #include "gui/import/ImportMenus.h"
 #include "gui/portfolio/PortfolioMenus.h"
+#include "gui/settings/SettingsMenus.h"
 #include "gui/shell/frmMainChartelion.h"
 #include "gui/signals/SignalsMenus.h"
+#include "gui/stocklist/StockListMenus.h"
 
 namespace chartelion::gui {
 
@@ -15,6 +17,8 @@ void InstallWindowMenus(frmMainChartelion& main) {
     InstallPortfolioMenus(main);
     InstallGainersMenus(main);
     InstallSignalsMenus(main);
+    InstallStockListMenus(main);
+    InstallSettingsMenus(main);
 }
 
 }  // namespace chartelion::gui

@@ -73,6 +73,9 @@ public:
     // The period list `destin` (this window's or another's) for the loaded stock.
     void FillDataPeriodCBO(int index, QComboBox* destin);
     int calcDataPeriod(QComboBox* destin);
+    // A new DataPeriod from the settings window: the period list shows it and
+    // the graphs are drawn again for it, with the selected indicator.
+    void ShowDataPeriodSetting();
     void MakeQuotesGraph();
     void optIndicator_Click(int index);
     void cboDataPeriod_Click();

@@ -1,0 +1,421 @@
+#include "core/stocklist/StockListEdit.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <system_error>
+
+#include "core/shell/CatalogLines.h"
+#include "core/shell/ErrorReport.h"
+#include "core/shell/NumberText.h"
+#include "core/shell/TextUtil.h"
+#include "core/store/Dates.h"
+#include "core/store/FileRoutines.h"
+#include "core/store/StockList.h"
+
+namespace chartelion {
+
+namespace fs = std::filesystem;
+namespace add = txt::addStock2List;
+namespace edit = txt::editStockList;
+
+namespace {
+
+const std::string kCrLf = "\r\n";
+const std::string kStockListName = "StockList.clx";
+
+bool hasComma(const std::string& s) { return s.find(',') != std::string::npos; }
+
+std::string withoutFinalCrLf(std::string text) {
+    if (text.size() >= 2 && text.compare(text.size() - 2, 2, kCrLf) == 0) text.erase(text.size() - 2);
+    return text;
+}
+
+std::string commasToPoints(std::string s) {
+    std::replace(s.begin(), s.end(), ',', '.');
+    return s;
+}
+
+std::string joinFields(const std::vector<std::string>& fields) {
+    std::string out;
+    for (std::size_t i = 0; i < fields.size(); ++i) out += (i ? "," : "") + fields[i];
+    return out;
+}
+
+std::string linesText(const std::vector<std::string>& lines) {
+    std::string out;
+    for (const auto& line : lines) out += line + kCrLf;
+    return out;
+}
+
+// The spelling of an existing file of the folder whose name equals `name`
+// without regard to case; empty when there is none.
+std::string existingSpelling(const std::string& folder, const std::string& name) {
+    std::error_code ec;
+    if (FileExists(folder + name)) return name;
+    const std::string lower = LowerCase(name);
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string entry = it->path().filename().string();
+        if (LowerCase(entry) == lower && it->is_regular_file(ec)) return entry;
+    }
+    return {};
+}
+
+bool isReadOnly(const std::string& path) {
+    std::error_code ec;
+    const auto perms = fs::status(path, ec).permissions();
+    return !ec && (perms & fs::perms::owner_write) == fs::perms::none;
+}
+
+// The name of the stock whose stock-list line names `fileName` (without
+// regard to case); empty when none does.
+std::string stockNamingFile(const ProgramState& st, UiServices& ui, const std::string& fileName) {
+    for (const auto& line : ReadStockListLines(st, ui)) {
+        const auto fields = SplitFields(line);
+        if (fields.size() > 3 && LowerCase(fields[3]) == LowerCase(fileName)) return fields[1];
+    }
+    return {};
+}
+
+int countOf(const std::vector<std::string>& lines, const std::string& line) {
+    return static_cast<int>(std::count(lines.begin(), lines.end(), line));
+}
+
+void reportWriteFailure(const ProgramState& st, UiServices& ui, const std::string& procedure,
+                        const std::string& path, const std::string& step) {
+    ReportRoutineError(st, ui, procedure, err::PathFileAccess, "Path/File access error",
+                       {{"FileName", path}, {"Step", step}});
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- adding
+
+bool GetStockListInfo(const ProgramState& /*st*/, UiServices& ui, const Catalog& texts, const NewStockInput& in,
+                      NewStock& out) {
+    out = {in.name, in.code, in.fileName, in.chosenCategory.empty() ? in.newCategory : in.chosenCategory};
+    if (out.code.empty() || out.fileName.empty() || out.category.empty()) {
+        ui.showMessage(texts.line(add::msgFillRequired));
+        return false;
+    }
+    // A comma anywhere shifts the fields of the stock-list line.
+    if (hasComma(out.name) || hasComma(out.code) || hasComma(out.fileName) || hasComma(out.category)) {
+        ui.showMessage(texts.line(add::msgNoComma));
+        return false;
+    }
+    if (out.name.size() > kMaxStockNameLength) {
+        ui.showMessage(texts.line(add::msgMax25Characters));
+        return false;
+    }
+    if (!IsSafeFileName(out.fileName)) {
+        ui.showMessage(texts.line(add::msgChooseOtherName));
+        return false;
+    }
+    return true;
+}
+
+bool CheckFileExistence(const ProgramState& st, UiServices& ui, const Catalog& texts, std::string& fileName) {
+    const std::string existing = existingSpelling(st.QuotesS, fileName);
+    if (existing.empty()) return true;
+    // Overwriting a file that another stock still uses would lose its quotes.
+    const std::string owner = stockNamingFile(st, ui, existing);
+    if (!owner.empty()) {
+        ui.showMessage(texts.line(add::msgChooseOtherName) + " (" + owner + ")");
+        return false;
+    }
+    if (!ui.askYesNo(texts.line(add::msgFileExists))) {
+        ui.showMessage(texts.line(add::msgChooseOtherName));
+        return false;
+    }
+    const std::string path = st.QuotesS + existing;
+    if (isReadOnly(path)) {
+        if (!ui.askYesNo(texts.line(add::msgFileReadOnly))) return false;
+        std::error_code ec;
+        fs::permissions(path, fs::perms::owner_write, fs::perm_options::add, ec);
+        if (ec) {
+            reportWriteFailure(st, ui, "frmAddStock2List.CheckFileExistence", path, "Attrib");
+            return false;
+        }
+    }
+    fileName = existing;
+    return true;
+}
+
+bool CheckForDoubleCode(const ProgramState& st, UiServices& ui, const Catalog& texts, const std::string& code) {
+    const std::string lower = LowerCase(code);
+    for (const auto& line : ReadStockListLines(st, ui)) {
+        const auto fields = SplitFields(line);
+        if (fields.size() > 2 && LowerCase(fields[2]) == lower) {
+            ui.showMessage(texts.line(add::msgCodePresent) + fields[1]);
+            return false;
+        }
+    }
+    return true;
+}
+
+bool AppendStockList_And_CreateFile(ProgramState& st, UiServices& ui, const NewStock& stock) {
+    const std::string procedure = "frmAddStock2List.AppendStockList_And_CreateFile";
+    const std::string quotePath = st.QuotesS + stock.fileName;
+    const bool quoteFileIsNew = !FileExists(quotePath);
+    if (!ReplaceFileOnDisk(st, ui, quotePath, stock.name + "," + stock.code)) return false;
+
+    const std::string listPath = st.Pad + kStockListName;
+    std::string list;
+    if (FileExists(listPath) && !ReadRawFile(listPath, list)) {
+        reportWriteFailure(st, ui, procedure, listPath, "Read");
+        std::error_code ec;
+        if (quoteFileIsNew) fs::remove(quotePath, ec);
+        return false;
+    }
+    // NormaliseLineEnds ends a last line without CR LF, so the new line stays a line of its own.
+    list = NormaliseLineEnds(std::move(list));
+    list += stock.category + "," + stock.name + "," + stock.code + "," + stock.fileName;
+    if (!ReplaceFileOnDisk(st, ui, listPath, list)) {
+        std::error_code ec;
+        if (quoteFileIsNew) fs::remove(quotePath, ec);
+        return false;
+    }
+    return true;
+}
+
+bool AddStockToList(ProgramState& st, UiServices& ui, const Catalog& texts, const NewStockInput& in) {
+    NewStock stock;
+    if (!GetStockListInfo(st, ui, texts, in, stock)) return false;
+    if (!CheckFileExistence(st, ui, texts, stock.fileName)) return false;
+    if (!CheckForDoubleCode(st, ui, texts, stock.code)) return false;
+    if (!AppendStockList_And_CreateFile(st, ui, stock)) return false;
+    GetStockTypes(st, ui);
+    ui.showMessage(texts.line(add::msgDone));
+    return true;
+}
+
+// ---------------------------------------------------------------- editing
+
+std::vector<std::string> FillComboBox(const ProgramState& st, UiServices& ui, const std::string& fileName) {
+    const std::string text = ReadFileFromDisk(st, ui, st.Pad + fileName);
+    if (text.empty()) return {};
+    std::vector<std::string> lines = SplitLines(text);
+    lines.pop_back();
+    return lines;
+}
+
+std::vector<std::string> FillQuotesList(const ProgramState& st, UiServices& ui, const std::string& quoteFileName) {
+    if (!IsSafeFileName(quoteFileName)) return {};
+    return FillComboBox(st, ui, "Quotes/" + quoteFileName);
+}
+
+int SearchStockList(UiServices& ui, const Catalog& texts, const std::vector<std::string>& entries,
+                    const std::string& text, int& searchPosition) {
+    if (text.empty()) ui.showMessage(texts.line(edit::msgTypeSearchText));
+    const std::string lower = LowerCase(text);
+    for (;;) {
+        for (int i = std::max(searchPosition, 0); i < static_cast<int>(entries.size()); ++i) {
+            if (LowerCase(entries[static_cast<std::size_t>(i)]).find(lower) != std::string::npos) {
+                searchPosition = i + 1;
+                return i;
+            }
+        }
+        if (searchPosition == 0) break;
+        searchPosition = 0;
+    }
+    ui.showMessage(texts.line(edit::msgSearchNotFound));
+    return -1;
+}
+
+namespace {
+
+std::string lineDate(const std::string& line) { return SortDate(SplitFields(line)[0], MM_DD_YY); }
+
+// The date box against the other quote lines: valid, not there yet, and
+// between the neighbours of the line it replaces.
+bool dateFits(const ProgramState& st, UiServices& ui, const std::vector<std::string>& lines, int selected,
+              const std::string& date) {
+    if (!IsQuoteFileDate(date)) {
+        ui.showMessage(st.lang("Please type a valid date (mm/dd/yy).", "Typ a.u.b. een geldige datum (mm/dd/jj)."));
+        return false;
+    }
+    const std::string sortDate = SortDate(date, MM_DD_YY);
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+        if (static_cast<int>(i) != selected && lineDate(lines[i]) == sortDate) {
+            ui.showMessage(st.lang("The file already holds a quote of this date.",
+                                   "Het bestand bevat al een koers van deze datum."));
+            return false;
+        }
+    }
+    const auto at = static_cast<std::size_t>(selected);
+    const std::string before = at > 1 ? lineDate(lines[at - 1]) : std::string{};
+    const std::string after = at + 1 < lines.size() ? lineDate(lines[at + 1]) : std::string{};
+    if ((!before.empty() && sortDate < before) || (!after.empty() && sortDate > after)) {
+        ui.showMessage(st.lang("The date must lie between the dates of the quotes before and after it.",
+                               "De datum moet tussen de data van de koersen ervoor en erna liggen."));
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+QuoteLineCheck CheckQuoteLine(const ProgramState& st, UiServices& ui, const Catalog& texts,
+                              const std::vector<std::string>& lines, int selected, const QuoteBoxes& boxes,
+                              bool isDelete) {
+    QuoteLineCheck check;
+    if (selected <= 0 || selected >= static_cast<int>(lines.size())) {
+        // Changing or deleting the header would make the oldest quote the header.
+        ui.showMessage(st.lang("The first line is the header of the file, not a quote.",
+                               "De eerste regel is de kop van het bestand, geen koers."));
+        return check;
+    }
+    if (!isDelete) {
+        for (std::size_t i = 0; i < boxes.size(); ++i) {
+            if (boxes[i].empty()) {
+                ui.showMessage(texts.line(edit::msgFillAllFields));
+                check.focusBox = static_cast<int>(i);
+                return check;
+            }
+        }
+    }
+    QuoteBoxes cleaned;
+    for (std::size_t i = 0; i < boxes.size(); ++i) cleaned[i] = commasToPoints(boxes[i]);
+    // The decimal comma is read as a point, so that 12,5 is checked as 12.5.
+    auto value = [&cleaned](std::size_t i) { return static_cast<float>(Val(cleaned[i])); };
+    const float open = value(1), high = value(2), low = value(3), close = value(4);
+    if (open < low || high < low || close < low) {
+        ui.showMessage(texts.line(edit::msgLowNotLowest));
+        check.focusBox = 3;
+        return check;
+    }
+    if (open > high || low > high || close > high) {
+        ui.showMessage(texts.line(edit::msgHighNotHighest));
+        check.focusBox = 2;
+        return check;
+    }
+    if (!isDelete && !dateFits(st, ui, lines, selected, cleaned[0])) {
+        check.focusBox = 0;
+        return check;
+    }
+    check.newLine = joinFields({cleaned.begin(), cleaned.end()});
+    check.ok = true;
+    return check;
+}
+
+namespace {
+
+// ChangeFileSorted reports its own failures but returns nothing: the file as
+// it is afterwards tells whether the change arrived.
+bool changeArrived(const std::vector<std::string>& before, const std::vector<std::string>& after,
+                   const std::string& oldLine, const std::string& newLine, bool isDelete) {
+    const int expectedOld = countOf(before, oldLine) - 1 + (!isDelete && newLine == oldLine ? 1 : 0);
+    if (countOf(before, oldLine) == 0 || countOf(after, oldLine) != expectedOld) return false;
+    return isDelete || countOf(after, newLine) >= 1;
+}
+
+bool changeListFile(ProgramState& st, UiServices& ui, const std::string& fileName, const std::string& oldLine,
+                    const std::string& newLine, bool isDelete, const std::string& procedure) {
+    std::string raw;
+    ReadRawFile(st.Pad + fileName, raw);
+    std::vector<std::string> before = SplitLines(NormaliseLineEnds(raw));
+    ChangeFileSorted(st, ui, isDelete ? std::string{} : newLine, oldLine, fileName,
+                     isDelete ? ChangeMode::Delete : ChangeMode::Replace);
+    ReadRawFile(st.Pad + fileName, raw);
+    if (changeArrived(before, SplitLines(NormaliseLineEnds(raw)), oldLine, newLine, isDelete)) return true;
+    reportWriteFailure(st, ui, procedure, st.Pad + fileName, "ChangeFileSorted");
+    return false;
+}
+
+}  // namespace
+
+bool ChangeQuoteLine(ProgramState& st, UiServices& ui, const Catalog& texts, const std::string& quoteFileName,
+                     const std::vector<std::string>& lines, int selected, const QuoteBoxes& boxes, bool isDelete,
+                     int& focusBox) {
+    focusBox = -1;
+    if (!ui.askYesNo(texts.line(isDelete ? edit::msgDelete : edit::msgSaveChanges))) return false;
+    const QuoteLineCheck check = CheckQuoteLine(st, ui, texts, lines, selected, boxes, isDelete);
+    focusBox = check.focusBox;
+    if (!check.ok || !IsSafeFileName(quoteFileName)) return false;
+    if (!changeListFile(st, ui, "Quotes/" + quoteFileName, lines[static_cast<std::size_t>(selected)], check.newLine,
+                        isDelete, "frmEditStockList.cmdChangeCancel_Click"))
+        return false;
+    ui.showMessage(texts.line(edit::msgDone));
+    return true;
+}
+
+bool ChangeHeaderQuoteFile(const ProgramState& st, UiServices& ui, const std::string& quoteFileName,
+                           const std::string& name, const std::string& code) {
+    if (!IsSafeFileName(quoteFileName)) return true;
+    const std::string path = st.QuotesS + quoteFileName;
+    const std::string text = ReadFileFromDisk(st, ui, path);
+    if (text.empty()) return true;
+    std::vector<std::string> lines = SplitLines(text);
+    lines.pop_back();
+    lines[0] = name + "," + code;
+    return ReplaceFileOnDisk(st, ui, path, withoutFinalCrLf(linesText(lines)));
+}
+
+PortfolioChange ChangePortfolio(const ProgramState& st, UiServices& ui, const Catalog& texts,
+                                const std::string& oldName, const std::string& newName) {
+    const std::string path = st.Pad + "Portfolio.clx";
+    if (!FileExists(path)) return PortfolioChange::NotListed;
+    std::vector<std::string> lines = FillComboBox(st, ui, "Portfolio.clx");
+    bool listed = false;
+    for (auto& line : lines) {
+        auto fields = SplitFields(line);
+        if (fields.size() > 1 && LowerCase(fields[1]) == LowerCase(oldName)) {
+            fields[1] = newName;
+            line = joinFields(fields);
+            listed = true;
+        }
+    }
+    if (!listed) return PortfolioChange::NotListed;
+    if (!ReplaceFileOnDisk(st, ui, path, withoutFinalCrLf(linesText(lines)))) return PortfolioChange::Failed;
+    ui.showMessage(texts.line(edit::msgPortfolioChanged));
+    return PortfolioChange::Changed;
+}
+
+bool ChangeNameInSignals(const ProgramState& st, UiServices& ui, const Catalog& texts, const std::string& oldName,
+                         const std::string& newName) {
+    const std::string path = st.Pad + "Signals.ini";
+    std::vector<std::string> lines = FillComboBox(st, ui, "Signals.ini");
+    if (!lines.empty()) {
+        for (auto& line : lines) {
+            auto fields = SplitFields(line);
+            if (LowerCase(fields[0]) == LowerCase(oldName)) {
+                fields[0] = newName;
+                line = joinFields(fields);
+            }
+        }
+        if (!WriteFileToDisk(st, ui, path, "Output", withoutFinalCrLf(linesText(lines)))) return false;
+    }
+    ui.showMessage(texts.line(edit::msgSignalsRenamed));
+    return true;
+}
+
+std::string NewStockListLine(const std::string& oldLine, const std::string& category, const std::string& name,
+                             const std::string& code) {
+    const auto fields = SplitFields(oldLine);
+    const std::string fileName = fields.size() > 3 ? fields[3] : std::string{};
+    return commasToPoints(category) + "," + commasToPoints(name) + "," + commasToPoints(code) + "," + fileName;
+}
+
+bool ChangeStockListEntry(ProgramState& st, UiServices& ui, const Catalog& texts, const std::string& oldLine,
+                          const std::string& category, const std::string& name, const std::string& code,
+                          bool isDelete) {
+    if (!ui.askYesNo(texts.line(isDelete ? edit::msgDelete : edit::msgSaveChanges))) return false;
+    const auto oldFields = SplitFields(oldLine);
+    const std::string oldName = oldFields.size() > 1 ? oldFields[1] : std::string{};
+    const std::string quoteFile = oldFields.size() > 3 ? oldFields[3] : std::string{};
+    const std::string newName = commasToPoints(name);
+    const std::string newLine = NewStockListLine(oldLine, category, name, code);
+
+    // The list first: when it cannot be written, nothing else may follow it.
+    if (!changeListFile(st, ui, kStockListName, oldLine, newLine, isDelete, "frmEditStockList.cmdChangeCancel_Click"))
+        return false;
+    bool allWritten = true;
+    if (!isDelete) allWritten = ChangeHeaderQuoteFile(st, ui, quoteFile, newName, commasToPoints(code));
+    if (ChangePortfolio(st, ui, texts, oldName, newName) == PortfolioChange::Failed) allWritten = false;
+    if (newName != oldName && !ChangeNameInSignals(st, ui, texts, oldName, newName)) allWritten = false;
+    GetStockTypes(st, ui);
+    if (!allWritten) return false;
+    ui.showMessage(texts.line(edit::msgDone));
+    return true;
+}
+
+}  // namespace chartelion

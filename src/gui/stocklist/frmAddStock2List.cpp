@@ -1,0 +1,159 @@
+#include "gui/stocklist/frmAddStock2List.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "core/shell/CatalogLines.h"
+#include "core/stocklist/StockListEdit.h"
+#include "core/store/StockList.h"
+#include "gui/shell/Cp1252.h"
+#include "gui/shell/NamedChild.h"
+#include "gui/shell/Twips.h"
+#include "gui/shell/WindowColors.h"
+#include "gui/shell/frmMainChartelion.h"
+
+namespace chartelion::gui {
+
+namespace t = txt::addStock2List;
+
+frmAddStock2List::frmAddStock2List(frmMainChartelion& main, QWidget* parent)
+    : QDialog(parent), main_(main), texts_(main.state().sTaal) {
+    setObjectName("frmAddStock2List");
+    setModal(true);
+    setMinimumSize(twipsToPx(5400), twipsToPx(3600));
+    createControls();
+    ApplyLanguageTexts();
+    ApplyWindowColors(this);
+    for (QLineEdit* box : Text) box->setStyleSheet("background-color: white;");
+    FillCategories();
+    updateAddButton();
+}
+
+void frmAddStock2List::createControls() {
+    for (int i = 0; i < 4; ++i) {
+        const auto at = static_cast<std::size_t>(i);
+        Text[at] = makeNamed<QLineEdit>(this, QString("Text_%1").arg(i));
+        lblText[at] = makeNamed<QLabel>(this, QString("lblText_%1").arg(i));
+        Text[at]->installEventFilter(this);
+        connect(Text[at], &QLineEdit::textChanged, this, [this, i] { Text_Change(i); });
+    }
+    lblFileName = makeNamed<QLabel>(this, "lblFileName");
+    frmStockType = makeNamed<QGroupBox>(this, "frmStockType");
+    cboIndexType = makeNamed<QComboBox>(frmStockType, "cboIndexType");
+    connect(cboIndexType, &QComboBox::currentIndexChanged, this, &frmAddStock2List::cboIndexType_Click);
+    cmdAdd = makeNamed<QPushButton>(this, "cmdAdd");
+    cmdCancel = makeNamed<QPushButton>(this, "cmdCancel");
+    cmdAdd->setAutoDefault(false);
+    connect(cmdAdd, &QPushButton::clicked, this, &frmAddStock2List::cmdAdd_Click);
+    connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
+
+    auto* fields = new QGridLayout;
+    fields->addWidget(lblText[2], 0, 0);
+    fields->addWidget(Text[0], 0, 1);
+    fields->addWidget(lblText[3], 1, 0);
+    fields->addWidget(Text[1], 1, 1);
+    fields->addWidget(lblFileName, 2, 0);
+    fields->addWidget(Text[2], 2, 1);
+    auto* category = new QGridLayout(frmStockType);
+    category->addWidget(lblText[0], 0, 0);
+    category->addWidget(cboIndexType, 0, 1);
+    category->addWidget(lblText[1], 1, 0);
+    category->addWidget(Text[3], 1, 1);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(cmdAdd);
+    buttons->addWidget(cmdCancel);
+    auto* all = new QVBoxLayout(this);
+    all->addLayout(fields);
+    all->addWidget(frmStockType);
+    all->addLayout(buttons);
+}
+
+void frmAddStock2List::ApplyLanguageTexts() {
+    auto text = [this](int line) { return fromCp1252(texts_.line(line)); };
+    frmStockType->setTitle(text(t::frmStockType));
+    Text[3]->setToolTip(text(t::text3ToolTip));
+    cboIndexType->setToolTip(text(t::cboIndexTypeToolTip));
+    lblText[1]->setText(text(t::lblText1));
+    lblText[0]->setText(text(t::lblText0));
+    Text[1]->setToolTip(text(t::text1ToolTip));
+    Text[0]->setToolTip(text(t::text0ToolTip));
+    cmdCancel->setText(text(t::cmdCancel));
+    cmdAdd->setText(text(t::cmdAdd));
+    lblFileName->setText(text(t::lblFileName));
+    lblText[3]->setText(text(t::lblText3));
+    lblText[2]->setText(text(t::lblText2));
+    setWindowTitle(text(t::caption));
+    Text[0]->setText(text(t::text0Initial));
+    Text[1]->setText(text(t::text1Initial));
+    Text[2]->setText(text(t::text2Initial));
+}
+
+void frmAddStock2List::FillCategories() {
+    filling_ = true;
+    cboIndexType->clear();
+    for (const auto& type : StockTypeList(main_.state())) cboIndexType->addItem(fromCp1252(type));
+    cboIndexType->setCurrentIndex(-1);
+    filling_ = false;
+}
+
+bool frmAddStock2List::eventFilter(QObject* watched, QEvent* event) {
+    auto* box = qobject_cast<QLineEdit*>(watched);
+    if (box && event->type() == QEvent::FocusIn) {
+        // After the click that gave the focus, or the click would drop the selection.
+        QTimer::singleShot(0, box, [box] { box->selectAll(); });
+    } else if (box && event->type() == QEvent::FocusOut && box->text().contains(',')) {
+        QTimer::singleShot(0, box, [this, box] {
+            main_.ui().showMessage(texts_.line(t::msgNoComma));
+            box->setFocus();
+        });
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void frmAddStock2List::Text_Change(int index) {
+    if (index == 0 && Text[0]->text().size() > static_cast<qsizetype>(kMaxStockNameLength)) {
+        main_.ui().showMessage(texts_.line(t::msgMax25Characters));
+        Text[0]->setText(Text[0]->text().left(static_cast<qsizetype>(kMaxStockNameLength)));
+    } else if (index == 1) {
+        Text[2]->setText(Text[1]->text() + ".prn");
+    } else if (index == 3 && !Text[3]->text().isEmpty()) {
+        cboIndexType->setCurrentIndex(-1);
+    }
+    updateAddButton();
+}
+
+void frmAddStock2List::cboIndexType_Click() {
+    if (!filling_ && cboIndexType->currentIndex() >= 0) Text[3]->clear();
+    updateAddButton();
+}
+
+void frmAddStock2List::updateAddButton() {
+    const bool category = !Text[3]->text().isEmpty() || cboIndexType->currentIndex() >= 0;
+    cmdAdd->setEnabled(!Text[0]->text().isEmpty() && !Text[1]->text().isEmpty() && !Text[2]->text().isEmpty() &&
+                       category);
+}
+
+void frmAddStock2List::cmdAdd_Click() {
+    const NewStockInput in{toCp1252(Text[0]->text()), toCp1252(Text[1]->text()), toCp1252(Text[2]->text()),
+                           cboIndexType->currentIndex() >= 0 ? toCp1252(cboIndexType->currentText()) : std::string{},
+                           toCp1252(Text[3]->text())};
+    if (!AddStockToList(main_.state(), main_.ui(), texts_, in)) return;
+    emit stockListChanged();
+    // The chosen category is kept through the refill, so that the next stock may use it.
+    const QString chosen = cboIndexType->currentText();
+    FillCategories();
+    cboIndexType->setCurrentIndex(cboIndexType->findText(chosen));
+    cmdCancel->setText("&Close");
+    cmdCancel->setFocus();
+}
+
+}  // namespace chartelion::gui

@@ -1,0 +1,55 @@
+#pragma once
+// "Add a stock to the Stock List": a stock typed by hand gets a stock-list
+// line and a quote file holding only its header; the quotes come later through
+// the import windows. Stays open, ready for the next stock.
+
+#include <QDialog>
+#include <array>
+
+#include "core/shell/Catalog.h"
+
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace chartelion::gui {
+
+class frmMainChartelion;
+
+class frmAddStock2List : public QDialog {
+    Q_OBJECT
+public:
+    frmAddStock2List(frmMainChartelion& main, QWidget* parent);
+
+signals:
+    // StockList.clx has a new line.
+    void stockListChanged();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void createControls();
+    void ApplyLanguageTexts();
+    void FillCategories();
+    void Text_Change(int index);
+    void cboIndexType_Click();
+    void updateAddButton();
+    void cmdAdd_Click();
+
+    frmMainChartelion& main_;
+    Catalog texts_;
+    bool filling_ = false;
+
+    std::array<QLineEdit*, 4> Text{};
+    std::array<QLabel*, 4> lblText{};
+    QLabel* lblFileName = nullptr;
+    QGroupBox* frmStockType = nullptr;
+    QComboBox* cboIndexType = nullptr;
+    QPushButton* cmdAdd = nullptr;
+    QPushButton* cmdCancel = nullptr;
+};
+
+}  // namespace chartelion::gui

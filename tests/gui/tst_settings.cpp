@@ -1,0 +1,159 @@
+// The settings window driven through its controls on a copy of the sample data.
+#include <QAction>
+#include <QApplication>
+#include <QColorDialog>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTimer>
+#include <QtTest>
+
+#include <memory>
+
+#include "GuiTestSupport.h"
+#include "core/shell/Settings.h"
+#include "gui/settings/frmSettings.h"
+#include "gui/shell/Cp1252.h"
+#include "gui/shell/frmMainChartelion.h"
+
+using namespace chartelion;
+using namespace chartelion::gui;
+using chartelion::testing::Child;
+using chartelion::testing::ReadFile;
+using chartelion::testing::SampleDataFolder;
+using Messages = std::vector<std::string>;
+
+namespace {
+
+QPushButton* button(QWidget* w, const QString& name) { return Child<QPushButton>(w, name); }
+
+// Clicks a swatch and picks `colour` in the colour dialog it opens.
+void pickColour(QPushButton* swatch, const QColor& colour) {
+    bool picked = false;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QColorDialog*>(QApplication::activeModalWidget());
+        if (!dialog) qFatal("no colour dialog");
+        dialog->setCurrentColor(colour);
+        dialog->accept();
+        picked = true;
+    });
+    swatch->click();
+    QVERIFY(picked);
+}
+
+}  // namespace
+
+class TestSettings : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<SampleDataFolder> data_;
+    std::unique_ptr<frmMainChartelion> main_;
+
+    frmSettings* open() {
+        data_ = std::make_unique<SampleDataFolder>();
+        main_ = std::make_unique<frmMainChartelion>(data_->st, *data_->ui, /*showSplash=*/false);
+        main_->Form_Load();
+        data_->ui->messages.clear();
+        QAction* item = main_->menuItem("mnuSettings");
+        if (!item->isEnabled()) qFatal("mnuSettings is not enabled");
+        item->trigger();
+        return frmSettings::Find(*main_);
+    }
+    ProgramState& st() { return data_->st; }
+    std::string settingsFile() const { return ReadFile(data_->data / kSettingsFileName); }
+
+private slots:
+    void initTestCase() { QLocale::setDefault(QLocale::c()); }
+
+    void cleanup() {
+        main_.reset();
+        data_.reset();
+    }
+
+    void opensOnTheShownStockWithTheCurrentValues() {
+        frmSettings* w = open();
+        QVERIFY(w);
+        QCOMPARE(w->windowTitle(), QString("Settings"));
+        QCOMPARE(Child<QComboBox>(w, "cboStartUpFund")->currentText().section(',', 1, 1), fromCp1252(st().Stock));
+        QVERIFY(Child<QComboBox>(w, "cboDatePeriod")->count() > 0);
+        QCOMPARE(Child<QLineEdit>(w, "txtEVG2")->text(), QString::number(st().EvgPeriod2));
+        QCOMPARE(Child<QComboBox>(w, "cboTaal")->currentText(), fromCp1252(st().sTaal));
+        QCOMPARE(Child<QSpinBox>(w, "UpDown_3")->value(), int(st().iVolWidth));
+        QVERIFY(button(w, "cmdAction_0")->isEnabled());
+        QVERIFY(data_->ui->messages.empty());
+    }
+
+    void cancelTakesBackTriedColoursAndWidths() {
+        frmSettings* w = open();
+        const std::int32_t shortAverage = st().KleurEVG1, background = st().KleurPicQ;
+        const std::int16_t volume = st().iVolWidth;
+        button(w, "cmdTabs_2")->click();
+        pickColour(button(w, "picCol_3"), QColor(255, 0, 0));
+        QCOMPARE(st().KleurEVG1, 255);
+        pickColour(button(w, "picCol_0"), QColor(0, 0, 255));
+        QCOMPARE(st().KleurPicQ, 0xFF0000);
+        Child<QSpinBox>(w, "UpDown_3")->setValue(volume + 3);
+        QCOMPARE(st().iVolWidth, std::int16_t(volume + 3));
+        QCOMPARE(Child<QLineEdit>(w, "txtWidth_3")->text(), QString::number(volume + 3));
+        QCOMPARE(button(w, "cmdAction_2")->text(), QString("&Cancel"));
+        button(w, "cmdAction_2")->click();
+        QVERIFY(!frmSettings::Find(*main_));
+        QCOMPARE(st().KleurEVG1, shortAverage);
+        QCOMPARE(st().KleurPicQ, background);
+        QCOMPARE(st().iVolWidth, volume);
+    }
+
+    void closingTheProgramSavesNoTriedColour() {
+        frmSettings* w = open();
+        const std::int32_t shortAverage = st().KleurEVG1;
+        pickColour(button(w, "picCol_3"), QColor(255, 0, 0));
+        main_->close();
+        QVERIFY(settingsFile().find("Kleur korte EVG=" + std::to_string(shortAverage) + "\r\n") !=
+                std::string::npos);
+    }
+
+    void setStoresAndTheMainWindowShowsThePeriod() {
+        frmSettings* w = open();
+        auto* period = Child<QComboBox>(w, "cboDatePeriod");
+        period->setCurrentIndex(2);  // three months
+        Child<QLineEdit>(w, "txtRSI")->setText("9");
+        button(w, "cmdAction_0")->click();
+        QVERIFY(data_->ui->messages.empty());
+        QCOMPARE(st().RSIperiod, std::int16_t(9));
+        QCOMPARE(st().DataPeriodSetting, std::int16_t(3));
+        QCOMPARE(st().DataPeriod, std::int16_t(3));
+        QCOMPARE(Child<QComboBox>(main_.get(), "cboDataPeriod")->currentIndex(), 2);
+        QVERIFY(settingsFile().find("RSI=9\r\n") != std::string::npos);
+        QCOMPARE(button(w, "cmdAction_2")->text(), QString("&Close"));
+    }
+
+    void setRefusesAShortAverageBelowOne() {
+        frmSettings* w = open();
+        const std::string before = settingsFile();
+        Child<QLineEdit>(w, "txtEVG1")->setText("0");
+        Child<QLineEdit>(w, "txtRSI")->setText("9");
+        button(w, "cmdAction_0")->click();
+        QCOMPARE(data_->ui->messages, (Messages{"Values must be >0"}));
+        QVERIFY(st().RSIperiod != 9);
+        QCOMPARE(settingsFile(), before);
+    }
+
+    void colourDefaultsAreSetInTheirOwnMembers() {
+        frmSettings* w = open();
+        button(w, "cmdTabs_2")->click();
+        button(w, "cmdAction_1")->click();
+        button(w, "cmdAction_0")->click();
+        QCOMPARE(st().KleurEVG1, 16742400);
+        QCOMPARE(st().KleurEVG2, 16711830);
+        QCOMPARE(st().KleurIlijn, 16711680);
+        QCOMPARE(st().KleurPicQ, 16777215);
+        // Set keeps them: closing no longer takes them back.
+        button(w, "cmdAction_2")->click();
+        QCOMPARE(st().KleurEVG1, 16742400);
+    }
+};
+
+QTEST_MAIN(TestSettings)
+#include "tst_settings.moc"
