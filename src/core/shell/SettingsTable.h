@@ -114,6 +114,15 @@ struct SettingRow {
     SettingMember alsoFills{};  // a second member that reading and the defaults fill (null: none)
     const SettingHooks* hooks = nullptr;
 
+    // Defined before the setters that use it: clang evaluates the constant
+    // table before it has seen a template defined further down the class.
+    template <class T, class V>
+    constexpr SettingRow with(T SettingRow::*field, V value) const {
+        SettingRow r = *this;
+        r.*field = value;
+        return r;
+    }
+
     // The rarer columns, named where a row uses them.
     constexpr SettingRow readFix(SettingCorrection c) const { return with(&SettingRow::readCorrection, c); }
     constexpr SettingRow writeFix(SettingCorrection c) const { return with(&SettingRow::writeCorrection, c); }
@@ -134,13 +143,6 @@ struct SettingRow {
                source == WrittenFrom::WindowHeight || source == WrittenFrom::WindowWidth;
     }
 
-private:
-    template <class T, class V>
-    constexpr SettingRow with(T SettingRow::*field, V value) const {
-        SettingRow r = *this;
-        r.*field = value;
-        return r;
-    }
 };
 
 // The 49 rows, in file order.
