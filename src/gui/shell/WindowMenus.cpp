@@ -2,8 +2,10 @@
 
 #include "gui/charting/ChartMenus.h"
 #include "gui/gainers/GainersMenus.h"
+#include "gui/help/HelpMenus.h"
 #include "gui/import/ImportMenus.h"
 #include "gui/portfolio/PortfolioMenus.h"
+#include "gui/printing/PrintMenus.h"
 #include "gui/shell/frmMainChartelion.h"
 #include "gui/signals/SignalsMenus.h"
 
@@ -15,6 +17,8 @@ void InstallWindowMenus(frmMainChartelion& main) {
     InstallPortfolioMenus(main);
     InstallGainersMenus(main);
     InstallSignalsMenus(main);
+    InstallPrintMenus(main);
+    InstallHelpMenus(main);
 }
 
 }  // namespace chartelion::gui
