@@ -136,6 +136,18 @@ TEST(GraphsPrint, TrendLinesScaleToThePaperAndOnlyShownOnesPrint) {
     EXPECT_FALSE(printed(f.in.trendLines[3]));  // not checked in the Draw menu
 }
 
+TEST(GraphsPrint, MacdScaleLinesStandInsideTheirBoxOnPaper) {
+    PrintFixture f;
+    f.in.items[1] = true;  // MACD, the first graph under the quotes: its box is 5700..7500
+    const RecordingSurface paper = f.print();
+    int inside = 0;
+    for (const auto& l : paper.of(Kind::Line)) {
+        if (l.y1 != l.y2 || l.x1 != 1250.0f || l.x2 != 10250.0f || l.pen.style != LineStyle::Solid) continue;
+        if (l.y1 > 5700.0f && l.y1 < 7500.0f) ++inside;
+    }
+    EXPECT_GT(inside, 0);
+}
+
 TEST(GraphsPrint, TheScreensChartStaysAsItWas) {
     PrintFixture f;
     f.in.items = {true, true, true, true, true, true, true, true, true, true};
