@@ -148,6 +148,19 @@ TEST(GraphsPrint, MacdScaleLinesStandInsideTheirBoxOnPaper) {
     EXPECT_GT(inside, 0);
 }
 
+TEST(GraphsPrint, PriceTextsThatRepeatTheirNeighbourArePrintedOnce) {
+    PrintFixture f;
+    const std::array<std::string, 12> texts = {"", "10", "10", "10.5", "11", "11", "11", "12", "12.5", "13", "13", "14"};
+    for (std::size_t i = 0; i < texts.size(); ++i) f.chart.lblYaxisNumbers[i] = {texts[i], 200, 200};
+    f.chart.YgridStep = (f.chart.view.GraphMax - f.chart.view.GraphMin) / 12.0f;
+    RecordingSurface paper(true);
+    DrawHorGridLines(f.st, f.ui, f.chart, 1250, 5000, 4000, 9000, paper);
+    std::vector<std::string> printed;
+    for (const auto& t : paper.of(Kind::Text)) printed.push_back(t.text);
+    const std::vector<std::string> expected = {"", "10", "10.5", "11", "12", "12.5", "13", "14"};
+    EXPECT_EQ(printed, expected);
+}
+
 TEST(GraphsPrint, TheScreensChartStaysAsItWas) {
     PrintFixture f;
     f.in.items = {true, true, true, true, true, true, true, true, true, true};
