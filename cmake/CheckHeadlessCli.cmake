@@ -1,6 +1,6 @@
 # Fails when the command-line tool reaches for the windows.
-#   -DCHECK=includes  -DCLI_DIR=src/cli : only cmd_render.cpp may include a Qt
-#                                         header or a gui/ header
+#   -DCHECK=includes  -DCLI_DIR=src/cli : only cmd_render.cpp and cmd_print.cpp
+#                                         may include a Qt header or a gui/ header
 #   -DCHECK=libraries -DCLI=chartelion-cli -DOBJDUMP=objdump : the program
 #                                         needs no Qt library
 if(CHECK STREQUAL "includes")
@@ -8,7 +8,7 @@ if(CHECK STREQUAL "includes")
   set(offenders "")
   foreach(f ${files})
     get_filename_component(name ${f} NAME)
-    if(name STREQUAL "cmd_render.cpp")
+    if(name STREQUAL "cmd_render.cpp" OR name STREQUAL "cmd_print.cpp")
       continue()
     endif()
     file(STRINGS ${f} lines REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"](Q|gui/)")
@@ -18,7 +18,7 @@ if(CHECK STREQUAL "includes")
   endforeach()
   if(offenders)
     list(JOIN offenders "\n  " text)
-    message(FATAL_ERROR "Only cmd_render.cpp may include Qt or gui/ headers:\n  ${text}")
+    message(FATAL_ERROR "Only cmd_render.cpp and cmd_print.cpp may include Qt or gui/ headers:\n  ${text}")
   endif()
 elseif(CHECK STREQUAL "libraries")
   execute_process(COMMAND ${OBJDUMP} -p ${CLI} OUTPUT_VARIABLE dump RESULT_VARIABLE rc)

@@ -17,9 +17,14 @@ int cmdImport(const Args& args);
 int cmdDaily(const Args& args);
 int cmdPortfolio(const Args& args);
 
+// Prints to PDF through the windows' drawing: linked only into chartelion-print.
+int cmdPrint(const Args& args);
+
 // chartelion-cli's render: runs chartelion-render, found beside chartelion-cli,
 // with the arguments in place of this process; returns only when that fails.
 int StartRenderProgram(const Args& args);
+// chartelion-cli's print: runs chartelion-print in the same way.
+int StartPrintProgram(const Args& args);
 int cmdGainers(const Args& args);
 int cmdSignals(const Args& args);
 

@@ -19,7 +19,9 @@ void printUsage() {
         "  daily --data DIR [--check-date] [--backup] FILE...\n"
         "  portfolio --data DIR\n"
         "  gainers --data DIR [--period day|5days|month|quarter|year|ytd] [--type T]... [--check-data]\n"
-        "  signals --data DIR [--trend] [--oscillators] [--alerts-only]\n",
+        "  signals --data DIR [--trend] [--oscillators] [--alerts-only]\n"
+        "  print stocklist --data DIR --out FILE.pdf\n"
+        "  print graphs --data DIR [--stock NAME] [--months M] [--end N] [--items LIST] --out FILE.pdf\n",
         stderr);
 }
 
@@ -33,7 +35,7 @@ int main(int argc, char** argv) {
     const std::map<std::string, int (*)(const Args&)> commands = {
         {"quotes", cmdQuotes}, {"indicators", cmdIndicators}, {"render", StartRenderProgram},
         {"import", cmdImport}, {"daily", cmdDaily}, {"portfolio", cmdPortfolio}, {"gainers", cmdGainers},
-        {"signals", cmdSignals},
+        {"signals", cmdSignals}, {"print", StartPrintProgram},
     };
     auto it = commands.find(argv[1]);
     if (it == commands.end()) {

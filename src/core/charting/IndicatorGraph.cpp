@@ -36,10 +36,17 @@ void DrawIndicatorScaleLines(const ProgramState& st, UiServices& ui, const Indic
         auto placeLabel = [&](int k, float y) {
             if (screen) screen->value[static_cast<std::size_t>(k)].top = rounded(y + screen->graphTop - 80.0f);
         };
+        // With the zero line in the middle the lines are kept inside the box
+        // itself: on the screen the picture box, 0 to its height; on paper
+        // the box around the zero line, wherever the page has it.
+        float boxTop = 0.0f, boxBottom = static_cast<float>(GraphHeight);
+        if (middleZero && Destin.isPrinter()) {
+            boxBottom = static_cast<float>(rounded(ZeroY + GraphHeight / 2.0));
+            boxTop = boxBottom - static_cast<float>(GraphHeight);
+        }
         for (int k = 0; k < 5; ++k) {
             const float y = ScalingYI * Y_values[static_cast<std::size_t>(k)] + zero;
-            // With the zero line in the middle the lines are kept inside the box itself.
-            const bool outside = middleZero ? (y > static_cast<float>(GraphHeight) || y < 0.0f)
+            const bool outside = middleZero ? (y > boxBottom || y < boxTop)
                                       : (y > zero || y < static_cast<float>(ZeroY - GraphHeight));
             if (outside) {
                 if (screen) screen->value[static_cast<std::size_t>(k)].visible = false;

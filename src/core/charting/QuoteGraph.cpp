@@ -117,6 +117,8 @@ void DrawHorGridLines(const ProgramState& st, UiServices& ui, QuoteChart& chart,
     try {
         const float scale = priceScale(GraphHeight, chart.view, 1.0f);
         const Pen grid{kGridGrey, 1, LineStyle::Solid};
+        // A price text equal to the one printed below it says nothing new.
+        const std::string* printedBelow = nullptr;
         for (int i = 0; i < 12; ++i) {
             const float step = chart.YgridStep * static_cast<float>(i);
             chart.YgridValue[static_cast<std::size_t>(i)] = step + chart.view.GraphMin;
@@ -125,8 +127,10 @@ void DrawHorGridLines(const ProgramState& st, UiServices& ui, QuoteChart& chart,
                 Destin.line(static_cast<float>(ZeroX), y, static_cast<float>(ZeroX + GraphWidth), y, grid);
                 if (Destin.isPrinter()) {
                     const PriceLabel& label = chart.lblYaxisNumbers[static_cast<std::size_t>(i)];
-                    Destin.text(static_cast<float>(ZeroX - label.width - 150),
-                                y - static_cast<float>(label.height) / 2.0f, label.text, Destin.foreColour());
+                    if (label.text.empty() || !printedBelow || *printedBelow != label.text)
+                        Destin.text(static_cast<float>(ZeroX - label.width - 150),
+                                    y - static_cast<float>(label.height) / 2.0f, label.text, Destin.foreColour());
+                    printedBelow = &label.text;
                 }
             }
         }

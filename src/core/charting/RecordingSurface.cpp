@@ -73,6 +73,19 @@ void RecordingSurface::newPage() {
     calls.push_back(std::move(c));
 }
 
+bool RecordingSurface::endDocument() {
+    DrawCall c;
+    c.kind = DrawCall::Kind::EndDocument;
+    calls.push_back(std::move(c));
+    return true;
+}
+
+void RecordingSurface::abandonDocument() {
+    DrawCall c;
+    c.kind = DrawCall::Kind::AbandonDocument;
+    calls.push_back(std::move(c));
+}
+
 std::vector<DrawCall> RecordingSurface::of(DrawCall::Kind kind) const {
     std::vector<DrawCall> out;
     for (const auto& c : calls)

@@ -11,7 +11,7 @@
 namespace chartelion {
 
 struct DrawCall {
-    enum class Kind { Clear, Line, FillRect, Circle, Font, Text, NewPage };
+    enum class Kind { Clear, Line, FillRect, Circle, Font, Text, NewPage, EndDocument, AbandonDocument };
     Kind kind = Kind::Line;
     float x1 = 0.0f, y1 = 0.0f, x2 = 0.0f, y2 = 0.0f;  // circle: centre and (radius, 0); text: position
     Pen pen;                                         // lines and circles
@@ -36,6 +36,8 @@ public:
     float textWidth(const std::string& text) override;
     float textHeight(const std::string& text) override;
     void newPage() override;
+    bool endDocument() override;
+    void abandonDocument() override;
 
     std::vector<DrawCall> calls;
 

@@ -61,6 +61,30 @@ public:
 
     // The colour that frames and ticks use where the routines say "foreground".
     virtual Colour foreColour() const { return kBlack; }
+
+    // A print job ends in exactly one of these two. endDocument sends the
+    // pages to the printer (false when the device failed, and then nothing
+    // counts as printed); abandonDocument discards what was drawn.
+    virtual bool endDocument() { return true; }
+    virtual void abandonDocument() {}
+
+    // The printer's print position: printing a text there moves the position
+    // to the left margin of the next line, one line of the current font down.
+    void setPrintPosition(float x, float y) {
+        printX_ = x;
+        printY_ = y;
+    }
+    float printX() const { return printX_; }
+    float printY() const { return printY_; }
+    void printText(const std::string& line, Colour colour = kBlack) {
+        text(printX_, printY_, line, colour);
+        printY_ += textHeight(line);
+        printX_ = 0.0f;
+    }
+
+private:
+    float printX_ = 0.0f;
+    float printY_ = 0.0f;
 };
 
 }  // namespace chartelion

@@ -57,7 +57,7 @@ IndicatorPanel::IndicatorPanel(QWidget* client) : QWidget(client) {
 
     cmdIndicatorHelp = makeNamed<QPushButton>(this, "cmdIndicatorHelp");
     cmdIndicatorHelp->setText("?");
-    cmdIndicatorHelp->setEnabled(false);
+    connect(cmdIndicatorHelp, &QPushButton::clicked, this, &IndicatorPanel::indicatorHelpClicked);
     cboRS = makeNamed<QComboBox>(this, "cboRS");
     cboRS->resize(twipsToPx(2400), cboRS->sizeHint().height());
     connect(cboRS, qOverload<int>(&QComboBox::activated), this, [this](int) { emit comparisonChosen(); });

@@ -67,6 +67,8 @@ public:
 signals:
     void indicatorClicked(int index);
     void comparisonChosen();
+    // The "?" button: the trading rules of the indicator shown.
+    void indicatorHelpClicked();
 
 private:
     void showMessage(const QString& text);

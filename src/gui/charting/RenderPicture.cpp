@@ -5,32 +5,15 @@
 #include <cstdio>
 #include <memory>
 
+#include "gui/shell/HeadlessApplication.h"
 #include "gui/shell/Twips.h"
 #include "gui/shell/WindowColors.h"
 #include "gui/shell/frmMainChartelion.h"
 
 namespace chartelion::gui {
 
-namespace {
-
-// Drawing needs a GUI platform, not a display.
-std::unique_ptr<QApplication> headlessApplication() {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    // Qt's notes about the headless platform are no messages of ours: stderr
-    // keeps only what the program itself says, and Qt's real failures.
-    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
-        if (type == QtCriticalMsg || type == QtFatalMsg) std::fprintf(stderr, "%s\n", qPrintable(text));
-    });
-    static int argc = 1;
-    static char name[] = "chartelion-cli";
-    static char* argv[] = {name, nullptr};
-    return std::make_unique<QApplication>(argc, argv);
-}
-
-}  // namespace
-
 RenderOutcome RenderMainWindowPicture(ProgramState& st, UiServices& ui, const RenderRequest& request) {
-    const auto app = headlessApplication();
+    const auto app = HeadlessApplication();
 
     // The load sequence of the window, without writing the data folder's settings.
     frmMainChartelion w(st, ui, /*showSplash=*/false);

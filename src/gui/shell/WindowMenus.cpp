@@ -2,8 +2,10 @@
 
 #include "gui/charting/ChartMenus.h"
 #include "gui/gainers/GainersMenus.h"
+#include "gui/help/HelpMenus.h"
 #include "gui/import/ImportMenus.h"
 #include "gui/portfolio/PortfolioMenus.h"
+#include "gui/printing/PrintMenus.h"
 #include "gui/settings/SettingsMenus.h"
 #include "gui/shell/frmMainChartelion.h"
 #include "gui/signals/SignalsMenus.h"
@@ -19,6 +21,8 @@ void InstallWindowMenus(frmMainChartelion& main) {
     InstallSignalsMenus(main);
     InstallStockListMenus(main);
     InstallSettingsMenus(main);
+    InstallPrintMenus(main);
+    InstallHelpMenus(main);
 }
 
 }  // namespace chartelion::gui

@@ -1,0 +1,69 @@
+#include "gui/printing/PdfPrinting.h"
+
+#include <QApplication>
+#include <QPrinter>
+#include <functional>
+
+#include "core/charting/GraphsPrint.h"
+#include "core/stocklist/StockListPrint.h"
+#include "gui/charting/PrinterSurface.h"
+#include "gui/charting/QuoteGraphPanel.h"
+#include "gui/printing/frmPrintGraphs.h"
+#include "gui/shell/HeadlessApplication.h"
+#include "gui/shell/Twips.h"
+#include "gui/shell/frmMainChartelion.h"
+
+namespace chartelion::gui {
+
+namespace {
+
+// Runs `job` on a PDF printer writing `outFile`; the job ends or abandons the document.
+PrintOutcome RunPdfJob(const std::string& outFile, const std::function<bool(PrinterSurface&)>& job) {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(QString::fromLocal8Bit(outFile.c_str()));
+    PrinterSurface surface(printer);
+    if (!surface.started()) return {1, "Cannot write " + outFile};
+    if (!job(surface)) return {1, "Not printed: " + outFile};
+    return {};
+}
+
+}  // namespace
+
+PrintOutcome PrintStockListToPdf(const ProgramState& st, UiServices& ui, const std::string& outFile) {
+    const auto app = HeadlessApplication();
+    return RunPdfJob(outFile, [&](PrinterSurface& s) {
+        return PrintStockList(s, st, ui, TodayMediumDate(), s.pageWidth());
+    });
+}
+
+PrintOutcome PrintGraphsToPdf(ProgramState& st, UiServices& ui, const GraphsPdfRequest& request) {
+    const auto app = HeadlessApplication();
+    // The load sequence of the window, without writing the data folder's settings.
+    frmMainChartelion w(st, ui, /*showSplash=*/false);
+    w.ApplyLanguageTexts();
+    w.FillRSComboBox();
+    w.SelectStartupRS();
+    if (!w.ReadQuotes2(request.fileName)) return {1, "No quotes in " + st.QuotesS + request.fileName};
+    st.FileNameQuotes = request.fileName;
+    if (request.end) {
+        if (*request.end < 0 || *request.end > st.NrOfRecords)
+            return {2, "--end: a quote index from 0 to " + std::to_string(st.NrOfRecords)};
+        w.ScrollTo(*request.end);
+    }
+    w.resize(twipsToPx(st.WindowWidth), twipsToPx(st.WindowHeight));
+    w.show();
+    QApplication::processEvents();
+    w.ResizeWindow(pxToTwips(w.width()), pxToTwips(w.height()));
+    if (st.NrOfRecords > 1) w.ShowLoadedStock(0);
+    QApplication::processEvents();
+    if (!GraphsPrintable(st)) return {1, "No graph to print for " + request.fileName};
+
+    frmPrintGraphs window(w);
+    GraphsPrintInput in = window.printInput();
+    for (std::size_t i = 0; i < request.indicators.size(); ++i) in.items[i] = request.indicators[i];
+    const QuoteChart& chart = w.findChild<QuoteGraphPanel*>()->chart();
+    return RunPdfJob(request.outFile, [&](PrinterSurface& s) { return PrintGraphs(s, st, ui, chart, in); });
+}
+
+}  // namespace chartelion::gui

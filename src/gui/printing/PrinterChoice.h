@@ -1,0 +1,24 @@
+#pragma once
+// The platform's print dialog, preset to the system's default printer, where
+// the user picks a printer or a PDF file. Without any printer installed the
+// dialog opens on a PDF file in the documents folder, so printing never
+// pretends to reach a printer that is not there.
+
+#include <QString>
+#include <functional>
+
+class QPrinter;
+class QWidget;
+
+namespace chartelion::gui {
+
+// `pdfName`: the file name offered for a PDF ("Chartelion Stocklist.pdf"),
+// in `documentsFolder`. False when the user cancelled.
+bool ChoosePrinter(QWidget* owner, QPrinter& printer, const QString& documentsFolder, const QString& pdfName);
+
+// Tests answer the dialog instead of the user: the answer sets up the
+// printer (a PDF file of the test's own) and says whether to print.
+using PrinterChoiceAnswer = std::function<bool(QPrinter&)>;
+void SetPrinterChoiceAnswer(PrinterChoiceAnswer answer);
+
+}  // namespace chartelion::gui
