@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cctype>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "core/indicators/IndicatorSupport.h"
@@ -18,7 +19,37 @@ using namespace indicators_detail;
 
 namespace {
 
-std::string firstField(const std::string& line) { return line.substr(0, line.find(',')); }
+std::string firstField(std::string_view line) { return std::string(line.substr(0, line.find(','))); }
+
+// The text split at each CR LF, the remainder after the last one included,
+// as views into the text: a comparison file of 100 000 lines is walked
+// without copying each line.
+std::vector<std::string_view> lineViews(const std::string& text) {
+    std::vector<std::string_view> lines;
+    const std::string_view all(text);
+    std::size_t start = 0;
+    for (;;) {
+        const auto pos = all.find("\r\n", start);
+        if (pos == std::string_view::npos) {
+            lines.push_back(all.substr(start));
+            return lines;
+        }
+        lines.push_back(all.substr(start, pos - start));
+        start = pos + 2;
+    }
+}
+
+// The fifth comma-separated field of a line; a shorter line fails as the
+// missing array element would.
+std::string_view fifthField(std::string_view line) {
+    std::size_t start = 0;
+    for (int field = 0; field < 4; ++field) {
+        const auto comma = line.find(',', start);
+        if (comma == std::string_view::npos) failSubscript();
+        start = comma + 1;
+    }
+    return line.substr(start, line.find(',', start) - start);
+}
 
 // Stops the walk when a date cannot be converted.
 struct DateStop {};
@@ -57,7 +88,7 @@ RsOutcome calcRS(ProgramState& st, UiServices& ui, IndicatorData& ind, std::int3
             return RsOutcome::SameStock;
         }
 
-        const std::vector<std::string> lines = SplitLines(comparisonText);
+        const std::vector<std::string_view> lines = lineViews(comparisonText);
         marker = "ReadFileFromDisk(Me.QuotesS & FileName) done";
         // Line 0 is the header and the last element the empty text after the final line end.
         const std::int32_t U = static_cast<std::int32_t>(lines.size()) - 1;
@@ -79,9 +110,19 @@ RsOutcome calcRS(ProgramState& st, UiServices& ui, IndicatorData& ind, std::int3
             if (!d) throw DateStop{};
             return *d;
         };
+        // A line is kept for the next day when the stock has no quote on its
+        // day, so the last conversion is remembered rather than repeated.
+        std::int32_t convertedLine = -1;
+        std::int64_t convertedDays = 0;
+        auto lineDays = [&](std::int32_t line) {
+            if (line != convertedLine) {
+                convertedDays = days(firstField(lines[static_cast<std::size_t>(line)]));
+                convertedLine = line;
+            }
+            return convertedDays;
+        };
         auto ratioFrom = [&](std::int32_t line, std::int32_t j) {
-            const std::vector<std::string> fields = SplitFields(get(lines, line));
-            const float c = static_cast<float>(Val(get(fields, 4)));
+            const float c = static_cast<float>(Val(fifthField(get(lines, line))));
             put(R, j) = c != 0.0f ? get(st.QuoteClose, j) / c : get(R, j + 1);
         };
         auto carryDown = [&](std::int32_t from) {
@@ -96,7 +137,7 @@ RsOutcome calcRS(ProgramState& st, UiServices& ui, IndicatorData& ind, std::int3
                 break;
             }
             const std::int64_t d = days(get(st.Datum, j));
-            std::int64_t diff = days(firstField(lines[n])) - d;
+            std::int64_t diff = lineDays(n) - d;
             bool keepLine = false;
             bool finished = false;
             if (diff == 0) {
@@ -115,7 +156,7 @@ RsOutcome calcRS(ProgramState& st, UiServices& ui, IndicatorData& ind, std::int3
                         break;
                     }
                     --n;
-                    diff = days(firstField(lines[n])) - d;
+                    diff = lineDays(n) - d;
                     if (diff == 0) {
                         ratioFrom(n, j);
                         break;
