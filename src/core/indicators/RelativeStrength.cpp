@@ -19,7 +19,15 @@ using namespace indicators_detail;
 
 namespace {
 
-std::string firstField(std::string_view line) { return std::string(line.substr(0, line.find(','))); }
+// The position of c in text from `from` on, or the text's size. A plain loop:
+// the fields and lines searched are a few characters long, too short for a
+// library search to pay for its call.
+std::size_t scanFor(std::string_view text, char c, std::size_t from) {
+    while (from < text.size() && text[from] != c) ++from;
+    return from;
+}
+
+std::string firstField(std::string_view line) { return std::string(line.substr(0, scanFor(line, ',', 0))); }
 
 // The text split at each CR LF, the remainder after the last one included,
 // as views into the text: a comparison file of 100 000 lines is walked
@@ -28,15 +36,14 @@ std::vector<std::string_view> lineViews(const std::string& text) {
     std::vector<std::string_view> lines;
     const std::string_view all(text);
     std::size_t start = 0;
-    for (;;) {
-        const auto pos = all.find("\r\n", start);
-        if (pos == std::string_view::npos) {
-            lines.push_back(all.substr(start));
-            return lines;
+    for (std::size_t at = scanFor(all, '\r', 0); at < all.size(); at = scanFor(all, '\r', at + 1)) {
+        if (at + 1 < all.size() && all[at + 1] == '\n') {
+            lines.push_back(all.substr(start, at - start));
+            start = at + 2;
         }
-        lines.push_back(all.substr(start, pos - start));
-        start = pos + 2;
     }
+    lines.push_back(all.substr(start));
+    return lines;
 }
 
 // The fifth comma-separated field of a line; a shorter line fails as the
@@ -44,11 +51,11 @@ std::vector<std::string_view> lineViews(const std::string& text) {
 std::string_view fifthField(std::string_view line) {
     std::size_t start = 0;
     for (int field = 0; field < 4; ++field) {
-        const auto comma = line.find(',', start);
-        if (comma == std::string_view::npos) failSubscript();
+        const auto comma = scanFor(line, ',', start);
+        if (comma == line.size()) failSubscript();
         start = comma + 1;
     }
-    return line.substr(start, line.find(',', start) - start);
+    return line.substr(start, scanFor(line, ',', start) - start);
 }
 
 // Stops the walk when a date cannot be converted.
