@@ -20,31 +20,14 @@ using namespace indicators_detail;
 namespace {
 
 // The position of c in text from `from` on, or the text's size. A plain loop:
-// the fields and lines searched are a few characters long, too short for a
-// library search to pay for its call.
+// the fields searched are a few characters long, too short for a library
+// search to pay for its call.
 std::size_t scanFor(std::string_view text, char c, std::size_t from) {
     while (from < text.size() && text[from] != c) ++from;
     return from;
 }
 
-std::string firstField(std::string_view line) { return std::string(line.substr(0, scanFor(line, ',', 0))); }
-
-// The text split at each CR LF, the remainder after the last one included,
-// as views into the text: a comparison file of 100 000 lines is walked
-// without copying each line.
-std::vector<std::string_view> lineViews(const std::string& text) {
-    std::vector<std::string_view> lines;
-    const std::string_view all(text);
-    std::size_t start = 0;
-    for (std::size_t at = scanFor(all, '\r', 0); at < all.size(); at = scanFor(all, '\r', at + 1)) {
-        if (at + 1 < all.size() && all[at + 1] == '\n') {
-            lines.push_back(all.substr(start, at - start));
-            start = at + 2;
-        }
-    }
-    lines.push_back(all.substr(start));
-    return lines;
-}
+std::string_view firstField(std::string_view line) { return line.substr(0, scanFor(line, ',', 0)); }
 
 // The fifth comma-separated field of a line; a shorter line fails as the
 // missing array element would.
@@ -95,7 +78,7 @@ RsOutcome calcRS(ProgramState& st, UiServices& ui, IndicatorData& ind, std::int3
             return RsOutcome::SameStock;
         }
 
-        const std::vector<std::string_view> lines = lineViews(comparisonText);
+        const std::vector<std::string_view> lines = SplitLineViews(comparisonText);
         marker = "ReadFileFromDisk(Me.QuotesS & FileName) done";
         // Line 0 is the header and the last element the empty text after the final line end.
         const std::int32_t U = static_cast<std::int32_t>(lines.size()) - 1;
@@ -118,12 +101,14 @@ RsOutcome calcRS(ProgramState& st, UiServices& ui, IndicatorData& ind, std::int3
             return *d;
         };
         // A line is kept for the next day when the stock has no quote on its
-        // day, so the last conversion is remembered rather than repeated.
+        // day, so the last conversion is remembered rather than repeated; and
+        // a date written as the stock's date of the day is that day.
         std::int32_t convertedLine = -1;
         std::int64_t convertedDays = 0;
-        auto lineDays = [&](std::int32_t line) {
+        auto lineDays = [&](std::int32_t line, const std::string& stockDate, std::int64_t stockDays) {
             if (line != convertedLine) {
-                convertedDays = days(firstField(lines[static_cast<std::size_t>(line)]));
+                const std::string_view date = firstField(lines[static_cast<std::size_t>(line)]);
+                convertedDays = date == stockDate ? stockDays : days(std::string(date));
                 convertedLine = line;
             }
             return convertedDays;
@@ -143,8 +128,10 @@ RsOutcome calcRS(ProgramState& st, UiServices& ui, IndicatorData& ind, std::int3
                 carryDown(j);
                 break;
             }
-            const std::int64_t d = days(get(st.Datum, j));
-            std::int64_t diff = lineDays(n) - d;
+            if (j < 0 || j >= static_cast<std::int32_t>(st.Datum.size())) failSubscript();
+            const std::string& date = st.Datum[static_cast<std::size_t>(j)];
+            const std::int64_t d = days(date);
+            std::int64_t diff = lineDays(n, date, d) - d;
             bool keepLine = false;
             bool finished = false;
             if (diff == 0) {
@@ -163,7 +150,7 @@ RsOutcome calcRS(ProgramState& st, UiServices& ui, IndicatorData& ind, std::int3
                         break;
                     }
                     --n;
-                    diff = lineDays(n) - d;
+                    diff = lineDays(n, date, d) - d;
                     if (diff == 0) {
                         ratioFrom(n, j);
                         break;

@@ -30,23 +30,6 @@ std::string readQuoteText(ProgramState& st, UiServices& ui, const std::string& f
     return st.CheckDataDefault != 0 ? CheckBestand(st, ui, path) : ReadFileFromDisk(st, ui, path);
 }
 
-// The text split at each CR LF, the remainder after the last one included,
-// as views into it: a long history is read without a copy of every line.
-std::vector<std::string_view> lineViews(const std::string& text) {
-    std::vector<std::string_view> lines;
-    lines.reserve(text.size() / 32 + 2);
-    const std::string_view all(text);
-    std::size_t start = 0;
-    for (std::size_t at = all.find('\r'); at != std::string_view::npos; at = all.find('\r', at + 1)) {
-        if (at + 1 < all.size() && all[at + 1] == '\n') {
-            lines.push_back(all.substr(start, at - start));
-            start = at + 2;
-        }
-    }
-    lines.push_back(all.substr(start));
-    return lines;
-}
-
 // The first six comma-separated fields of a quote line; the number of fields
 // the line has in all.
 using QuoteFields = std::array<std::string_view, 6>;
@@ -102,7 +85,7 @@ void ReadQuotes(ProgramState& st, UiServices& ui, std::vector<std::string>& date
     const KeepFirstBackup keepOriginal;
     for (int attempt = 0; attempt < 2; ++attempt) {
         const std::string text = readQuoteText(st, ui, fileName);
-        const std::vector<std::string_view> lines = lineViews(text);
+        const std::vector<std::string_view> lines = SplitLineViews(text);
         const long n = static_cast<long>(lines.size()) - 1;
         lastIndex = static_cast<std::int32_t>(n - 2);
         if (lastIndex < 0) {
