@@ -3,6 +3,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "core/shell/ProgramState.h"
 #include "core/shell/UiServices.h"
@@ -46,7 +49,33 @@ void BM_ReadQuotes(benchmark::State& state, int checkData) {
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
+// The floor ReadQuotes is measured against: the file's bytes read and split
+// into lines and fields (as views, nothing converted).
+void BM_ReadAndSplitBytes(benchmark::State& state) {
+    QuoteFolder folder(static_cast<int>(state.range(0)));
+    const std::filesystem::path path = folder.root / "Quotes" / "long.prn";
+    for (auto _ : state) {
+        std::ifstream in(path, std::ios::binary);
+        std::string text(std::filesystem::file_size(path), '\0');
+        in.read(text.data(), static_cast<std::streamsize>(text.size()));
+        std::vector<std::string_view> fields;
+        fields.reserve(6 * static_cast<std::size_t>(state.range(0)) + 8);
+        std::size_t start = 0;
+        for (std::size_t at = 0; at < text.size(); ++at) {
+            const char c = text[at];
+            if (c == ',' || c == '\r') {
+                fields.emplace_back(text.data() + start, at - start);
+                if (c == '\r') ++at;  // the LF after it
+                start = at + 1;
+            }
+        }
+        benchmark::DoNotOptimize(fields.data());
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
 }  // namespace
 
+BENCHMARK(BM_ReadAndSplitBytes)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_ReadQuotes, unchecked, 0)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_ReadQuotes, checked, 1)->Arg(10000)->Unit(benchmark::kMillisecond);

@@ -11,6 +11,7 @@
 #include "core/indicators/IndicatorTable.h"
 #include "core/indicators/MovingAverages.h"
 #include "core/indicators/RelativeStrength.h"
+#include "core/shell/FloatText.h"
 #include "core/store/FileRoutines.h"
 
 namespace chartelion::cli {
@@ -24,9 +25,10 @@ struct Column {
     const std::vector<float>* values;
     FilledRange filled;
 
-    std::string at(std::int32_t i) const {
-        if (!filled.contains(i) || i < 0 || static_cast<std::size_t>(i) >= values->size()) return {};
-        return Num((*values)[static_cast<std::size_t>(i)]);
+    // The value at i, or nothing where the routine left it unassigned.
+    void appendAt(std::string& out, std::int32_t i) const {
+        if (!filled.contains(i) || i < 0 || static_cast<std::size_t>(i) >= values->size()) return;
+        AppendFloat9(out, (*values)[static_cast<std::size_t>(i)]);
     }
 };
 
@@ -131,10 +133,24 @@ int cmdIndicators(const Args& args) {
         }
     }
     out += "\n";
+    // Appended in place and written a block at a time: a long history gives
+    // millions of values, and one text of them all would be copied each time
+    // it grows.
+    constexpr std::size_t kBlock = 1 << 16;
+    out.reserve(2 * kBlock);
     for (std::int32_t i = start; i <= st.NrOfRecords; ++i) {
-        out += std::to_string(i) + "," + st.Datum[static_cast<std::size_t>(i)];
-        for (const Column& c : columns) out += "," + c.at(i);
-        out += "\n";
+        if (out.size() >= kBlock) {
+            std::fwrite(out.data(), 1, out.size(), stdout);
+            out.clear();
+        }
+        out += std::to_string(i);
+        out += ',';
+        out += st.Datum[static_cast<std::size_t>(i)];
+        for (const Column& c : columns) {
+            out += ',';
+            c.appendAt(out, i);
+        }
+        out += '\n';
     }
     out += footer("TellerStart", std::to_string(view.TellerStart));
     out += footer("NrOfRecords", std::to_string(st.NrOfRecords));

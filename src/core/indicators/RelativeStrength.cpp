@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cctype>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "core/indicators/IndicatorSupport.h"
@@ -18,7 +19,27 @@ using namespace indicators_detail;
 
 namespace {
 
-std::string firstField(const std::string& line) { return line.substr(0, line.find(',')); }
+// The position of c in text from `from` on, or the text's size. A plain loop:
+// the fields searched are a few characters long, too short for a library
+// search to pay for its call.
+std::size_t scanFor(std::string_view text, char c, std::size_t from) {
+    while (from < text.size() && text[from] != c) ++from;
+    return from;
+}
+
+std::string_view firstField(std::string_view line) { return line.substr(0, scanFor(line, ',', 0)); }
+
+// The fifth comma-separated field of a line; a shorter line fails as the
+// missing array element would.
+std::string_view fifthField(std::string_view line) {
+    std::size_t start = 0;
+    for (int field = 0; field < 4; ++field) {
+        const auto comma = scanFor(line, ',', start);
+        if (comma == line.size()) failSubscript();
+        start = comma + 1;
+    }
+    return line.substr(start, scanFor(line, ',', start) - start);
+}
 
 // Stops the walk when a date cannot be converted.
 struct DateStop {};
@@ -57,7 +78,7 @@ RsOutcome calcRS(ProgramState& st, UiServices& ui, IndicatorData& ind, std::int3
             return RsOutcome::SameStock;
         }
 
-        const std::vector<std::string> lines = SplitLines(comparisonText);
+        const std::vector<std::string_view> lines = SplitLineViews(comparisonText);
         marker = "ReadFileFromDisk(Me.QuotesS & FileName) done";
         // Line 0 is the header and the last element the empty text after the final line end.
         const std::int32_t U = static_cast<std::int32_t>(lines.size()) - 1;
@@ -79,9 +100,21 @@ RsOutcome calcRS(ProgramState& st, UiServices& ui, IndicatorData& ind, std::int3
             if (!d) throw DateStop{};
             return *d;
         };
+        // A line is kept for the next day when the stock has no quote on its
+        // day, so the last conversion is remembered rather than repeated; and
+        // a date written as the stock's date of the day is that day.
+        std::int32_t convertedLine = -1;
+        std::int64_t convertedDays = 0;
+        auto lineDays = [&](std::int32_t line, const std::string& stockDate, std::int64_t stockDays) {
+            if (line != convertedLine) {
+                const std::string_view date = firstField(lines[static_cast<std::size_t>(line)]);
+                convertedDays = date == stockDate ? stockDays : days(std::string(date));
+                convertedLine = line;
+            }
+            return convertedDays;
+        };
         auto ratioFrom = [&](std::int32_t line, std::int32_t j) {
-            const std::vector<std::string> fields = SplitFields(get(lines, line));
-            const float c = static_cast<float>(Val(get(fields, 4)));
+            const float c = static_cast<float>(Val(fifthField(get(lines, line))));
             put(R, j) = c != 0.0f ? get(st.QuoteClose, j) / c : get(R, j + 1);
         };
         auto carryDown = [&](std::int32_t from) {
@@ -95,8 +128,10 @@ RsOutcome calcRS(ProgramState& st, UiServices& ui, IndicatorData& ind, std::int3
                 carryDown(j);
                 break;
             }
-            const std::int64_t d = days(get(st.Datum, j));
-            std::int64_t diff = days(firstField(lines[n])) - d;
+            if (j < 0 || j >= static_cast<std::int32_t>(st.Datum.size())) failSubscript();
+            const std::string& date = st.Datum[static_cast<std::size_t>(j)];
+            const std::int64_t d = days(date);
+            std::int64_t diff = lineDays(n, date, d) - d;
             bool keepLine = false;
             bool finished = false;
             if (diff == 0) {
@@ -115,7 +150,7 @@ RsOutcome calcRS(ProgramState& st, UiServices& ui, IndicatorData& ind, std::int3
                         break;
                     }
                     --n;
-                    diff = days(firstField(lines[n])) - d;
+                    diff = lineDays(n, date, d) - d;
                     if (diff == 0) {
                         ratioFrom(n, j);
                         break;

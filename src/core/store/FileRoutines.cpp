@@ -170,6 +170,21 @@ std::vector<std::string> SplitLines(const std::string& text) {
     }
 }
 
+std::vector<std::string_view> SplitLineViews(const std::string& text) {
+    std::vector<std::string_view> lines;
+    lines.reserve(text.size() / 32 + 2);
+    const std::string_view all(text);
+    std::size_t start = 0;
+    for (std::size_t at = all.find('\r'); at != std::string_view::npos; at = all.find('\r', at + 1)) {
+        if (at + 1 < all.size() && all[at + 1] == '\n') {
+            lines.push_back(all.substr(start, at - start));
+            start = at + 2;
+        }
+    }
+    lines.push_back(all.substr(start));
+    return lines;
+}
+
 std::vector<std::string> SplitFields(const std::string& line, char delimiter) {
     std::vector<std::string> fields;
     std::size_t start = 0;

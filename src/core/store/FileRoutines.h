@@ -5,6 +5,7 @@
 
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/shell/ProgramState.h"
@@ -16,6 +17,9 @@ namespace chartelion {
 // so a text of n lines gives n + 1 elements.
 std::vector<std::string> SplitLines(const std::string& text);
 std::vector<std::string> SplitFields(const std::string& line, char delimiter = ',');
+// The same lines as views into text, for walking a long file without a copy
+// of each line; they live as long as text is unchanged.
+std::vector<std::string_view> SplitLineViews(const std::string& text);
 
 // Lone LF line ends become CR LF, and a last line without a line end gets one.
 std::string NormaliseLineEnds(std::string text);

@@ -1,9 +1,12 @@
 #include "core/store/QuoteFiles.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
+#include <string_view>
+#include <vector>
 
 #include "core/shell/ErrorReport.h"
 #include "core/shell/NumberText.h"
@@ -19,13 +22,26 @@ void replaceAll(std::string& text, const std::string& from, const std::string& t
         text.replace(pos, from.size(), to);
 }
 
-float fieldValue(const std::string& field) { return ToFloat(Val(field)); }
+float fieldValue(std::string_view field) { return ToFloat(Val(field)); }
 
-// Reads the quote file (checked or not), split into lines.
-std::vector<std::string> readQuoteLines(ProgramState& st, UiServices& ui, const std::string& fileName) {
+// Reads the quote file (checked or not).
+std::string readQuoteText(ProgramState& st, UiServices& ui, const std::string& fileName) {
     const std::string path = st.QuotesS + fileName;
-    const std::string text = st.CheckDataDefault != 0 ? CheckBestand(st, ui, path) : ReadFileFromDisk(st, ui, path);
-    return SplitLines(text);
+    return st.CheckDataDefault != 0 ? CheckBestand(st, ui, path) : ReadFileFromDisk(st, ui, path);
+}
+
+// The first six comma-separated fields of a quote line; the number of fields
+// the line has in all.
+using QuoteFields = std::array<std::string_view, 6>;
+std::size_t splitQuoteFields(std::string_view line, QuoteFields& fields) {
+    std::size_t count = 0, start = 0;
+    for (std::size_t at = 0; at <= line.size(); ++at) {
+        if (at < line.size() && line[at] != ',') continue;
+        if (count < fields.size()) fields[count] = line.substr(start, at - start);
+        ++count;
+        start = at + 1;
+    }
+    return count;
 }
 
 }  // namespace
@@ -68,7 +84,8 @@ void ReadQuotes(ProgramState& st, UiServices& ui, std::vector<std::string>& date
     // keeps the file as it was before this read.
     const KeepFirstBackup keepOriginal;
     for (int attempt = 0; attempt < 2; ++attempt) {
-        const std::vector<std::string> lines = readQuoteLines(st, ui, fileName);
+        const std::string text = readQuoteText(st, ui, fileName);
+        const std::vector<std::string_view> lines = SplitLineViews(text);
         const long n = static_cast<long>(lines.size()) - 1;
         lastIndex = static_cast<std::int32_t>(n - 2);
         if (lastIndex < 0) {
@@ -79,7 +96,7 @@ void ReadQuotes(ProgramState& st, UiServices& ui, std::vector<std::string>& date
         for (auto* v : {&opens, &highs, &lows, &closes, &volumes}) v->assign(count, 0.0f);
         dates.assign(count, std::string());
 
-        const auto header = SplitFields(lines[0]);
+        const auto header = SplitFields(std::string(lines[0]));
         if (header.size() < 2) {
             ui.showMessage(st.lang(
                 "Error in header of Stocklist. Please correct it via 'Edit -> Stock List.",
@@ -90,9 +107,9 @@ void ReadQuotes(ProgramState& st, UiServices& ui, std::vector<std::string>& date
         const std::string code = header[1];
 
         std::string duplicates;
+        QuoteFields fields;
         for (std::size_t i = 1; i <= count; ++i) {
-            const auto fields = SplitFields(lines[i]);
-            if (fields.size() < 6) {
+            if (splitQuoteFields(lines[i], fields) < 6) {
                 ReportError(st, ui,
                             ErrorReportText("MainBas.bas.ReadQuotes", err::SubscriptOutOfRange,
                                             "Subscript out of range",
@@ -112,7 +129,7 @@ void ReadQuotes(ProgramState& st, UiServices& ui, std::vector<std::string>& date
         if (duplicates.empty()) return;
         // The earlier line of each pair of equal dates goes; read the rewritten file again.
         const std::string list = "0" + duplicates + "," + std::to_string(n);
-        if (!RemoveDoubleLines(st, ui, list, fileName, lines)) return;
+        if (!RemoveDoubleLines(st, ui, list, fileName, std::vector<std::string>(lines.begin(), lines.end()))) return;
         for (auto* v : {&opens, &highs, &lows, &closes, &volumes}) v->clear();
         dates.clear();
     }
@@ -186,9 +203,9 @@ std::string CheckBestand(ProgramState& st, UiServices& ui, const std::string& pa
         return text;
     }
     std::vector<QuoteRecord> records(static_cast<std::size_t>(n) + 1);
+    QuoteFields fields;
     for (long i = 0; i <= n; ++i) {
-        const auto fields = SplitFields(lines[static_cast<std::size_t>(i) + 1]);
-        if (fields.size() < 6) {
+        if (splitQuoteFields(lines[static_cast<std::size_t>(i) + 1], fields) < 6) {
             ReportError(st, ui, ErrorReportText("CheckDat.bas.CheckBestand", err::SubscriptOutOfRange,
                                                 "Subscript out of range",
                                                 {{"strPadEnBestand", path}, {"NrOfRows", std::to_string(n)},
