@@ -5,7 +5,10 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPrinter>
+#include <QProcess>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QScrollBar>
 #include <QTimer>
 #include <QToolButton>
@@ -16,6 +19,7 @@
 
 #include "GuiTestSupport.h"
 #include "gui/portfolio/frmPortfolio.h"
+#include "gui/printing/PrinterChoice.h"
 #include "gui/shell/frmMainChartelion.h"
 
 using namespace chartelion;
@@ -111,8 +115,31 @@ private slots:
         QCOMPARE(label(w, "lblTotalLabel_2"), QString("Total value of portfolio:"));
         QVERIFY(!label(w, "lblDate").isEmpty());
         QCOMPARE(child<QScrollBar>(w, "VScroll1")->maximum(), 0);
-        QVERIFY(!child<QPushButton>(w, "cmdGen_3")->isEnabled());  // no printer service yet
         QVERIFY(data_->ui->messages.empty());
+    }
+
+    void printWritesTheOverviewToThePickedPdf() {
+        start();
+        frmPortfolio* w = openOverview();
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath("portfolio.pdf");
+        SetPrinterChoiceAnswer([&](QPrinter& printer) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(pdf);
+            return true;
+        });
+        child<QPushButton>(w, "cmdGen_3")->click();
+        SetPrinterChoiceAnswer({});
+        QVERIFY(data_->ui->messages.empty());
+        QProcess extract;
+        extract.start("pdftotext", {"-layout", pdf, "-"});
+        QVERIFY(extract.waitForFinished(30000));
+        const QString printed = QString::fromUtf8(extract.readAllStandardOutput());
+        for (const char* expected :
+             {"Portfolio  -  Chartelion", "Printed on:", "Stock", "Investment", "Return", "Calderon Biotech",
+              "Norvale Industries", "Tessaro Foods", "Savings account", "Lindqvist Global Equity Fund",
+              "Oakhurst Brewery", "2278.20", "Total value of portfolio:", "49877.45"})
+            QVERIFY2(printed.contains(expected), expected);
     }
 
     void twentyOneEntriesScrollByPage() {

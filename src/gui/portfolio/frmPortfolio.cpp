@@ -7,12 +7,20 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QPrinter>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QVBoxLayout>
 #include <filesystem>
 
+#include "core/charting/HelpTopics.h"
+#include "core/portfolio/PortfolioPrint.h"
+#include "core/shell/Catalog.h"
 #include "core/shell/CatalogLines.h"
+#include "core/stocklist/StockListPrint.h"
+#include "gui/charting/PrinterSurface.h"
+#include "gui/help/HelpService.h"
+#include "gui/printing/PrinterChoice.h"
 #include "core/shell/ErrorReport.h"
 #include "core/store/FileRoutines.h"
 #include "gui/portfolio/frmChangePortfolio.h"
@@ -142,7 +150,6 @@ void frmPortfolio::createControls() {
     }
     for (int i : {0, 1, 3, 4, 2}) buttons->addWidget(cmdGen[static_cast<std::size_t>(i)]);
     // Printing waits for the program's printer service.
-    cmdGen[3]->setEnabled(false);
 
     auto* top = new QHBoxLayout;
     top->addWidget(famStocks);
@@ -275,10 +282,35 @@ void frmPortfolio::cmdGen_Click(int index) {
     case 2:
         close();
         break;
+    case 3:
+        PrintPortfolioOverview();
+        break;
     default:
-        // Printing and the help topic wait for the program's printer and help services.
+        ShowHelpTopic(this, main_.state(), main_.ui(), topic::Portfolio);
         break;
     }
+}
+
+void frmPortfolio::PrintPortfolioOverview() {
+    ProgramState& st = main_.state();
+    QPrinter printer(QPrinter::HighResolution);
+    if (!ChoosePrinter(this, printer, QString::fromStdString(main_.ui().documentsFolder()),
+                       "Chartelion Portfolio.pdf"))
+        return;
+    PortfolioPrintInput in;
+    in.valuation = &valuation_;
+    in.sep = decimalSeparator();
+    in.totals = TotalsTexts(valuation_, in.sep);
+    in.dutch = st.isDutch();
+    in.printedOn = TodayMediumDate();
+    in.quotesPer = QuotesPerText(st, main_.ui());
+    PrinterSurface surface(printer);
+    if (!surface.started()) {
+        main_.ui().showMessage(Catalog(st.sTaal).line(txt::printStockList::msgPrintFailed));
+        return;
+    }
+    const BusyPointer busy(main_.ui());
+    PrintPortfolio(surface, in);
 }
 
 void frmPortfolio::closeEvent(QCloseEvent* event) {

@@ -49,6 +49,8 @@ private:
     void emptyRow(int row);
     void showTotals();
     void cmdGen_Click(int index);
+    // The overview as it stands, on the printer or PDF file the user picks.
+    void PrintPortfolioOverview();
     void VScroll1_Change(int value);
     char decimalSeparator() const;
 

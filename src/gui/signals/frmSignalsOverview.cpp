@@ -1,5 +1,8 @@
 #include "gui/signals/frmSignalsOverview.h"
 
+#include "core/charting/HelpTopics.h"
+#include "gui/help/HelpService.h"
+
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -290,7 +293,6 @@ void frmSignalsOverview::ApplyLanguageTexts() {
     setWindowTitle(text(c, T::caption));
     trendLegend_ = {text(c, T::trendLegend1), text(c, T::trendLegend2), text(c, T::trendLegend3)};
     oscillatorsLegend_ = text(c, T::oscillatorsLegend);
-    msgNoHelpFile_ = c.line(T::msgNoHelpFile);
     msgNoSignalsList_ = c.line(T::msgNoSignalsList);
     chkCheckData->setText(text(c, T::chkCheckData));
     chkCheckData->setToolTip(text(c, T::chkCheckDataToolTip));
@@ -593,8 +595,7 @@ void frmSignalsOverview::chkCheckData_Click() {
 void frmSignalsOverview::cmdEdit_Click() { frmSignalsEdit::Open(main_); }
 
 void frmSignalsOverview::cmdHelp_Click() {
-    // The help window is not part of this build; without a help file the user is told so.
-    if (!FileExists(main_.state().HTMLHelpFilePath)) main_.ui().showMessage(msgNoHelpFile_);
+    ShowHelpTopic(this, main_.state(), main_.ui(), topic::SignalsOverview);
 }
 
 void frmSignalsOverview::keyPressEvent(QKeyEvent* event) {

@@ -138,7 +138,7 @@ private:
     // Texts kept from the catalogue.
     std::array<QString, 3> chartingLegend_, trendLegend_;
     QString oscillatorsLegend_;
-    std::string msgNoHelpFile_, msgNoSignalsList_, msgFileNotFound_, msgErrorReading_;
+    std::string msgNoSignalsList_, msgFileNotFound_, msgErrorReading_;
 };
 
 }  // namespace chartelion::gui
