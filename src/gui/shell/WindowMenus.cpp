@@ -4,6 +4,7 @@
 #include "gui/gainers/GainersMenus.h"
 #include "gui/import/ImportMenus.h"
 #include "gui/portfolio/PortfolioMenus.h"
+#include "gui/shell/HelpRequests.h"
 #include "gui/shell/frmMainChartelion.h"
 #include "gui/signals/SignalsMenus.h"
 
@@ -15,6 +16,7 @@ void InstallWindowMenus(frmMainChartelion& main) {
     InstallPortfolioMenus(main);
     InstallGainersMenus(main);
     InstallSignalsMenus(main);
+    InstallHelpRequests(main);
 }
 
 }  // namespace chartelion::gui
