@@ -306,6 +306,8 @@ private slots:
         for (int i = 0; i < files->count(); ++i)
             QVERIFY(files->fontMetrics().horizontalAdvance(files->item(i)->text()) < files->viewport()->width());
 
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w.get()));
         QTest::keyClick(w.get(), Qt::Key_F1);
         QCOMPARE(ui_->messages, std::vector<std::string>{"The help is not installed."});
 
