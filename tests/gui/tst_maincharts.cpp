@@ -202,7 +202,10 @@ void TestMainCharts::resizeLaysTheWindowOut() {
     Session s;
     // The first resize after the load is the load's own; any later one lays out.
     s.w->ResizeWindow(15000, 10000);
-    QCOMPARE(s.quoteGraph()->width(), gui::twipsToPx(15000 - 1395 - 500 - 400));
+    // The period list is at least its design width of 1395 twips, wider where its entries need it.
+    const int periodList = gui::pxToTwips(s.find<QComboBox>("cboDataPeriod")->width());
+    QVERIFY(periodList >= 1395);
+    QCOMPARE(s.quoteGraph()->width(), gui::twipsToPx(15000 - periodList - 500 - 400));
     const int hQ = static_cast<int>(std::nearbyint((10000 - 2105) * 0.591));
     QCOMPARE(s.quoteGraph()->height(), gui::twipsToPx(hQ));
     QVERIFY(drawnPixels(s.quoteGraph()) > 2000);
@@ -228,7 +231,7 @@ void TestMainCharts::resizeLaysTheWindowOut() {
     QApplication::processEvents();
     // The layout works from the outer width, borders included.
     const int outer = s.w->frameGeometry().width();
-    QCOMPARE(s.quoteGraph()->width(), gui::twipsToPx(gui::pxToTwips(outer) - 1395 - 500 - 400));
+    QCOMPARE(s.quoteGraph()->width(), gui::twipsToPx(gui::pxToTwips(outer) - periodList - 500 - 400));
     QVERIFY(!s.errorLogged());
 }
 
@@ -268,7 +271,8 @@ void TestMainCharts::firstResizeAfterStartUpLaysOut() {
 
     w.resize(w.width() + 150, w.height() + 90);
     const int outer = w.frameGeometry().width();
-    QTRY_COMPARE(graph->width(), gui::twipsToPx(gui::pxToTwips(outer) - 1395 - 500 - 400));
+    const int periodList = gui::pxToTwips(chartelion::testing::Child<QComboBox>(&w, "cboDataPeriod")->width());
+    QTRY_COMPARE(graph->width(), gui::twipsToPx(gui::pxToTwips(outer) - periodList - 500 - 400));
     QVERIFY(graph->width() > drawnWidth);
     QCOMPARE(graph->picture().width(), graph->width() * graph->picture().devicePixelRatio());
     QVERIFY(!f.errorLogWritten());
