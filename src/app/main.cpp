@@ -4,6 +4,7 @@
 
 #include "gui/shell/AppPaths.h"
 #include "gui/shell/MessageBoxes.h"
+#include "gui/shell/ProgramIcon.h"
 #include "core/shell/ProgramState.h"
 #include "gui/shell/frmMainChartelion.h"
 
@@ -13,13 +14,15 @@ int main(int argc, char** argv) {
     // program always use "." as decimal point.
     std::setlocale(LC_NUMERIC, "C");
     QApplication::setApplicationName("Chartelion");
+    chartelion::gui::UseProgramIcon();
 
     chartelion::ProgramState st;
     st.setDataFolder(chartelion::gui::DataFolder().toStdString());
     chartelion::gui::GuiUiServices ui(st);
 
     chartelion::gui::frmMainChartelion main(st, ui);
-    main.show();
+    // Shown once laid out and drawn: no empty window before the splash.
     main.Form_Load();
+    main.show();
     return app.exec();
 }

@@ -3,12 +3,14 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileSystemModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <QTreeView>
 #include <QtTest>
 
 #include <memory>
@@ -18,6 +20,7 @@
 #include "gui/import/frmChangeImportSettings.h"
 #include "gui/import/frmImportNewQuotes.h"
 #include "core/shell/Settings.h"
+#include "core/shell/Catalog.h"
 #include "gui/shell/frmMainChartelion.h"
 
 using namespace chartelion;
@@ -270,6 +273,51 @@ private slots:
         QVERIFY(QFile::exists(data_ + "/Backup/daily-20261214.csv"));
         QVERIFY(QFile::exists(data_ + "/Temp/history-NVI.csv"));
         QVERIFY(readAll(data_ + "/Chartelion.ini").contains("MoveAll2Backup=0\r\n"));
+    }
+
+    // Both choosers: the folder tree opens expanded at the folder whose files
+    // are listed (Temp first, the last one listed afterwards), the lists are
+    // as wide as their entries, and F1 answers as "Press F1 for help." promises.
+    void choosersOpenAtTheListedFolder_data() {
+        QTest::addColumn<bool>("daily");
+        QTest::newRow("historical import") << false;
+        QTest::newRow("daily quotes") << true;
+    }
+
+    void choosersOpenAtTheListedFolder() {
+        QFETCH(bool, daily);
+        auto open = [&]() -> std::unique_ptr<ImportChooserWindow> {
+            if (daily) return std::make_unique<frmAddNewQuotes>(*main_);
+            return std::make_unique<frmImportNewQuotes>(*main_);
+        };
+        auto treeShows = [](ImportChooserWindow& w, const QString& folder) {
+            auto* tree = w.findChild<QTreeView*>("dirboxNewQuotes");
+            const auto* model = static_cast<const QFileSystemModel*>(tree->model());
+            if (QDir(model->filePath(tree->currentIndex())) != QDir(folder)) return false;
+            for (QModelIndex i = tree->currentIndex(); i.isValid(); i = i.parent())
+                if (!tree->isExpanded(i)) return false;
+            return true;
+        };
+        auto w = open();
+        w->show();
+        QCOMPARE(w->folderPath(), data_ + "/Temp/");
+        QVERIFY(treeShows(*w, data_ + "/Temp"));
+        auto* files = child<QListWidget>(w.get(), "flstNewQuotes");
+        QVERIFY(files->count() > 0);
+        for (int i = 0; i < files->count(); ++i)
+            QVERIFY(files->fontMetrics().horizontalAdvance(files->item(i)->text()) < files->viewport()->width());
+
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        st_->HTMLHelpFilePath = st_->Pad + "no such help.html";
+        QTest::keyClick(w.get(), Qt::Key_F1);
+        QCOMPARE(ui_->messages, std::vector<std::string>{Catalog(st_->sTaal).line(566)});
+
+        w->setFolder(data_ + "/Quotes");
+        w.reset();
+        w = open();
+        QCOMPARE(w->folderPath(), data_ + "/Quotes/");
+        QVERIFY(treeShows(*w, data_ + "/Quotes"));
     }
 };
 

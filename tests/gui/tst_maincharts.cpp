@@ -13,6 +13,7 @@
 
 #include "GuiTestSupport.h"
 #include "core/charting/DataPeriod.h"
+#include "core/store/FileRoutines.h"
 #include "gui/charting/PictureBox.h"
 #include "gui/charting/QuoteGraphPanel.h"
 #include "gui/shell/Cp1252.h"
@@ -71,6 +72,10 @@ private slots:
     void bollingerBandsToggle();
     void resizeLaysTheWindowOut();
     void shortStockLeavesTheGraphsEmpty();
+    void firstResizeAfterStartUpLaysOut_data();
+    void firstResizeAfterStartUpLaysOut();
+    void missingQuoteFileKeepsThePreviousStock();
+    void refusedRelativeStrengthEmptiesTheGraph();
 };
 
 void TestMainCharts::loadDrawsQuotesAndVolume() {
@@ -197,7 +202,10 @@ void TestMainCharts::resizeLaysTheWindowOut() {
     Session s;
     // The first resize after the load is the load's own; any later one lays out.
     s.w->ResizeWindow(15000, 10000);
-    QCOMPARE(s.quoteGraph()->width(), gui::twipsToPx(15000 - 1395 - 500 - 400));
+    // The period list is at least its design width of 1395 twips, wider where its entries need it.
+    const int periodList = gui::pxToTwips(s.find<QComboBox>("cboDataPeriod")->width());
+    QVERIFY(periodList >= 1395);
+    QCOMPARE(s.quoteGraph()->width(), gui::twipsToPx(15000 - periodList - 500 - 400));
     const int hQ = static_cast<int>(std::nearbyint((10000 - 2105) * 0.591));
     QCOMPARE(s.quoteGraph()->height(), gui::twipsToPx(hQ));
     QVERIFY(drawnPixels(s.quoteGraph()) > 2000);
@@ -223,7 +231,7 @@ void TestMainCharts::resizeLaysTheWindowOut() {
     QApplication::processEvents();
     // The layout works from the outer width, borders included.
     const int outer = s.w->frameGeometry().width();
-    QCOMPARE(s.quoteGraph()->width(), gui::twipsToPx(gui::pxToTwips(outer) - 1395 - 500 - 400));
+    QCOMPARE(s.quoteGraph()->width(), gui::twipsToPx(gui::pxToTwips(outer) - periodList - 500 - 400));
     QVERIFY(!s.errorLogged());
 }
 
@@ -241,6 +249,82 @@ void TestMainCharts::shortStockLeavesTheGraphsEmpty() {
     QCOMPARE(s.chart().view.TellerStart, 0);
     for (int i = 0; i <= 10; ++i) s.option(i)->click();
     s.find<QPushButton>("cmdBollingerBand")->click();
+    QVERIFY(!s.errorLogged());
+}
+
+void TestMainCharts::firstResizeAfterStartUpLaysOut_data() {
+    QTest::addColumn<bool>("shownBeforeLoad");
+    QTest::newRow("shown, then loaded") << true;
+    QTest::newRow("loaded, then shown") << false;
+}
+
+void TestMainCharts::firstResizeAfterStartUpLaysOut() {
+    QFETCH(bool, shownBeforeLoad);
+    chartelion::testing::SampleDataFolder f;
+    frmMainChartelion w(f.st, *f.ui, /*showSplash=*/false);
+    if (shownBeforeLoad) w.show();
+    w.Form_Load();
+    if (!shownBeforeLoad) w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    auto* graph = chartelion::testing::Child<gui::PictureBox>(&w, "pcbGraphQuotes");
+    const int drawnWidth = graph->width();
+
+    w.resize(w.width() + 150, w.height() + 90);
+    const int outer = w.frameGeometry().width();
+    const int periodList = gui::pxToTwips(chartelion::testing::Child<QComboBox>(&w, "cboDataPeriod")->width());
+    QTRY_COMPARE(graph->width(), gui::twipsToPx(gui::pxToTwips(outer) - periodList - 500 - 400));
+    QVERIFY(graph->width() > drawnWidth);
+    QCOMPARE(graph->picture().width(), graph->width() * graph->picture().devicePixelRatio());
+    QVERIFY(!f.errorLogWritten());
+}
+
+// Stock -> Select of a stock whose quote file was removed: the message, and
+// the stock drawn before stays whole under every indicator and a resize.
+void TestMainCharts::missingQuoteFileKeepsThePreviousStock() {
+    Session s;
+    const auto stockList = SplitLines(chartelion::testing::ReadFile(s.data + "StockList.clx"));
+    const auto second = SplitFields(stockList[1]);
+    std::filesystem::remove(s.data + "Quotes/" + second[3]);
+    const std::string shownStock = s.st.Stock;
+    const std::string shownFile = s.st.FileNameQuotes;
+    const int shownRecords = s.st.NrOfRecords;
+    const QString header = s.label("lblStockName")->text();
+
+    QVERIFY(!s.w->ShowStock(second[1], 1, "not found"));
+    QVERIFY(!s.ui->messages.empty());
+    QCOMPARE(s.st.Stock, shownStock);
+    QCOMPARE(s.st.FileNameQuotes, shownFile);
+    QCOMPARE(s.st.NrOfRecords, shownRecords);
+    for (int i = 0; i <= 10; ++i) {
+        s.option(i)->click();
+        if (i != 9) QVERIFY2(drawnPixels(s.indicatorGraph()) > 500, qPrintable(QString::number(i)));
+    }
+    s.w->ResizeWindow(14000, 9500);
+    QVERIFY(drawnPixels(s.quoteGraph()) > 2000);
+    QCOMPARE(s.label("lblStockName")->text(), header);
+    QVERIFY(!s.errorLogged());
+}
+
+// Comparing the stock with itself: the message box, then an empty graph that
+// says why instead of a scale without a line.
+void TestMainCharts::refusedRelativeStrengthEmptiesTheGraph() {
+    Session s;
+    auto* list = s.find<QComboBox>("cboRS");
+    const int self = list->findText(", " + fromCp1252(s.st.Stock), Qt::MatchEndsWith);
+    QVERIFY(self >= 0);
+    const int other = self == 0 ? 1 : 0;
+    list->setCurrentIndex(other);
+    emit list->activated(other);
+    QVERIFY(drawnPixels(s.indicatorGraph()) > 0);
+
+    list->setCurrentIndex(self);
+    emit list->activated(self);
+    QCOMPARE(s.ui->messages.size(), std::size_t{1});
+    QCOMPARE(list->currentIndex(), other);
+    QCOMPARE(drawnPixels(s.indicatorGraph()), 0);
+    QVERIFY(s.label("lblMessage")->isVisibleTo(s.w.get()));
+    QCOMPARE(s.label("lblMessage")->text(), fromCp1252(s.ui->messages.back()));
+    QVERIFY(!s.label("lblIndicValue_0")->isVisibleTo(s.w.get()));
     QVERIFY(!s.errorLogged());
 }
 

@@ -1,6 +1,10 @@
 // The main window's life cycle on a copy of the sample data: first start,
 // catalogue language, closing, reloading, message boxes.
 #include <QAction>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QApplication>
+#include <QFrame>
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
@@ -21,6 +25,7 @@
 #include "core/shell/Settings.h"
 #include "gui/shell/Cp1252.h"
 #include "gui/shell/Twips.h"
+#include "gui/charting/ChartInteraction.h"
 #include "gui/shell/frmMainChartelion.h"
 #include "gui/shell/frmSplash.h"
 #include "core/store/FileRoutines.h"
@@ -39,6 +44,8 @@ QString menuTitle(frmMainChartelion& w, const char* name) { return w.menu(name)-
 
 QComboBox* comparisonList(frmMainChartelion& w) { return chartelion::testing::Child<QComboBox>(&w, "cboRS"); }
 
+QRect inClient(const QWidget* w, const QWidget* client) { return QRect(w->mapTo(client, QPoint(0, 0)), w->size()); }
+
 QString CatalogText(const std::string& language, int line) { return fromCp1252(Catalog(language).line(line)); }
 
 }  // namespace
@@ -55,6 +62,10 @@ private slots:
     void messageBoxesSizeToTheirText();
     void comparisonListIsSortedWithoutRegardToCase();
     void splashShowsTitleAndVersion();
+    void indicatorRowFitsAtEverySize_data();
+    void indicatorRowFitsAtEverySize();
+    void helpRequestsSayTheHelpIsNotInstalled();
+    void quoteBoxHoldsItsNamesAndValues();
 };
 
 void TestMainWindow::firstStartCreatesSettingsAndKeepsEnglishCaptions() {
@@ -175,7 +186,19 @@ void TestMainWindow::messageBoxesSizeToTheirText() {
     QVERIFY(box.answer());
     MyMsgbox ok("Klaar", true);
     QCOMPARE(ok.windowTitle(), QString("Bericht"));
-    QCOMPARE(ok.width(), twipsToPx(2000));
+    // A short text: at least 2000 twips, and wide enough for the title bar's
+    // caption; the label and the button keep the middle.
+    QVERIFY(ok.width() >= twipsToPx(2000));
+    QVERIFY(ok.width() > ok.fontMetrics().horizontalAdvance(ok.windowTitle()) + 60);
+    QVERIFY(std::abs(ok.cmdOK->x() + ok.cmdOK->width() / 2 - ok.width() / 2) <= twipsToPx(100));
+    // A long text: the label width + 600 twips.
+    const QString longText(80, QChar('x'));
+    MyMsgbox wide(longText, false);
+    QCOMPARE(wide.width(), twipsToPx(OkBoxGeometry(pxToTwips(wide.lblMsgBox->width()), 200, 1095).width));
+    // In the middle of the screen, whichever window is active.
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    QVERIFY(std::abs(ok.geometry().center().x() - screen.center().x()) <= 1);
+    QVERIFY(std::abs(ok.geometry().center().y() - screen.center().y()) <= 1);
 }
 
 void TestMainWindow::comparisonListIsSortedWithoutRegardToCase() {
@@ -199,6 +222,99 @@ void TestMainWindow::splashShowsTitleAndVersion() {
     QCOMPARE(title->font().pointSizeF(), 21.75);
     QVERIFY(title->font().bold());
     QCOMPARE(splash.findChild<QLabel*>("lblVersion")->text(), QString("Version 1.9.1"));
+}
+
+
+// At the default size, the smallest the window allows and a large one, in
+// both languages: the indicator buttons, "?" and the comparison list do not
+// overlap, no caption is cut, the period list holds its longest entry, and the
+// buttons stand on the window's own colour.
+void TestMainWindow::indicatorRowFitsAtEverySize_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QSize>("size");  // px; empty: the smallest the window allows
+    QTest::newRow("default") << "English" << QSize(twipsToPx(11880), twipsToPx(8295));
+    QTest::newRow("default, Dutch") << "Nederlands" << QSize(twipsToPx(11880), twipsToPx(8295));
+    QTest::newRow("smallest") << "English" << QSize();
+    QTest::newRow("smallest, Dutch") << "Nederlands" << QSize();
+    QTest::newRow("large") << "English" << QSize(1400, 1000);
+}
+
+void TestMainWindow::indicatorRowFitsAtEverySize() {
+    QFETCH(QString, language);
+    QFETCH(QSize, size);
+    Fixture f;
+    WriteFile(f.data / "Chartelion.ini", "Language=" + language.toStdString() + "\r\n");
+    frmMainChartelion w(f.st, *f.ui, false);
+    w.Form_Load();
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    w.resize(size.isEmpty() ? QSize(1, 1) : size);
+    QTRY_VERIFY(!size.isEmpty() || w.size() == w.minimumSize());
+    QApplication::processEvents();
+    QVERIFY(w.minimumWidth() > 300 && w.minimumHeight() > 220);
+
+    const QWidget* client = w.centralWidget();
+    std::vector<QWidget*> row;
+    for (int i = 0; i <= 10; ++i) {
+        auto* option = chartelion::testing::Child<QRadioButton>(&w, QString("optIndicator_%1").arg(i));
+        QVERIFY2(option->width() >= option->sizeHint().width(), qPrintable(option->text()));
+        QCOMPARE(option->palette().color(option->backgroundRole()), w.palette().color(QPalette::Window));
+        row.push_back(option);
+    }
+    row.push_back(comparisonList(w));
+    row.push_back(chartelion::testing::Child<QPushButton>(&w, "cmdIndicatorHelp"));
+    for (std::size_t a = 0; a < row.size(); ++a)
+        for (std::size_t b = a + 1; b < row.size(); ++b)
+            QVERIFY2(!inClient(row[a], client).intersects(inClient(row[b], client)),
+                     qPrintable(row[a]->objectName() + " over " + row[b]->objectName()));
+    QVERIFY(inClient(row.back(), client).right() < client->width());
+
+    auto* periods = chartelion::testing::Child<QComboBox>(&w, "cboDataPeriod");
+    for (int i = 0; i < periods->count(); ++i)
+        QVERIFY2(periods->fontMetrics().horizontalAdvance(periods->itemText(i)) + 24 <= periods->width(),
+                 qPrintable(periods->itemText(i)));
+    QVERIFY(!f.errorLogWritten());
+}
+
+// F1 answers even when the help is not installed: it says so.
+void TestMainWindow::helpRequestsSayTheHelpIsNotInstalled() {
+    Fixture f;
+    frmMainChartelion w(f.st, *f.ui, false);
+    w.Form_Load();
+    f.ui->messages.clear();
+    f.st.HTMLHelpFilePath = f.st.Pad + "no such help.html";
+    QAction* contents = w.menuItem("mnuShowHelpFile");
+    QVERIFY(contents->isEnabled());
+    QCOMPARE(contents->shortcut(), QKeySequence(Qt::Key_F1));
+    contents->trigger();
+    QCOMPARE(f.ui->messages, std::vector<std::string>{Catalog(f.st.sTaal).line(566)});
+}
+
+// The values stand clear of "Volume: ", the box holds them on the light 3-D
+// colour, and a drop near an edge keeps the box inside the window.
+void TestMainWindow::quoteBoxHoldsItsNamesAndValues() {
+    Fixture f;
+    frmMainChartelion w(f.st, *f.ui, false);
+    w.Form_Load();
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    w.mnuShowQuoteValue_Click();
+    auto* box = chartelion::testing::Child<QFrame>(&w, "picQuotes");
+    auto* names = chartelion::testing::Child<QLabel>(&w, "lblQuotes1");
+    auto* values = chartelion::testing::Child<QLabel>(&w, "lblQuotes2");
+    QVERIFY(box->isVisible());
+    auto* graph = chartelion::testing::Child<QWidget>(&w, "pcbGraphQuotes");
+    const QPoint day = graph->rect().center();
+    QTest::mouseClick(graph, Qt::LeftButton, Qt::NoModifier, day);
+    QVERIFY(values->text().contains('\n'));
+    QVERIFY(values->x() >= names->x() + names->width());
+    QVERIFY(values->x() + values->width() <= box->width());
+    QVERIFY(std::max(names->y() + names->height(), values->y() + values->height()) <= box->height());
+    QCOMPARE(box->palette().color(QPalette::Window), w.centralWidget()->palette().color(QPalette::Midlight));
+    QVERIFY(box->palette().color(QPalette::Window) != QColor(Qt::white));
+
+    w.interaction().moveQuoteBox(QPoint(w.centralWidget()->width() - 5, w.centralWidget()->height() - 5));
+    QVERIFY(QRect(QPoint(0, 0), w.centralWidget()->size()).contains(box->geometry()));
 }
 
 QTEST_MAIN(TestMainWindow)

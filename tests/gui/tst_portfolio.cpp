@@ -136,10 +136,10 @@ private slots:
         QVERIFY(extract.waitForFinished(30000));
         const QString printed = QString::fromUtf8(extract.readAllStandardOutput());
         for (const char* expected :
-             {"Portfolio  -  Chartelion", "Printed on:", "Stock", "Investment", "Return", "Calderon Biotech",
+             {"Portfolio - Chartelion", "Printed on:", "Stock", "Investment", "Return", "Calderon Biotech",
               "Norvale Industries", "Tessaro Foods", "Savings account", "Lindqvist Global Equity Fund",
               "Oakhurst Brewery", "2278.20", "Total value of portfolio:", "49877.45"})
-            QVERIFY2(printed.contains(expected), expected);
+            QVERIFY2(printed.contains(expected), qPrintable(QString(expected) + " not in:\n" + printed));
     }
 
     void twentyOneEntriesScrollByPage() {

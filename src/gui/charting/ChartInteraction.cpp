@@ -12,6 +12,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/shell/ErrorReport.h"
@@ -108,7 +109,7 @@ ChartInteraction::ChartInteraction(Parts parts) : parts_(std::move(parts)) {
     const QRect at = graphRect();
     if (box->pos().isNull()) box->move(at.x() + twipsToPx(200), at.y() + twipsToPx(200));
     parts_.quoteNames->move(twipsToPx(5), twipsToPx(120));
-    parts_.quoteValues->move(twipsToPx(650), twipsToPx(120));
+    fitQuoteBox();
     box->installEventFilter(this);
     for (QWidget* target : std::initializer_list<QWidget*>{graph, box, parts_.quoteNames}) {
         target->setAcceptDrops(true);
@@ -155,8 +156,10 @@ void ChartInteraction::mnuShowQuoteValue_Click() {
     parts_.menuItem("mnuShowQuoteValue")->setChecked(bShowQuoteValue);
     box->setAutoFillBackground(true);
     QPalette p = box->palette();
-    p.setColor(QPalette::Window, parts_.client->palette().color(QPalette::Light));
+    // The light 3-D edge colour is Qt's midlight (Qt's "light" is the white highlight).
+    p.setColor(QPalette::Window, parts_.client->palette().color(QPalette::Midlight));
     box->setPalette(p);
+    fitQuoteBox();
     box->setVisible(bShowQuoteValue);
     if (!bShowQuoteValue) {
         readOut->hide();
@@ -231,6 +234,7 @@ void ChartInteraction::pcbGraphQuotes_MouseDown(int Button, int Shift, float X, 
     values.replace("\r\n", "\n");
     parts_.quoteValues->setText(values);
     parts_.quoteValues->adjustSize();
+    fitQuoteBox();
     surface.line(X, height, X, 0.0f, Pen{kMarkerColour, 1, LineStyle::Dot});
     MarkerX = X;
 }
@@ -302,9 +306,31 @@ bool ChartInteraction::dropQuoteBox(QWidget* target, QDropEvent* event) {
         to = DropPosition(DropTarget::QuoteBox, pxToTwips(box->x()), pxToTwips(box->y()), X, Y);
     else
         to = DropPosition(DropTarget::QuoteBoxLabel, pxToTwips(box->x()), pxToTwips(box->y()), X, Y);
-    box->move(twipsToPx(to.left), twipsToPx(to.top));
+    moveQuoteBox(QPoint(twipsToPx(to.left), twipsToPx(to.top)));
     event->acceptProposedAction();
     return true;
+}
+
+// The values stand right of the longest field name ("Volume: " is wider than
+// the 650 twips the design gives the names in most fonts); the box grows from
+// its 1750 x 1375 twips to hold both.
+void ChartInteraction::fitQuoteBox() {
+    QFrame* box = parts_.quoteBox;
+    QLabel* names = parts_.quoteNames;
+    QLabel* values = parts_.quoteValues;
+    names->adjustSize();
+    values->adjustSize();
+    const int gap = twipsToPx(60);
+    values->move(std::max(twipsToPx(650), names->x() + names->width() + gap), names->y());
+    const int width = std::max(twipsToPx(1750), values->x() + values->width() + gap);
+    const int height = std::max(twipsToPx(1375), names->y() + std::max(names->height(), values->height()) + gap);
+    box->resize(width, height);
+}
+
+void ChartInteraction::moveQuoteBox(QPoint topLeft) {
+    QFrame* box = parts_.quoteBox;
+    const QSize room = parts_.client->size() - box->size();
+    box->move(std::clamp(topLeft.x(), 0, std::max(0, room.width())), std::clamp(topLeft.y(), 0, std::max(0, room.height())));
 }
 
 bool ChartInteraction::eventFilter(QObject* watched, QEvent* event) {

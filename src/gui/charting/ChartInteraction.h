@@ -74,6 +74,10 @@ public:
     void HideTrendLines();
     // Repaints the trend lines after a change.
     void linesChanged();
+    // The quote box sized for its field names and values.
+    void fitQuoteBox();
+    // Moves the quote box, kept wholly inside the client area.
+    void moveQuoteBox(QPoint topLeft);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

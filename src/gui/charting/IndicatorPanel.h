@@ -10,9 +10,11 @@
 
 #include <QWidget>
 #include <array>
+#include <optional>
 
 #include "core/charting/MainLayout.h"
 #include "core/charting/QuoteGraph.h"
+#include "core/indicators/IndicatorTable.h"
 
 class QComboBox;
 class QLabel;
@@ -47,7 +49,7 @@ public:
     // comparison graph's labels fit their texts.
     void showDates(const std::array<LabelUpdate, 5>& dates, bool fitText);
 
-    // The option button checked, 11 when none is.
+    // The option button checked, indicator_id::None when none is.
     int selectedIndicator() const;
     bool isChecked(int index) const;
     void check(int index);
@@ -72,9 +74,15 @@ signals:
 
 private:
     void showMessage(const QString& text);
+    void showEmptyGraph(const QString& why);
+    QRadioButton* option(int index) const;
+    void fitCaptions();
+    void fitComparisonList();
+    // The catalogue line that says why the relative strength was not drawn; -1 when it was.
+    static int rsFailureLine(const std::optional<RsOutcome>& rs);
 
     PictureBox* pcbGraphIndicator = nullptr;
-    std::array<QRadioButton*, 11> optIndicator{};
+    std::array<QRadioButton*, kIndicatorCount> optIndicator{};
     QComboBox* cboRS = nullptr;
     QPushButton* cmdIndicatorHelp = nullptr;
     std::array<QLabel*, 5> lblIndicValue{};

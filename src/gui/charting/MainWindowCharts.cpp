@@ -14,6 +14,7 @@
 #include "core/charting/DataPeriod.h"
 #include "core/charting/MainLayout.h"
 #include "core/indicators/IndicatorData.h"
+#include "core/indicators/IndicatorTable.h"
 #include "core/indicators/Volatility.h"
 #include "core/shell/ErrorReport.h"
 #include "core/shell/Settings.h"
@@ -118,6 +119,8 @@ void frmMainChartelion::ResizeWindow(int W, int H) {
         const int split = twipsToPx(indicatorAreaTop(l));
         quotes_->applyLayout(l, split);
         indicators_->applyLayout(l, split);
+        laidOutWidth_ = W;
+        laidOutHeight_ = H;
 
         if (bMainLoaded) {
             MakeQuotesGraph();
@@ -268,12 +271,12 @@ void frmMainChartelion::cboRS_Click() {
         if (chosen != ind.RSindexPrev) {
             WriteSettings(st_, ui_, *this);
             st_.RSdone = false;
-            optIndicator_Click(9);
+            optIndicator_Click(indicator_id::RelativeStrength);
             // A refused comparison has put the list back on the previous choice.
             ind.RSindexPrev = static_cast<std::int16_t>(indicators_->comparisonIndex());
             indicators_->showComparisonChoice();
-        } else if (!indicators_->isChecked(9)) {
-            optIndicator_Click(9);
+        } else if (!indicators_->isChecked(indicator_id::RelativeStrength)) {
+            optIndicator_Click(indicator_id::RelativeStrength);
         }
     } catch (const std::exception& e) {
         ui_.setBusy(false);

@@ -9,13 +9,18 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QShortcut>
 #include <QTreeView>
+#include <algorithm>
 
 #include "core/import/AddImportNewQuotes.h"
 #include "core/shell/Catalog.h"
 #include "gui/shell/Cp1252.h"
 #include "core/shell/ErrorReport.h"
+#include "gui/shell/HelpRequests.h"
 #include "gui/shell/NamedChild.h"
+#include "gui/shell/Twips.h"
 #include "gui/shell/frmMainChartelion.h"
 #include "core/store/Dates.h"
 #include "core/store/FileRoutines.h"
@@ -29,6 +34,28 @@ namespace {
 QString withSlash(QString path) {
     if (!path.endsWith('/')) path += '/';
     return path;
+}
+
+// The folder the user last listed, for the next chooser of this run: the
+// Temp folder of the data folder it belongs to is where a first chooser opens.
+struct LastFolder {
+    QString temp;
+    QString folder;
+};
+LastFolder& lastFolder() {
+    static LastFolder last;
+    return last;
+}
+
+// A list never narrower than its longest entry, up to this width.
+constexpr int kWidestListTwips = 4800;
+
+void fitListToItems(QListWidget* list) {
+    int widest = 0;
+    for (int i = 0; i < list->count(); ++i)
+        widest = std::max(widest, list->fontMetrics().horizontalAdvance(list->item(i)->text()));
+    const int chrome = 2 * list->frameWidth() + list->verticalScrollBar()->sizeHint().width() + 12;
+    list->setMinimumWidth(std::min(widest + chrome, twipsToPx(kWidestListTwips)));
 }
 
 }  // namespace
@@ -84,9 +111,18 @@ ImportChooserWindow::ImportChooserWindow(frmMainChartelion& mainWindow, const QS
                 folder_ = dirModel_->filePath(current);
                 KlikDirectoryBox();
             });
+    // The model reads folders in the background: the chosen one stays in view as its parents fill.
+    connect(dirModel_, &QFileSystemModel::directoryLoaded, this, [this] {
+        dirboxNewQuotes->scrollTo(dirboxNewQuotes->currentIndex(), QAbstractItemView::PositionAtCenter);
+    });
     connect(Drive1, &QComboBox::activated, this, &ImportChooserWindow::Drive1_Change);
     connect(cboFileFilter, &QComboBox::activated, this, [this] { cboFileFilter_Click(); });
     connect(flstNewQuotes, &QListWidget::itemClicked, this, &ImportChooserWindow::flstNewQuotes_Click);
+
+    // lblHelp says "Press F1 for help.".
+    const HelpTopic topic = objectName == "frmAddNewQuotes" ? HelpTopic::DailyQuotes : HelpTopic::HistoricalImport;
+    auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    connect(help, &QShortcut::activated, this, [this, topic] { RequestHelp(main, topic); });
 }
 
 QString ImportChooserWindow::folderPath() const { return withSlash(folder_); }
@@ -102,8 +138,9 @@ void ImportChooserWindow::setFolder(const QString& path) {
         settingFolder_ = true;
         for (QModelIndex parent = index.parent(); parent.isValid(); parent = parent.parent())
             dirboxNewQuotes->expand(parent);
+        dirboxNewQuotes->expand(index);
         dirboxNewQuotes->setCurrentIndex(index);
-        dirboxNewQuotes->scrollTo(index);
+        dirboxNewQuotes->scrollTo(index, QAbstractItemView::PositionAtCenter);
         settingFolder_ = false;
     }
     KlikDirectoryBox();
@@ -121,6 +158,7 @@ void ImportChooserWindow::refreshFileList() {
         QDir(folder_).entryList({pattern}, QDir::Files | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
     flstNewQuotes->clear();
     flstNewQuotes->addItems(names);
+    fitListToItems(flstNewQuotes);
 }
 
 void ImportChooserWindow::SetDefaults() {
@@ -134,8 +172,9 @@ void ImportChooserWindow::SetDefaults() {
         const QString temp = QFile::decodeName(st.TempS.c_str());
         for (int i = 0; i < Drive1->count(); ++i)
             if (temp.startsWith(Drive1->itemText(i))) Drive1->setCurrentIndex(i);
-        folder_ = QDir(temp).absolutePath();
-        setFolder(folder_);
+        const LastFolder& listedBefore = lastFolder();
+        const bool usedBefore = listedBefore.temp == temp && QDir(listedBefore.folder).exists();
+        setFolder(usedBefore ? listedBefore.folder : temp);
         cmdAddRemove[1]->setEnabled(false);
 
         std::string last = GetLastQuote(st, ui, st.FileNameQuotes, 5);
@@ -148,6 +187,7 @@ void ImportChooserWindow::SetDefaults() {
 }
 
 void ImportChooserWindow::KlikDirectoryBox() {
+    lastFolder() = {QFile::decodeName(st.TempS.c_str()), folder_};
     refreshFileList();
     const bool any = flstNewQuotes->count() > 0;
     cmdAddRemove[0]->setEnabled(any);
@@ -182,6 +222,7 @@ bool ImportChooserWindow::Add2List() {
             lstSelectedFiles->addItem(item->text());
         item->setSelected(false);
     }
+    fitListToItems(lstSelectedFiles);
     cmdAddRemove[1]->setEnabled(true);
     if (lstSelectedFiles->count() == flstNewQuotes->count()) cmdAddRemove[0]->setEnabled(false);
     return true;
@@ -206,6 +247,7 @@ bool ImportChooserWindow::RemoveSelectedFiles() {
 void ImportChooserWindow::SelectAll() {
     lstSelectedFiles->clear();
     for (int i = 0; i < flstNewQuotes->count(); ++i) lstSelectedFiles->addItem(flstNewQuotes->item(i)->text());
+    fitListToItems(lstSelectedFiles);
     cmdAddRemove[1]->setEnabled(true);
     cmdAddRemove[2]->setEnabled(false);
     cmdAddRemove[0]->setEnabled(false);

@@ -3,6 +3,7 @@
 #include <QAction>
 
 #include "gui/import/frmAddNewQuotes.h"
+#include "core/indicators/IndicatorTable.h"
 #include "gui/import/frmImportNewQuotes.h"
 #include "gui/shell/frmMainChartelion.h"
 
@@ -13,7 +14,7 @@ namespace {
 // After a run the main window shows its stock again, with the new quotes.
 void reloadAfterRun(ImportChooserWindow& window, frmMainChartelion& main) {
     QObject::connect(&window, &ImportChooserWindow::quotesChanged, &main, [&main] {
-        if (main.ReadQuotes2(main.state().FileNameQuotes)) main.ResetMainChartelionWindow(0);
+        if (main.ReadQuotes2(main.state().FileNameQuotes)) main.ResetMainChartelionWindow(indicator_id::Volume);
     });
 }
 

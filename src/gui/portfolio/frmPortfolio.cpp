@@ -311,6 +311,7 @@ void frmPortfolio::PrintPortfolioOverview() {
     }
     const BusyPointer busy(main_.ui());
     PrintPortfolio(surface, in);
+    surface.endDocument();
 }
 
 void frmPortfolio::closeEvent(QCloseEvent* event) {

@@ -2,10 +2,13 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QStandardPaths>
+#include <algorithm>
 
 #include "gui/shell/Cp1252.h"
 #include "gui/shell/Twips.h"
@@ -28,6 +31,34 @@ void fixedDialog(QDialog* dialog) {
     dialog->setModal(true);
 }
 
+// Room for a title bar's caption and its close button: a box sized to a short
+// text would otherwise cut its own caption to "M...".
+int widthForTitle(const QDialog* dialog) {
+    QFont titleFont = QApplication::font();
+    titleFont.setBold(true);
+    constexpr int kCloseButtonAndMargins = 96;
+    return QFontMetrics(titleFont).horizontalAdvance(dialog->windowTitle()) + kCloseButtonAndMargins;
+}
+
+// A message box stands in the middle of the screen, whichever window is active.
+void centreOnScreen(QDialog* dialog, const QWidget* parent) {
+    const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
+    if (!screen) return;
+    QRect box(QPoint(0, 0), dialog->size());
+    box.moveCenter(screen->availableGeometry().center());
+    dialog->move(box.topLeft());
+}
+
+// The box's twips size, widened for its title, in the centre of the screen.
+void sizeAndPlace(QDialog* dialog, int widthTwips, int heightTwips, QWidget* parent) {
+    const int width = std::max(twipsToPx(widthTwips), widthForTitle(dialog));
+    dialog->setFixedSize(width, twipsToPx(heightTwips) - 30);
+    centreOnScreen(dialog, parent);
+}
+
+// What widening the box adds on each side, so that the label and buttons keep the middle.
+int extraLeft(const QDialog* dialog, int widthTwips) { return (dialog->width() - twipsToPx(widthTwips)) / 2; }
+
 }  // namespace
 
 MyMsgbox::MyMsgbox(const QString& text, bool dutch, QWidget* parent) : QDialog(parent) {
@@ -45,9 +76,10 @@ MyMsgbox::MyMsgbox(const QString& text, bool dutch, QWidget* parent) : QDialog(p
     // client area a little smaller than the outer size.
     const auto g = OkBoxGeometry(pxToTwips(lblMsgBox->width()), pxToTwips(lblMsgBox->height()),
                                  pxToTwips(cmdOK->width()));
-    setFixedSize(twipsToPx(g.width), twipsToPx(g.height) - 30);
-    lblMsgBox->move(twipsToPx(g.labelLeft), twipsToPx(300));
-    cmdOK->move(twipsToPx(g.buttonLeft), twipsToPx(g.buttonTop));
+    sizeAndPlace(this, g.width, g.height, parent);
+    const int dx = extraLeft(this, g.width);
+    lblMsgBox->move(dx + twipsToPx(g.labelLeft), twipsToPx(300));
+    cmdOK->move(dx + twipsToPx(g.buttonLeft), twipsToPx(g.buttonTop));
     ApplyWindowColors(this);
 }
 
@@ -71,10 +103,11 @@ MyMsgYesNobox::MyMsgYesNobox(const QString& question, bool dutch, QWidget* paren
         reject();
     });
     const auto g = YesNoBoxGeometry(pxToTwips(lblMsgBox->width()), pxToTwips(lblMsgBox->height()));
-    setFixedSize(twipsToPx(g.width), twipsToPx(g.height) - 30);
-    lblMsgBox->move(twipsToPx(g.labelLeft), twipsToPx(300));
-    cmdYes->move(twipsToPx(g.yesLeft), twipsToPx(g.buttonTop));
-    cmdNo->move(twipsToPx(g.noLeft), twipsToPx(g.buttonTop));
+    sizeAndPlace(this, g.width, g.height, parent);
+    const int dx = extraLeft(this, g.width);
+    lblMsgBox->move(dx + twipsToPx(g.labelLeft), twipsToPx(300));
+    cmdYes->move(dx + twipsToPx(g.yesLeft), twipsToPx(g.buttonTop));
+    cmdNo->move(dx + twipsToPx(g.noLeft), twipsToPx(g.buttonTop));
     ApplyWindowColors(this);
 }
 

@@ -27,6 +27,7 @@
 #include "gui/charting/QuoteGraphPanel.h"
 #include "core/charting/DataPeriod.h"
 #include "core/indicators/IndicatorData.h"
+#include "core/indicators/IndicatorTable.h"
 #include "core/shell/Catalog.h"
 #include "core/shell/CatalogLines.h"
 #include "gui/shell/Cp1252.h"
@@ -37,6 +38,7 @@
 #include "gui/shell/WindowMenus.h"
 #include "gui/shell/NamedChild.h"
 #include "gui/shell/frmSplash.h"
+#include "core/store/FileRoutines.h"
 #include "core/store/QuoteFiles.h"
 #include "core/store/StockList.h"
 
@@ -91,11 +93,39 @@ constexpr MenuItem kMenuItems[] = {
     {"mnuAbout", "mnuHelp", txt::main::menuAbout, ""},
 };
 
+constexpr int kMinimumWidthTwips = 7000;
+constexpr int kMinimumHeightTwips = 6000;
+
 bool isSubmenu(const char* name) {
     for (const auto& item : kMenuItems)
         if (std::string(item.parent) == name) return true;
     return false;
 }
+
+// The stock on screen, as the series hold it. A read that fails leaves the
+// series half replaced and NrOfRecords negative; putting them back keeps
+// the window showing, and indexing, the stock it still draws.
+struct ShownQuotes {
+    explicit ShownQuotes(const ProgramState& st)
+        : Stock(st.Stock), Datum(st.Datum), QuoteOpen(st.QuoteOpen), QuoteHigh(st.QuoteHigh), QuoteLow(st.QuoteLow),
+          QuoteClose(st.QuoteClose), QuoteVolume(st.QuoteVolume), NrOfRecords(st.NrOfRecords) {}
+
+    void restore(ProgramState& st) const {
+        st.Stock = Stock;
+        st.Datum = Datum;
+        st.QuoteOpen = QuoteOpen;
+        st.QuoteHigh = QuoteHigh;
+        st.QuoteLow = QuoteLow;
+        st.QuoteClose = QuoteClose;
+        st.QuoteVolume = QuoteVolume;
+        st.NrOfRecords = NrOfRecords;
+    }
+
+    std::string Stock;
+    std::vector<std::string> Datum;
+    std::vector<float> QuoteOpen, QuoteHigh, QuoteLow, QuoteClose, QuoteVolume;
+    std::int32_t NrOfRecords;
+};
 
 QColor fromColorRef(std::int32_t c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
 
@@ -105,6 +135,9 @@ frmMainChartelion::frmMainChartelion(ProgramState& st, UiServices& ui, bool show
     : QMainWindow(nullptr), st_(st), ui_(ui), showSplash_(showSplash) {
     setObjectName("frmMainChartelion");
     setAcceptDrops(true);
+    // Below this the two rows of indicator buttons, the right column and the
+    // graphs no longer have room beside each other.
+    setMinimumSize(twipsToPx(kMinimumWidthTwips), twipsToPx(kMinimumHeightTwips));
     createControls();
     createMenus();
     // The built-in captions are the English catalogue's until a settings file names a language.
@@ -195,6 +228,7 @@ void frmMainChartelion::ApplyLanguageTexts() {
             menuItems.at(item.name)->setText(text(item.line));
     }
     cboDataPeriod->setToolTip(text(t::cboDataPeriodToolTip));
+    fitDataPeriodList();
     msgNotEnoughData = text(t::msgNotEnoughData);
     msgErrorReadingQuotes = text(t::msgErrorReadingQuotes);
     msgErrorReading = text(t::msgErrorReading);
@@ -203,6 +237,18 @@ void frmMainChartelion::ApplyLanguageTexts() {
     msgNotEnoughDataRs = text(t::msgNotEnoughDataRS);
     lblQuotes1->setText(st_.isDutch() ? "Datum: \r\nOpen: \r\nHoog: \r\nLaag: \r\nSlot: \r\nVolume: "
                                       : "Date: \r\nOpen: \r\nHigh: \r\nLow: \r\nClose: \r\nVolume: ");
+}
+
+// The design width (1395 twips) cuts "12 maanden" in most fonts; the list is
+// as wide as the longest entry of the language, and the layout follows it.
+void frmMainChartelion::fitDataPeriodList() {
+    constexpr int kDesignWidthTwips = 1395;
+    constexpr int kComboChromePx = 34;
+    constexpr int kManyYearsOfQuotes = 253 * 10;
+    int widest = 0;
+    for (const std::string& entry : DataPeriodEntries(kManyYearsOfQuotes, st_.isDutch()))
+        widest = std::max(widest, cboDataPeriod->fontMetrics().horizontalAdvance(fromCp1252(entry)));
+    cboDataPeriod->resize(std::max(twipsToPx(kDesignWidthTwips), widest + kComboChromePx), cboDataPeriod->height());
 }
 
 void frmMainChartelion::FillRSComboBox() {
@@ -242,12 +288,14 @@ void frmMainChartelion::Form_Load() {
             HScrollTime->setSingleStep(1);
         }
         ReadStartupSettings(st_, ui_, *this);
+        // What a run killed while writing left behind; the folders are known now.
+        if (!bMainLoaded) RemoveLeftoverPartialFiles(st_);
         SelectStartupRS();
 
         const StartupStock startup = OpenStartupStock(st_, ui_, indicators_->comparisonCount());
         if (!st_.bActivatingSettings) ResizeWindow(st_.WindowWidth, st_.WindowHeight);
         applyTimeScroll(startup.scroll);
-        if (startup.drawGraphs) ShowLoadedStock(0);
+        if (startup.drawGraphs) ShowLoadedStock(indicator_id::Volume);
         SetIndicatorsFalse();
         GetStockTypes(st_, ui_);
         ApplyWindowColors(this);
@@ -294,8 +342,10 @@ QMenu* frmMainChartelion::menu(const QString& objectName) const {
 
 bool frmMainChartelion::ShowStock(const std::string& stockName, int checkData, const std::string& notFoundText) {
     const BusyPointer busy(ui_);
+    const ShownQuotes shown(st_);
     const StockOpened opened = OpenStock(st_, ui_, stockName, checkData, notFoundText);
     if (!opened.ok) {
+        shown.restore(st_);
         ui_.setBusy(false);  // the message is read with the normal pointer
         if (!opened.message.empty()) ui_.showMessage(opened.message);
         return false;
@@ -306,7 +356,8 @@ bool frmMainChartelion::ShowStock(const std::string& stockName, int checkData, c
     SetIndicatorsFalse();
     SwitchOffLines();
     quotes_->graph()->setToolTip(QString());
-    optIndicator_Click(indicators_->isChecked(9) ? 9 : 0);
+    const bool relativeStrength = indicators_->isChecked(indicator_id::RelativeStrength);
+    optIndicator_Click(relativeStrength ? indicator_id::RelativeStrength : indicator_id::Volume);
     FillDataPeriodCBO(ConvertDataPeriod2Index(st_.DataPeriod), cboDataPeriod);
     return true;
 }
@@ -390,12 +441,14 @@ void frmMainChartelion::keyPressEvent(QKeyEvent* event) {
 void frmMainChartelion::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
     if (!bMainLoaded) return;
+    const WindowGeometry g = currentGeometry(st_);
     if (st_.bFirstTime) {
         st_.bFirstTime = false;
-        return;
+        // The load has laid the window out for this size already; a size the
+        // user or the window manager chose since then is laid out as any other.
+        if (g.width == laidOutWidth_ && g.height == laidOutHeight_) return;
     }
     if (st_.bActivatingSettings) return;
-    const WindowGeometry g = currentGeometry(st_);
     ResizeWindow(g.width, g.height);
 }
 
@@ -406,7 +459,7 @@ void frmMainChartelion::dragEnterEvent(QDragEnterEvent* event) {
 void frmMainChartelion::dropEvent(QDropEvent* event) {
     if (event->source() != picQuotes) return;
     const QPoint at = centralWidget()->mapFrom(this, event->position().toPoint());
-    picQuotes->move(at);
+    interaction().moveQuoteBox(at);
     event->acceptProposedAction();
 }
 

@@ -89,7 +89,7 @@ public:
     // The comparison stock saved in the settings, or the last one of a shorter list.
     void SelectStartupRS();
     void SwitchOffLines();
-    int selectedIndicator() const;  // 11 when no option button is selected
+    int selectedIndicator() const;  // indicator_id::None when no option button is selected
     void clearGraphs();
 
     // ---- interaction and comparison (MainWindowInteraction.cpp) ----
@@ -141,6 +141,7 @@ private:
     void createMenus();
     void Form_Unload();
     void mnuExit_Click();
+    void fitDataPeriodList();
     void ensureChartControls();  // the panels' labels and tags, the period-list keys; once
 
     ProgramState& st_;
@@ -169,6 +170,8 @@ private:
     std::map<QString, QAction*> menuItems;  // by object name ("mnuExit", ...)
     std::map<QString, QMenu*> menus;        // "mnuFile", ...
 
+    // The outer size in twips that ResizeWindow last laid the window out for.
+    int laidOutWidth_ = 0, laidOutHeight_ = 0;
     int OrgNrOfRecords = 0;
     int ScrollPositie = 0;
     bool bMainLoaded = false;

@@ -4,6 +4,9 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include "gui/shell/NamedChild.h"
+#include "gui/shell/ProgramIcon.h"
+
 namespace chartelion::gui {
 
 namespace {
@@ -36,6 +39,10 @@ frmSplash::frmSplash(QWidget* parent) : QDialog(parent) {
                                 .arg(CHARTELION_VERSION_REVISION);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(40, 30, 40, 30);
+    auto* icon = makeNamed<QLabel>(this, "imgIcon");
+    icon->setPixmap(ProgramIcon().pixmap(64, 64));
+    icon->setAlignment(Qt::AlignCenter);
+    layout->addWidget(icon);
     layout->addWidget(label(this, "lblProductName", "Chartelion", 21.75, true));
     layout->addWidget(label(this, "lblSubTitle", "Technical Analysis", 12, true));
     layout->addWidget(label(this, "lblPlatform", "Linux / Qt 6"));
