@@ -179,10 +179,10 @@ void TestMainWindow::messageBoxesSizeToTheirText() {
     ProgramState st;
     st.sTaal = "Nederlands";
     MyMsgYesNobox box("Doorgaan?", st.isDutch());
-    QCOMPARE(box.cmdYes->text(), QString("Ja"));
+    QCOMPARE(chartelion::testing::Child<QPushButton>(&box, "cmdYes")->text(), QString("Ja"));
     QCOMPARE(box.windowTitle(), QString("Message"));
     box.show();
-    QTest::mouseClick(box.cmdYes, Qt::LeftButton);
+    QTest::mouseClick(chartelion::testing::Child<QPushButton>(&box, "cmdYes"), Qt::LeftButton);
     QVERIFY(box.answer());
     MyMsgbox ok("Klaar", true);
     QCOMPARE(ok.windowTitle(), QString("Bericht"));
@@ -190,11 +190,12 @@ void TestMainWindow::messageBoxesSizeToTheirText() {
     // caption; the label and the button keep the middle.
     QVERIFY(ok.width() >= twipsToPx(2000));
     QVERIFY(ok.width() > ok.fontMetrics().horizontalAdvance(ok.windowTitle()) + 60);
-    QVERIFY(std::abs(ok.cmdOK->x() + ok.cmdOK->width() / 2 - ok.width() / 2) <= twipsToPx(100));
+    const auto* okButton = chartelion::testing::Child<QPushButton>(&ok, "cmdOK");
+    QVERIFY(std::abs(okButton->x() + okButton->width() / 2 - ok.width() / 2) <= twipsToPx(100));
     // A long text: the label width + 600 twips.
     const QString longText(80, QChar('x'));
     MyMsgbox wide(longText, false);
-    QCOMPARE(wide.width(), twipsToPx(OkBoxGeometry(pxToTwips(wide.lblMsgBox->width()), 200, 1095).width));
+    QCOMPARE(wide.width(), twipsToPx(OkBoxGeometry(pxToTwips(chartelion::testing::Child<QLabel>(&wide, "lblMsgBox")->width()), 200, 1095).width));
     // In the middle of the screen, whichever window is active.
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     QVERIFY(std::abs(ok.geometry().center().x() - screen.center().x()) <= 1);

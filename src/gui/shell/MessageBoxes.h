@@ -18,6 +18,8 @@ class MyMsgbox : public QDialog {
     Q_OBJECT
 public:
     MyMsgbox(const QString& text, bool dutch, QWidget* parent = nullptr);
+
+private:
     QLabel* lblMsgBox;
     QPushButton* cmdOK;
 };
@@ -27,11 +29,11 @@ class MyMsgYesNobox : public QDialog {
 public:
     MyMsgYesNobox(const QString& question, bool dutch, QWidget* parent = nullptr);
     bool answer() const { return answer_; }
+
+private:
     QLabel* lblMsgBox;
     QPushButton* cmdYes;
     QPushButton* cmdNo;
-
-private:
     bool answer_ = false;
 };
 
