@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "core/shell/Settings.h"
+#include "core/store/StockList.h"
 
 namespace chartelion::cli {
 
@@ -70,6 +71,15 @@ std::string Num(float value) {
     char buffer[32];
     std::snprintf(buffer, sizeof buffer, "%.9g", static_cast<double>(value));
     return buffer;
+}
+
+bool StockFileOption(ProgramState& st, UiServices& ui, const Options& o, std::string& fileName) {
+    fileName = st.FileNameQuotes;
+    if (!o.has("--stock")) return true;
+    bool found = false;
+    fileName = GetFileName(st, ui, o.value("--stock"), &found);
+    if (!found) std::fprintf(stderr, "Stock not in the stock list: %s\n", o.value("--stock").c_str());
+    return found;
 }
 
 }  // namespace chartelion::cli

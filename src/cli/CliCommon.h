@@ -40,6 +40,10 @@ bool LoadSettings(ProgramState& st, UiServices& ui, const std::string& dataFolde
 // false (with a message on stderr) when it is missing or holds no quotes.
 bool LoadStock(ProgramState& st, UiServices& ui, const std::string& fileName);
 
+// The quote file of --stock, or of the saved start-up stock without it;
+// false (with a message on stderr) when --stock names no stock.
+bool StockFileOption(ProgramState& st, UiServices& ui, const Options& o, std::string& fileName);
+
 // printf("%.9g") of a float32 value.
 std::string Num(float value);
 

@@ -4,7 +4,6 @@
 #include <sstream>
 
 #include "cli/CliCommon.h"
-#include "core/store/StockList.h"
 #include "gui/printing/PdfPrinting.h"
 
 namespace chartelion::cli {
@@ -55,15 +54,7 @@ int printGraphs(const Args& args) {
     ProgramState st;
     ConsoleUiServices ui;
     if (!LoadSettings(st, ui, o.value("--data"))) return 1;
-    request.fileName = st.FileNameQuotes;
-    if (o.has("--stock")) {
-        bool found = false;
-        request.fileName = GetFileName(st, ui, o.value("--stock"), &found);
-        if (!found) {
-            std::fprintf(stderr, "Stock not in the stock list: %s\n", o.value("--stock").c_str());
-            return 1;
-        }
-    }
+    if (!StockFileOption(st, ui, o, request.fileName)) return 1;
     if (o.has("--months")) st.DataPeriod = static_cast<std::int16_t>(months);
     if (o.has("--end")) request.end = end;
     request.outFile = o.value("--out");

@@ -6,7 +6,6 @@
 
 #include "cli/CliCommon.h"
 #include "core/shell/Settings.h"
-#include "core/store/StockList.h"
 #include "gui/charting/RenderPicture.h"
 
 namespace chartelion::cli {
@@ -49,15 +48,7 @@ int cmdRender(const Args& args) {
     if (!LoadSettings(st, ui, o.value("--data"))) return 1;
 
     gui::RenderRequest request;
-    request.fileName = st.FileNameQuotes;
-    if (o.has("--stock")) {
-        bool found = false;
-        request.fileName = GetFileName(st, ui, o.value("--stock"), &found);
-        if (!found) {
-            std::fprintf(stderr, "Stock not in the stock list: %s\n", o.value("--stock").c_str());
-            return 1;
-        }
-    }
+    if (!StockFileOption(st, ui, o, request.fileName)) return 1;
     if (o.has("--months")) st.DataPeriod = static_cast<std::int16_t>(months);
     if (o.has("--end")) request.end = end;
     request.indicator = indicator;

@@ -12,22 +12,27 @@
 
 namespace chartelion::gui {
 
+RenderOutcome LoadWindowOffScreen(frmMainChartelion& w, ProgramState& st, const std::string& fileName,
+                                  std::optional<int> end) {
+    w.FillRSComboBox();
+    w.SelectStartupRS();
+    if (!w.ReadQuotes2(fileName)) return {1, "No quotes in " + st.QuotesS + fileName};
+    st.FileNameQuotes = fileName;
+    if (end) {
+        if (*end < 0 || *end > st.NrOfRecords) return {2, "--end: a quote index from 0 to " + std::to_string(st.NrOfRecords)};
+        w.ScrollTo(*end);
+    }
+    return {};
+}
+
 RenderOutcome RenderMainWindowPicture(ProgramState& st, UiServices& ui, const RenderRequest& request) {
     const auto app = HeadlessApplication();
 
-    // The load sequence of the window, without writing the data folder's settings.
     frmMainChartelion w(st, ui, /*showSplash=*/false);
     w.ApplyLanguageTexts();
     w.graphBackgroundsChanged();
-    w.FillRSComboBox();
-    w.SelectStartupRS();
-    if (!w.ReadQuotes2(request.fileName)) return {1, "No quotes in " + st.QuotesS + request.fileName};
-    st.FileNameQuotes = request.fileName;
-    if (request.end) {
-        if (*request.end < 0 || *request.end > st.NrOfRecords)
-            return {2, "--end: a quote index from 0 to " + std::to_string(st.NrOfRecords)};
-        w.ScrollTo(*request.end);
-    }
+    if (RenderOutcome loaded = LoadWindowOffScreen(w, st, request.fileName, request.end); loaded.exitCode != 0)
+        return loaded;
 
     w.resize(request.widthPx > 0 ? request.widthPx : twipsToPx(st.WindowWidth),
              request.heightPx > 0 ? request.heightPx : twipsToPx(st.WindowHeight));

@@ -25,6 +25,15 @@ struct RenderOutcome {
     std::string message;  // for stderr when not written
 };
 
+class frmMainChartelion;
+
+// The window's load sequence off screen once its texts are set, without
+// writing the data folder's settings: the comparison list, the stock in
+// `fileName`, the view ending at quote `end` when given. A failure gives its
+// exit code and message.
+RenderOutcome LoadWindowOffScreen(frmMainChartelion& w, ProgramState& st, const std::string& fileName,
+                                  std::optional<int> end);
+
 // Draws the window for the settings read into `st` (the data period
 // included) and writes its client area as a PNG.
 RenderOutcome RenderMainWindowPicture(ProgramState& st, UiServices& ui, const RenderRequest& request);

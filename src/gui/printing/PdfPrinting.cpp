@@ -8,6 +8,7 @@
 #include "core/stocklist/StockListPrint.h"
 #include "gui/charting/PrinterSurface.h"
 #include "gui/charting/QuoteGraphPanel.h"
+#include "gui/charting/RenderPicture.h"
 #include "gui/printing/frmPrintGraphs.h"
 #include "gui/shell/HeadlessApplication.h"
 #include "gui/shell/Twips.h"
@@ -39,18 +40,10 @@ PrintOutcome PrintStockListToPdf(const ProgramState& st, UiServices& ui, const s
 
 PrintOutcome PrintGraphsToPdf(ProgramState& st, UiServices& ui, const GraphsPdfRequest& request) {
     const auto app = HeadlessApplication();
-    // The load sequence of the window, without writing the data folder's settings.
     frmMainChartelion w(st, ui, /*showSplash=*/false);
     w.ApplyLanguageTexts();
-    w.FillRSComboBox();
-    w.SelectStartupRS();
-    if (!w.ReadQuotes2(request.fileName)) return {1, "No quotes in " + st.QuotesS + request.fileName};
-    st.FileNameQuotes = request.fileName;
-    if (request.end) {
-        if (*request.end < 0 || *request.end > st.NrOfRecords)
-            return {2, "--end: a quote index from 0 to " + std::to_string(st.NrOfRecords)};
-        w.ScrollTo(*request.end);
-    }
+    if (const RenderOutcome loaded = LoadWindowOffScreen(w, st, request.fileName, request.end); loaded.exitCode != 0)
+        return {loaded.exitCode, loaded.message};
     w.resize(twipsToPx(st.WindowWidth), twipsToPx(st.WindowHeight));
     w.show();
     QApplication::processEvents();
