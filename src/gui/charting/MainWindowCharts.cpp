@@ -288,6 +288,12 @@ void frmMainChartelion::SwitchOffLines() { interaction().SwitchOffLines(); }
 
 int frmMainChartelion::selectedIndicator() const { return indicators_->selectedIndicator(); }
 
+const QuoteChart& frmMainChartelion::quoteChart() const { return quotes_->chart(); }
+
+QuoteGraphLayout frmMainChartelion::quoteGraphLayout() const { return quotes_->graphLayout(); }
+
+std::string frmMainChartelion::stockNameShown() const { return toCp1252(quotes_->stockName()); }
+
 void frmMainChartelion::clearGraphs() {
     quotes_->graph()->clearPicture();
     indicators_->clear();

@@ -237,4 +237,6 @@ void QuoteGraphPanel::DrawBollingerBands(ProgramState& st, UiServices& ui, Indic
                                    tw(pcbGraphQuotes->height()));
 }
 
+QString QuoteGraphPanel::stockName() const { return lblStockName->text(); }
+
 }  // namespace chartelion::gui

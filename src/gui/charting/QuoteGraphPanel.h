@@ -40,6 +40,7 @@ public:
     // The price labels, the label fonts and the decimal separator; once.
     void ensureLabels();
     QuoteGraphLayout graphLayout() const;
+    QString stockName() const;
     // The header's sizes as the layout rules take them.
     void describe(MainLayoutInput& in) const;
     // Places the graph, the header and the date labels; `bottomPx` is where

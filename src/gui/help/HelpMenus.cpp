@@ -4,7 +4,6 @@
 #include <functional>
 
 #include "core/charting/HelpTopics.h"
-#include "gui/charting/IndicatorPanel.h"
 #include "gui/help/HelpService.h"
 #include "gui/help/frmAbout.h"
 #include "gui/help/frmIndicatorHelp.h"
@@ -28,11 +27,10 @@ void InstallHelpMenus(frmMainChartelion& main) {
     if (contents->property("helpMenusInstalled").toBool()) return;
     contents->setProperty("helpMenusInstalled", true);
 
-    auto* panel = main.findChild<IndicatorPanel*>();
     connectItem(main, "mnuShowHelpFile", [&main] { ShowHelpContents(&main, main.state(), main.ui()); });
     connectItem(main, "mnuIndicators", [&main] { ShowHelpTopic(&main, main.state(), main.ui(), topic::Indicators); });
-    connectItem(main, "mnuSelectedIndicator", [&main, panel] {
-        const int button = panel ? panel->selectedIndicator() : -1;
+    connectItem(main, "mnuSelectedIndicator", [&main] {
+        const int button = main.selectedIndicator();
         ShowHelpTopic(&main, main.state(), main.ui(), SelectedIndicatorTopic(button, main.state().Bollinger));
     });
     connectItem(main, "mnuIndex", [&main] { ShowHelpIndex(&main, main.state(), main.ui()); });
@@ -40,9 +38,8 @@ void InstallHelpMenus(frmMainChartelion& main) {
         frmAbout about(main);
         about.exec();
     });
-    if (panel)
-        QObject::connect(panel, &IndicatorPanel::indicatorHelpClicked, &main,
-                         [&main, panel] { ShowTradingRules(main, panel->selectedIndicator()); });
+    QObject::connect(&main, &frmMainChartelion::indicatorHelpRequested, &main,
+                     [&main] { ShowTradingRules(main, main.selectedIndicator()); });
     InstallHelpKey(&main, main.state(), main.ui());
 }
 

@@ -7,7 +7,6 @@
 #include "core/charting/GraphsPrint.h"
 #include "core/stocklist/StockListPrint.h"
 #include "gui/charting/PrinterSurface.h"
-#include "gui/charting/QuoteGraphPanel.h"
 #include "gui/charting/RenderPicture.h"
 #include "gui/printing/frmPrintGraphs.h"
 #include "gui/shell/HeadlessApplication.h"
@@ -55,7 +54,7 @@ PrintOutcome PrintGraphsToPdf(ProgramState& st, UiServices& ui, const GraphsPdfR
     frmPrintGraphs window(w);
     GraphsPrintInput in = window.printInput();
     for (std::size_t i = 0; i < request.indicators.size(); ++i) in.items[i] = request.indicators[i];
-    const QuoteChart& chart = w.findChild<QuoteGraphPanel*>()->chart();
+    const QuoteChart& chart = w.quoteChart();
     return RunPdfJob(request.outFile, [&](PrinterSurface& s) { return PrintGraphs(s, st, ui, chart, in); });
 }
 

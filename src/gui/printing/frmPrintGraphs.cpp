@@ -10,7 +10,6 @@
 #include "core/shell/CatalogLines.h"
 #include "gui/charting/ChartInteraction.h"
 #include "gui/charting/PrinterSurface.h"
-#include "gui/charting/QuoteGraphPanel.h"
 #include "gui/printing/PrinterChoice.h"
 #include "gui/shell/Cp1252.h"
 #include "gui/shell/NamedChild.h"
@@ -97,12 +96,10 @@ GraphsPrintInput frmPrintGraphs::printInput() const {
         in.items[static_cast<std::size_t>(i)] = chkItem2Print[static_cast<std::size_t>(i)]->isChecked();
     in.items[kQuotesItem] = true;
     in.captions = PrintItemCaptions(Catalog(main_.state().sTaal));
-    if (const auto* name = main_.findChild<QLabel*>("lblStockName")) in.stockName = toCp1252(name->text());
-    if (const auto* panel = main_.findChild<QuoteGraphPanel*>()) {
-        const QuoteGraphLayout layout = panel->graphLayout();
-        in.screenInnerWidth = layout.innerWidth;
-        in.screenInnerHeight = layout.innerHeight;
-    }
+    in.stockName = main_.stockNameShown();
+    const QuoteGraphLayout layout = main_.quoteGraphLayout();
+    in.screenInnerWidth = layout.innerWidth;
+    in.screenInnerHeight = layout.innerHeight;
     in.trendLines = main_.interaction().Lijn;
     for (std::size_t k = 0; k < in.trendLineChecked.size(); ++k) {
         const QAction* item = main_.menuItem(QString("mnuDrawLine_%1").arg(k));
@@ -113,8 +110,7 @@ GraphsPrintInput frmPrintGraphs::printInput() const {
 
 void frmPrintGraphs::cmdPrint_Click() {
     ProgramState& st = main_.state();
-    const auto* panel = main_.findChild<QuoteGraphPanel*>();
-    if (!panel || !GraphsPrintable(st)) {
+    if (!GraphsPrintable(st)) {
         main_.ui().showMessage(st.lang("There is no graph of a stock to print.", "Er is geen koersgrafiek om af te drukken."));
         return;
     }
@@ -127,7 +123,7 @@ void frmPrintGraphs::cmdPrint_Click() {
             main_.ui().showMessage(st.lang("The graphs could not be printed.", "De grafieken konden niet worden afgedrukt."));
         } else {
             BusyPointer busy(main_.ui());
-            if (!PrintGraphs(surface, st, main_.ui(), panel->chart(), printInput()))
+            if (!PrintGraphs(surface, st, main_.ui(), main_.quoteChart(), printInput()))
                 main_.ui().showMessage(
                     st.lang("The graphs could not be printed.", "De grafieken konden niet worden afgedrukt."));
         }

@@ -159,6 +159,7 @@ void frmMainChartelion::createControls() {
     indicators_ = new IndicatorPanel(central);
     connect(indicators_, &IndicatorPanel::indicatorClicked, this, [this](int i) { optIndicator_Click(i); });
     connect(indicators_, &IndicatorPanel::comparisonChosen, this, [this] { cboRS_Click(); });
+    connect(indicators_, &IndicatorPanel::indicatorHelpClicked, this, &frmMainChartelion::indicatorHelpRequested);
 
     cmdBollingerBand = makeNamed<QPushButton>(central, "cmdBollingerBand");
     connect(cmdBollingerBand, &QPushButton::clicked, this, [this] { cmdBollingerBand_Click(); });

@@ -90,6 +90,10 @@ public:
     void SelectStartupRS();
     void SwitchOffLines();
     int selectedIndicator() const;  // indicator_id::None when no option button is selected
+    // What the quote graph shows, for the printouts of the graphs.
+    const QuoteChart& quoteChart() const;
+    QuoteGraphLayout quoteGraphLayout() const;
+    std::string stockNameShown() const;  // the header's stock name, Windows-1252
     void clearGraphs();
 
     // ---- interaction and comparison (MainWindowInteraction.cpp) ----
@@ -126,6 +130,10 @@ public:
     WindowGeometry currentGeometry(const ProgramState& st) override;
     int rsSelectionIndex(const ProgramState& st) override;
     void graphBackgroundsChanged() override;
+
+signals:
+    // The "?" beside the indicator buttons: the trading rules of the indicator shown.
+    void indicatorHelpRequested();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
