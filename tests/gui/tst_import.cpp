@@ -298,14 +298,33 @@ private slots:
                 if (!tree->isExpanded(i)) return false;
             return true;
         };
+        // A large daily file has the longest size text (sparse: no disk space taken).
+        QFile big(data_ + "/Temp/daily-20261215.csv");
+        QVERIFY(big.open(QIODevice::WriteOnly) && big.resize(123456789012LL));
+        big.close();
         auto w = open();
         w->show();
         QCOMPARE(w->folderPath(), data_ + "/Temp/");
         QVERIFY(treeShows(*w, data_ + "/Temp"));
-        auto* files = child<QListWidget>(w.get(), "flstNewQuotes");
-        QVERIFY(files->count() > 0);
-        for (int i = 0; i < files->count(); ++i)
-            QVERIFY(files->fontMetrics().horizontalAdvance(files->item(i)->text()) < files->viewport()->width());
+        auto* tree = w->findChild<QTreeView*>("dirboxNewQuotes");
+        auto nameStart = [tree] {
+            const QRect name = tree->visualRect(tree->currentIndex());
+            return QPoint(name.left() + 1, name.center().y());
+        };
+        QTRY_VERIFY2(tree->viewport()->rect().contains(nameStart()), "the chosen folder is scrolled into view");
+        auto fitsItsItems = [](QListWidget* list) {
+            for (int i = 0; i < list->count(); ++i)
+                if (list->fontMetrics().horizontalAdvance(list->item(i)->text()) >= list->viewport()->width())
+                    return false;
+            return true;
+        };
+        QVERIFY(child<QListWidget>(w.get(), "flstNewQuotes")->count() > 0);
+        QVERIFY(fitsItsItems(child<QListWidget>(w.get(), "flstNewQuotes")));
+        if (daily) {
+            auto* sizes = child<QListWidget>(w.get(), "lstSize");
+            QVERIFY(sizes->findItems("123456789.01 KB", Qt::MatchExactly).size() == 1);
+            QVERIFY(fitsItsItems(sizes));
+        }
 
         w->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(w.get()));

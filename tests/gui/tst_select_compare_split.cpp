@@ -156,6 +156,9 @@ void TestSelectCompareSplit::selectByTypeAndNameShowsTheStock() {
     QCOMPARE(w->windowTitle(), QString("Select a Stock for analysis"));
     QVERIFY(ctl<QPushButton>(w, "cmdShow")->isVisibleTo(w));
     QVERIFY2(w->height() <= ctl<QPushButton>(w, "cmdSelect_0")->y(), "the split and comparison part is cut off");
+    for (QWidget* control : w->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        if (control->isVisibleTo(w) && control->y() < w->height())
+            QVERIFY2(control->geometry().bottom() < w->height(), qPrintable(control->objectName() + " is cut by the edge"));
     QCOMPARE(items(ctl<QComboBox>(w, "cboSelectType")), QStringList({"ALL", "Funds", "Index", "Shares"}));
     QCOMPARE(ctl<QComboBox>(w, "cboSelectStock")->count(), 14);
 

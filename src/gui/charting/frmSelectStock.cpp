@@ -212,6 +212,8 @@ void frmSelectStock::Form_Load() {
         } else {
             purpose_ = Purpose::Select;
             setOuterHeight(pxTop(cmdSelect[0]) + 350);  // the lower part is cut off
+            // Its label would peek out cut in half above the edge, without the box it names.
+            lblSelectedStock->hide();
             top = places.quoteGraph.top() + places.quoteGraph.height() + twipsToPx(1600);
             setProperty("HelpContextID", 61);
         }

@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QShortcut>
+#include <QTimer>
 #include <QTreeView>
 #include <algorithm>
 
@@ -49,16 +50,35 @@ LastFolder& lastFolder() {
 
 // A list never narrower than its longest entry, up to this width.
 constexpr int kWidestListTwips = 4800;
+// The folder tree keeps room for a few levels of names beside wide file lists.
+constexpr int kNarrowestTreeTwips = 2200;
 
-void fitListToItems(QListWidget* list) {
+}  // namespace
+
+void ImportChooserWindow::fitListToItems(QListWidget* list) {
     int widest = 0;
     for (int i = 0; i < list->count(); ++i)
         widest = std::max(widest, list->fontMetrics().horizontalAdvance(list->item(i)->text()));
-    const int chrome = 2 * list->frameWidth() + list->verticalScrollBar()->sizeHint().width() + 12;
+    const bool scrollBar = list->verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff;
+    const int chrome = 2 * list->frameWidth() + (scrollBar ? list->verticalScrollBar()->sizeHint().width() : 0) + 12;
     list->setMinimumWidth(std::min(widest + chrome, twipsToPx(kWidestListTwips)));
 }
 
-}  // namespace
+void ImportChooserWindow::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    // Before the first layout the tree has no size to scroll in.
+    if (followCurrentFolder_) followTimer_->start();
+}
+
+void ImportChooserWindow::showCurrentFolder() {
+    const QModelIndex current = dirboxNewQuotes->currentIndex();
+    if (!current.isValid()) return;
+    dirboxNewQuotes->scrollTo(current, QAbstractItemView::PositionAtCenter);
+    // A deep folder is indented beyond the tree's width: its name starts at the left edge.
+    QScrollBar* across = dirboxNewQuotes->horizontalScrollBar();
+    const int nameStart = dirboxNewQuotes->visualRect(current).left() - dirboxNewQuotes->indentation();
+    across->setValue(across->value() + nameStart);
+}
 
 ImportChooserWindow::ImportChooserWindow(frmMainChartelion& mainWindow, const QString& objectName)
     : QDialog(&mainWindow), main(mainWindow), st(mainWindow.state()), ui(mainWindow.ui()) {
@@ -111,10 +131,24 @@ ImportChooserWindow::ImportChooserWindow(frmMainChartelion& mainWindow, const QS
                 folder_ = dirModel_->filePath(current);
                 KlikDirectoryBox();
             });
-    // The model reads folders in the background: the chosen one stays in view as its parents fill.
-    connect(dirModel_, &QFileSystemModel::directoryLoaded, this, [this] {
-        dirboxNewQuotes->scrollTo(dirboxNewQuotes->currentIndex(), QAbstractItemView::PositionAtCenter);
-    });
+    // The column is as wide as its deepest name, so a deep folder can be scrolled to, not cut off.
+    dirboxNewQuotes->header()->setStretchLastSection(false);
+    dirboxNewQuotes->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    dirboxNewQuotes->setMinimumWidth(twipsToPx(kNarrowestTreeTwips));
+    dirboxNewQuotes->viewport()->installEventFilter(this);
+    dirboxNewQuotes->installEventFilter(this);
+
+    // The model reads folders in the background: the chosen one stays in view
+    // as its parents fill, until the user takes the tree in hand.
+    followTimer_ = new QTimer(this);
+    followTimer_->setSingleShot(true);
+    followTimer_->setInterval(30);
+    connect(followTimer_, &QTimer::timeout, this, &ImportChooserWindow::showCurrentFolder);
+    auto follow = [this] {
+        if (followCurrentFolder_) followTimer_->start();
+    };
+    connect(dirModel_, &QFileSystemModel::directoryLoaded, this, follow);
+    connect(dirModel_, &QFileSystemModel::rowsInserted, this, follow);
     connect(Drive1, &QComboBox::activated, this, &ImportChooserWindow::Drive1_Change);
     connect(cboFileFilter, &QComboBox::activated, this, [this] { cboFileFilter_Click(); });
     connect(flstNewQuotes, &QListWidget::itemClicked, this, &ImportChooserWindow::flstNewQuotes_Click);
@@ -140,7 +174,8 @@ void ImportChooserWindow::setFolder(const QString& path) {
             dirboxNewQuotes->expand(parent);
         dirboxNewQuotes->expand(index);
         dirboxNewQuotes->setCurrentIndex(index);
-        dirboxNewQuotes->scrollTo(index, QAbstractItemView::PositionAtCenter);
+        followCurrentFolder_ = true;
+        showCurrentFolder();
         settingFolder_ = false;
     }
     KlikDirectoryBox();
@@ -288,6 +323,10 @@ void ImportChooserWindow::flstNewQuotes_Click(QListWidgetItem* item) {
 }
 
 bool ImportChooserWindow::eventFilter(QObject* watched, QEvent* event) {
+    if ((watched == dirboxNewQuotes || watched == dirboxNewQuotes->viewport()) &&
+        (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::Wheel ||
+         event->type() == QEvent::KeyPress))
+        followCurrentFolder_ = false;
     if (watched == flstNewQuotes && event->type() == QEvent::KeyPress &&
         static_cast<QKeyEvent*>(event)->key() == Qt::Key_Delete) {
         deleteKeyInFileList();

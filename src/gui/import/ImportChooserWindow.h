@@ -17,6 +17,7 @@
 
 class QComboBox;
 class QFileSystemModel;
+class QTimer;
 class QLabel;
 class QListWidget;
 class QListWidgetItem;
@@ -91,6 +92,10 @@ protected:
     QString msgNoFilesSelected;
 
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+    // A list never narrower than its longest entry, within the window.
+    static void fitListToItems(QListWidget* list);
 
 private:
     void flstNewQuotes_Click(QListWidgetItem* item);
@@ -101,6 +106,11 @@ private:
     std::vector<std::pair<QWidget*, bool>> lockedWidgets_;
     QString folder_;
     bool settingFolder_ = false;
+
+    // Keeps the chosen folder in view while the model fills the tree.
+    void showCurrentFolder();
+    QTimer* followTimer_ = nullptr;
+    bool followCurrentFolder_ = true;
 };
 
 // A catalogue line as the windows show it.

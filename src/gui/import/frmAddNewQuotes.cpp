@@ -63,7 +63,6 @@ void frmAddNewQuotes::createLayout() {
     lstSize->setSelectionMode(QAbstractItemView::MultiSelection);
     lstSize->setAttribute(Qt::WA_TransparentForMouseEvents);
     lstSize->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    lstSize->setMaximumWidth(twipsToPx(1400));
     lblSize = label("lblSize");
     lblSize->setText("Grootte:");
     picRefresh = new QToolButton(this);
@@ -213,6 +212,8 @@ void frmAddNewQuotes::FillFileSizeList() {
         const QFileInfo info(folderPath() + flstNewQuotes->item(i)->text());
         lstSize->addItem(QString::fromStdString(FileSizeText(info.size())));
     }
+    fitListToItems(lstSize);
+    lstSize->setMaximumWidth(lstSize->minimumWidth());  // the file lists take the room left
 }
 
 void frmAddNewQuotes::folderChanged() {
