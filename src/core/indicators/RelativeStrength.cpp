@@ -29,20 +29,53 @@ std::size_t scanFor(std::string_view text, char c, std::size_t from) {
 
 std::string_view firstField(std::string_view line) { return line.substr(0, scanFor(line, ',', 0)); }
 
-// The fifth comma-separated field of a line; a shorter line fails as the
-// missing array element would.
-std::string_view fifthField(std::string_view line) {
-    std::size_t start = 0;
-    for (int field = 0; field < 4; ++field) {
-        const auto comma = scanFor(line, ',', start);
-        if (comma == line.size()) failSubscript();
-        start = comma + 1;
-    }
-    return line.substr(start, scanFor(line, ',', start) - start);
-}
-
 // Stops the walk when a date cannot be converted.
 struct DateStop {};
+
+// The comparison's lines as kept from the last run against the same file
+// name and text, or freshly split (line 0 is the header and the last element
+// the text after the final line end).
+std::vector<RsComparisonLine>& comparisonLines(RsComparisonLines& kept, const std::string& fileName,
+                                               const std::string& text) {
+    if (!kept.lines.empty() && kept.fileName == fileName && kept.text == text) return kept.lines;
+    kept.clear();
+    kept.fileName = fileName;
+    kept.text = text;
+    for (const std::string_view line : SplitLineViews(kept.text)) kept.lines.push_back({.text = line});
+    return kept.lines;
+}
+
+// The day number of a comparison line's date. A short-form date is read once
+// and kept; any other takes the full conversion at each call, so that a
+// failing one reports exactly when it did before anything was kept.
+std::optional<std::int64_t> lineDays(const ProgramState& st, UiServices& ui, RsComparisonLine& line) {
+    if (line.date == RsComparisonLine::Date::Unread) {
+        const std::optional<std::int64_t> d = ShortQuoteDateDays(firstField(line.text));
+        line.date = d ? RsComparisonLine::Date::Short : RsComparisonLine::Date::Other;
+        if (d) line.days = *d;
+    }
+    if (line.date == RsComparisonLine::Date::Short) return line.days;
+    return QuoteDateDays(st, ui, std::string(firstField(line.text)));
+}
+
+// The close (fifth field) of a comparison line, read once.
+float lineClose(RsComparisonLine& line) {
+    if (line.closeState == RsComparisonLine::Close::Unread) {
+        std::size_t start = 0;
+        for (int field = 0; field < 4 && line.closeState == RsComparisonLine::Close::Unread; ++field) {
+            const auto comma = scanFor(line.text, ',', start);
+            if (comma == line.text.size()) line.closeState = RsComparisonLine::Close::Missing;
+            start = comma + 1;
+        }
+        if (line.closeState == RsComparisonLine::Close::Unread) {
+            line.close = static_cast<float>(Val(line.text.substr(start, scanFor(line.text, ',', start) - start)));
+            line.closeState = RsComparisonLine::Close::Read;
+        }
+    }
+    // A shorter line fails as the missing array element would.
+    if (line.closeState == RsComparisonLine::Close::Missing) failSubscript();
+    return line.close;
+}
 
 }  // namespace
 
@@ -78,9 +111,8 @@ RsOutcome calcRS(ProgramState& st, UiServices& ui, IndicatorData& ind, std::int3
             return RsOutcome::SameStock;
         }
 
-        const std::vector<std::string_view> lines = SplitLineViews(comparisonText);
+        std::vector<RsComparisonLine>& lines = comparisonLines(ind.RsComparison, comparisonFileName, comparisonText);
         marker = "ReadFileFromDisk(Me.QuotesS & FileName) done";
-        // Line 0 is the header and the last element the empty text after the final line end.
         const std::int32_t U = static_cast<std::int32_t>(lines.size()) - 1;
         if (U < 2) {
             ui.showMessage(MsgNotEnoughDataRS(st));
@@ -95,26 +127,31 @@ RsOutcome calcRS(ProgramState& st, UiServices& ui, IndicatorData& ind, std::int3
         }
         marker = "NrOfRecords - StartOrg > j";
 
-        auto days = [&](const std::string& date) {
-            const std::optional<std::int64_t> d = QuoteDateDays(st, ui, date);
+        // Every date is converted as it is reached, so that the first one that
+        // fails stops the walk where it always did.
+        auto stockDays = [&](std::int32_t j) {
+            if (j < 0 || j >= static_cast<std::int32_t>(st.Datum.size())) failSubscript();
+            const std::string& date = st.Datum[static_cast<std::size_t>(j)];
+            std::optional<std::int64_t> d = ShortQuoteDateDays(date);
+            if (!d) d = QuoteDateDays(st, ui, date);
             if (!d) throw DateStop{};
             return *d;
         };
         // A line is kept for the next day when the stock has no quote on its
-        // day, so the last conversion is remembered rather than repeated; and
-        // a date written as the stock's date of the day is that day.
+        // day, so its last conversion is remembered rather than repeated.
         std::int32_t convertedLine = -1;
         std::int64_t convertedDays = 0;
-        auto lineDays = [&](std::int32_t line, const std::string& stockDate, std::int64_t stockDays) {
+        auto daysOfLine = [&](std::int32_t line) {
             if (line != convertedLine) {
-                const std::string_view date = firstField(lines[static_cast<std::size_t>(line)]);
-                convertedDays = date == stockDate ? stockDays : days(std::string(date));
+                const std::optional<std::int64_t> d = lineDays(st, ui, lines[static_cast<std::size_t>(line)]);
+                if (!d) throw DateStop{};
+                convertedDays = *d;
                 convertedLine = line;
             }
             return convertedDays;
         };
         auto ratioFrom = [&](std::int32_t line, std::int32_t j) {
-            const float c = static_cast<float>(Val(fifthField(get(lines, line))));
+            const float c = lineClose(lines[static_cast<std::size_t>(line)]);
             put(R, j) = c != 0.0f ? get(st.QuoteClose, j) / c : get(R, j + 1);
         };
         auto carryDown = [&](std::int32_t from) {
@@ -128,10 +165,8 @@ RsOutcome calcRS(ProgramState& st, UiServices& ui, IndicatorData& ind, std::int3
                 carryDown(j);
                 break;
             }
-            if (j < 0 || j >= static_cast<std::int32_t>(st.Datum.size())) failSubscript();
-            const std::string& date = st.Datum[static_cast<std::size_t>(j)];
-            const std::int64_t d = days(date);
-            std::int64_t diff = lineDays(n, date, d) - d;
+            const std::int64_t d = stockDays(j);
+            std::int64_t diff = daysOfLine(n) - d;
             bool keepLine = false;
             bool finished = false;
             if (diff == 0) {
@@ -150,7 +185,7 @@ RsOutcome calcRS(ProgramState& st, UiServices& ui, IndicatorData& ind, std::int3
                         break;
                     }
                     --n;
-                    diff = lineDays(n, date, d) - d;
+                    diff = daysOfLine(n) - d;
                     if (diff == 0) {
                         ratioFrom(n, j);
                         break;
