@@ -101,9 +101,14 @@ void label(benchmark::State& state, const Stock& s) {
                    std::to_string(s.st.NrOfRecords - s.view.TellerStart + 1) + " in view");
 }
 
+// The body runs once before it is timed, as a redraw follows the first
+// drawing of a stock: what the routines keep between runs (the relative
+// strength's comparison lines) is in place. BM_RelativeStrengthFirstRun
+// measures the first run.
 template <typename Body>
 void run(benchmark::State& state, Body body) {
     Stock& s = stock(static_cast<std::int32_t>(state.range(0)), static_cast<std::int16_t>(state.range(1)));
+    body(s);
     for (auto _ : state) {
         body(s);
         benchmark::ClobberMemory();
@@ -172,6 +177,15 @@ void BM_RelativeStrength(benchmark::State& state) {
     run(state, [](Stock& s) { calcRS(s.st, s.ui, s.ind, s.view.TellerStart, "idx.prn", s.comparison); });
 }
 
+// The first run against a comparison file: its lines are split and their
+// dates and closes read as the walk reaches them.
+void BM_RelativeStrengthFirstRun(benchmark::State& state) {
+    run(state, [](Stock& s) {
+        s.ind.RsComparison.clear();
+        calcRS(s.st, s.ui, s.ind, s.view.TellerStart, "idx.prn", s.comparison);
+    });
+}
+
 // Everything the main window computes for one view, in its order.
 void BM_AllSeries(benchmark::State& state) {
     run(state, [](Stock& s) {
@@ -217,4 +231,5 @@ BENCHMARK(BM_Stochastic)->Apply(sizes);
 BENCHMARK(BM_WilliamsR)->Apply(sizes);
 BENCHMARK(BM_Volatility)->Apply(sizes);
 BENCHMARK(BM_RelativeStrength)->Apply(sizes);
+BENCHMARK(BM_RelativeStrengthFirstRun)->Apply(sizes);
 BENCHMARK(BM_AllSeries)->Apply(sizes);

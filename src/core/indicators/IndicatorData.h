@@ -29,7 +29,8 @@ struct RsComparisonLine {
     enum class Date : std::uint8_t { Unread, Short, Other };  // Other: converted afresh each time, as it may fail
     enum class Close : std::uint8_t { Unread, Read, Missing };  // Missing: the line has no fifth field
     std::string_view text;
-    std::int64_t days = 0;  // when Short
+    std::string_view dateText;  // the first field, once the date was read
+    std::int64_t days = 0;      // when Short
     float close = 0.0f;     // when Read
     Date date = Date::Unread;
     Close closeState = Close::Unread;

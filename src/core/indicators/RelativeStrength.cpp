@@ -41,21 +41,36 @@ std::vector<RsComparisonLine>& comparisonLines(RsComparisonLines& kept, const st
     kept.clear();
     kept.fileName = fileName;
     kept.text = text;
-    for (const std::string_view line : SplitLineViews(kept.text)) kept.lines.push_back({.text = line});
+    for (const std::string_view line : SplitLineViews(kept.text)) {
+        RsComparisonLine entry;
+        entry.text = line;
+        kept.lines.push_back(entry);
+    }
     return kept.lines;
 }
 
-// The day number of a comparison line's date. A short-form date is read once
-// and kept; any other takes the full conversion at each call, so that a
-// failing one reports exactly when it did before anything was kept.
+// Reads a comparison line's date once: a short-form date keeps its day number;
+// any other is converted afresh at each use, so that a failing one reports
+// exactly when it did before anything was kept.
+void readDate(RsComparisonLine& line) {
+    if (line.date != RsComparisonLine::Date::Unread) return;
+    line.dateText = firstField(line.text);
+    const std::optional<std::int64_t> d = ShortQuoteDateDays(line.dateText);
+    line.date = d ? RsComparisonLine::Date::Short : RsComparisonLine::Date::Other;
+    if (d) line.days = *d;
+}
+
 std::optional<std::int64_t> lineDays(const ProgramState& st, UiServices& ui, RsComparisonLine& line) {
-    if (line.date == RsComparisonLine::Date::Unread) {
-        const std::optional<std::int64_t> d = ShortQuoteDateDays(firstField(line.text));
-        line.date = d ? RsComparisonLine::Date::Short : RsComparisonLine::Date::Other;
-        if (d) line.days = *d;
-    }
+    readDate(line);
     if (line.date == RsComparisonLine::Date::Short) return line.days;
-    return QuoteDateDays(st, ui, std::string(firstField(line.text)));
+    return QuoteDateDays(st, ui, std::string(line.dateText));
+}
+
+// Whether the stock's date is written exactly as the line's valid short-form
+// date: then it is that day, and converting it could neither fail nor report.
+bool sameShortDate(RsComparisonLine& line, const std::string& stockDate) {
+    readDate(line);
+    return line.date == RsComparisonLine::Date::Short && line.dateText == stockDate;
 }
 
 // The close (fifth field) of a comparison line, read once.
@@ -129,9 +144,11 @@ RsOutcome calcRS(ProgramState& st, UiServices& ui, IndicatorData& ind, std::int3
 
         // Every date is converted as it is reached, so that the first one that
         // fails stops the walk where it always did.
-        auto stockDays = [&](std::int32_t j) {
+        auto stockDate = [&](std::int32_t j) -> const std::string& {
             if (j < 0 || j >= static_cast<std::int32_t>(st.Datum.size())) failSubscript();
-            const std::string& date = st.Datum[static_cast<std::size_t>(j)];
+            return st.Datum[static_cast<std::size_t>(j)];
+        };
+        auto stockDays = [&](const std::string& date) {
             std::optional<std::int64_t> d = ShortQuoteDateDays(date);
             if (!d) d = QuoteDateDays(st, ui, date);
             if (!d) throw DateStop{};
@@ -165,8 +182,13 @@ RsOutcome calcRS(ProgramState& st, UiServices& ui, IndicatorData& ind, std::int3
                 carryDown(j);
                 break;
             }
-            const std::int64_t d = stockDays(j);
-            std::int64_t diff = daysOfLine(n) - d;
+            // Both files usually write the same dates alike, which spares
+            // converting the stock's date at most steps.
+            const std::string& date = stockDate(j);
+            RsComparisonLine& line = lines[static_cast<std::size_t>(n)];
+            const bool alike = sameShortDate(line, date);
+            const std::int64_t d = alike ? line.days : stockDays(date);
+            std::int64_t diff = alike ? 0 : daysOfLine(n) - d;
             bool keepLine = false;
             bool finished = false;
             if (diff == 0) {
