@@ -17,6 +17,8 @@ std::int32_t EvgFirstIndex(std::int32_t Start, std::int16_t calcPeriod) {
     return s <= 0 ? 1 : s;
 }
 
+float EvgAlpha(std::int16_t period) { return period == -1 ? 0.0f : 2.0f / static_cast<float>(period + 1); }
+
 std::vector<float> calcEVGfunc(const ProgramState& st, UiServices& ui, const std::vector<float>& calcArray,
                                std::int16_t calcPeriod, std::int32_t& Start, std::int32_t& Eind,
                                FilledRange* filled) {
@@ -35,7 +37,7 @@ std::vector<float> calcEVGfunc(const ProgramState& st, UiServices& ui, const std
         positie = 10;
         if (st.Fout) return {};
 
-        const float alpha = calcPeriod == -1 ? 0.0f : 2.0f / static_cast<float>(calcPeriod + 1);
+        const float alpha = EvgAlpha(calcPeriod);
         const float keep = 1.0f - alpha;
         positie = 20;
 

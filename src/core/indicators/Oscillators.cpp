@@ -23,6 +23,69 @@ std::int16_t roundedPeriod(std::int16_t period, int numerator, int denominator) 
 
 float rsiOf(float ratio) { return 100.0f - 100.0f / (1.0f + ratio); }
 
+// One exponential average as calcEVGfunc steps it.
+struct EvgStep {
+    float alpha, keep;
+    explicit EvgStep(std::int16_t period) : alpha(EvgAlpha(period)), keep(1.0f - EvgAlpha(period)) {}
+    float operator()(float value, float previous) const { return alpha * value + previous * keep; }
+};
+
+// The three averages of the MACD in one pass over the series, with the same
+// operations in the same order as three calcEVGfunc runs from index 0 (each
+// seeded at index 0 with its input at index 1), so every value is the same.
+// The averages start at the history's first quote and every later value
+// depends on all before it, so the whole history is walked; one pass instead
+// of three lets the three chains of dependent steps overlap.
+// For series that calcEVGfunc would report or refuse, see macdFits.
+void macdAverages(IndicatorData& ind, const std::vector<float>& close, std::int32_t Eind, std::int16_t P1,
+                  std::int16_t P2, std::int16_t P3) {
+    const auto n = static_cast<std::size_t>(Eind) + 1;
+    ind.MacdShortEMA.resize(n);
+    ind.MacdLongEMA.resize(n);
+    ind.MacdLine.resize(n);
+    ind.MacdSignal.resize(n);
+    const float* x = close.data();
+    float* shortEma = ind.MacdShortEMA.data();
+    float* longEma = ind.MacdLongEMA.data();
+    float* line = ind.MacdLine.data();
+    float* signal = ind.MacdSignal.data();
+    const EvgStep shortStep(P1), longStep(P2), signalStep(P3);
+    // The line is 0 before the long period. The chains run in registers:
+    // read back from the arrays, each step would wait for its own store.
+    auto lineOf = [P2](std::size_t i, float s, float l) { return static_cast<std::int64_t>(i) >= P2 ? s - l : 0.0f; };
+    float s = x[1], l = x[1];
+    shortEma[0] = s;
+    longEma[0] = l;
+    line[0] = lineOf(0, s, l);
+    s = shortStep(x[1], s);
+    l = longStep(x[1], l);
+    float m = lineOf(1, s, l);
+    float g = m;  // the signal is seeded with the line at index 1
+    shortEma[1] = s;
+    longEma[1] = l;
+    line[1] = m;
+    signal[0] = g;
+    g = signalStep(m, g);
+    signal[1] = g;
+    for (std::size_t i = 2; i < n; ++i) {
+        s = shortStep(x[i], s);
+        l = longStep(x[i], l);
+        m = lineOf(i, s, l);
+        g = signalStep(m, g);
+        shortEma[i] = s;
+        longEma[i] = l;
+        line[i] = m;
+        signal[i] = g;
+    }
+}
+
+// Whether macdAverages gives what the three calcEVGfunc runs would: a series
+// long enough for every index, no earlier failure, and a long period that
+// indexes the line.
+bool macdFits(const ProgramState& st, const std::vector<float>& close, std::int32_t Eind, std::int16_t P2) {
+    return !st.Fout && Eind >= 1 && static_cast<std::int64_t>(close.size()) > Eind && P2 >= 0;
+}
+
 }  // namespace
 
 std::int16_t MacdLongPeriod(std::int16_t MACDperiod) { return roundedPeriod(MACDperiod, 13, 6); }
@@ -32,25 +95,32 @@ void calcMACD(ProgramState& st, UiServices& ui, IndicatorData& ind, const std::v
               std::int32_t& Start, std::int32_t Eind, std::vector<float>& MACDhistogram, float& MaxMACD) {
     ind.MacdRange = {};
     try {
-        zeros(ind.MacdShortEMA, Eind);
-        zeros(ind.MacdLongEMA, Eind);
-        zeros(ind.MacdLine, Eind);
+        const std::int16_t P2 = MacdLongPeriod(st.MACDperiod);
+        const bool onePass = macdFits(st, aClose, Eind, P2);
+        if (!onePass) {
+            zeros(ind.MacdShortEMA, Eind);
+            zeros(ind.MacdLongEMA, Eind);
+            zeros(ind.MacdLine, Eind);
+        }
         zeros(MACDhistogram, Eind);
 
-        const std::int16_t P2 = MacdLongPeriod(st.MACDperiod);
         const std::int16_t P3 = MacdSignalPeriod(st.MACDperiod);
 
-        // Both averages run over the whole series, seeded at index 0.
-        std::int32_t from = 0, to = Eind;
-        ind.MacdShortEMA = calcEVGfunc(st, ui, aClose, st.MACDperiod, from, to);
-        from = 0, to = Eind;
-        ind.MacdLongEMA = calcEVGfunc(st, ui, aClose, P2, from, to);
+        if (onePass) {
+            macdAverages(ind, aClose, Eind, st.MACDperiod, P2, P3);
+        } else {
+            // Both averages run over the whole series, seeded at index 0.
+            std::int32_t from = 0, to = Eind;
+            ind.MacdShortEMA = calcEVGfunc(st, ui, aClose, st.MACDperiod, from, to);
+            from = 0, to = Eind;
+            ind.MacdLongEMA = calcEVGfunc(st, ui, aClose, P2, from, to);
 
-        for (std::int32_t i = P2; i <= Eind; ++i)
-            put(ind.MacdLine, i) = get(ind.MacdShortEMA, i) - get(ind.MacdLongEMA, i);
+            for (std::int32_t i = P2; i <= Eind; ++i)
+                put(ind.MacdLine, i) = get(ind.MacdShortEMA, i) - get(ind.MacdLongEMA, i);
 
-        from = 0, to = Eind;
-        ind.MacdSignal = calcEVGfunc(st, ui, ind.MacdLine, P3, from, to);
+            from = 0, to = Eind;
+            ind.MacdSignal = calcEVGfunc(st, ui, ind.MacdLine, P3, from, to);
+        }
 
         if (Start < 0) Start = 0;
         MaxMACD = 0.0f;
