@@ -4,6 +4,7 @@
 // the reports carry.
 
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -37,8 +38,11 @@ inline T& put(std::vector<T>& a, std::int64_t i) {
 }
 
 // A fresh zero array for the indices 0..last (none when last is negative).
+// Cleared as bytes: every routine clears several arrays of the whole history
+// at each drawing, and a float 0 is all zero bits.
 inline void zeros(std::vector<float>& a, std::int64_t last) {
-    a.assign(last >= 0 ? static_cast<std::size_t>(last + 1) : 0u, 0.0f);
+    a.resize(last >= 0 ? static_cast<std::size_t>(last + 1) : 0u);
+    if (!a.empty()) std::memset(a.data(), 0, a.size() * sizeof(float));
 }
 
 // The user texts the indicator routines show.
