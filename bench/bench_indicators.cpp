@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <memory>
 #include <string>
@@ -89,10 +90,29 @@ std::unique_ptr<Stock> makeStock(std::int32_t records, std::int16_t months) {
     return s;
 }
 
+// With CHARTELION_QUOTES_CSV set, the quotes of each stock made are written
+// there as CSV (date,open,high,low,close,volume; %.9g), so that another
+// program (bench/ttr_compare.R) can time its indicators on the same numbers.
+void writeQuotesCsv(const ProgramState& st) {
+    const char* path = std::getenv("CHARTELION_QUOTES_CSV");
+    if (!path || !*path) return;
+    std::FILE* out = std::fopen(path, "wb");
+    if (!out) return;
+    std::fputs("date,open,high,low,close,volume\n", out);
+    for (std::size_t i = 0; i < st.QuoteClose.size(); ++i)
+        std::fprintf(out, "%s,%.9g,%.9g,%.9g,%.9g,%.9g\n", st.Datum[i].c_str(), static_cast<double>(st.QuoteOpen[i]),
+                     static_cast<double>(st.QuoteHigh[i]), static_cast<double>(st.QuoteLow[i]),
+                     static_cast<double>(st.QuoteClose[i]), static_cast<double>(st.QuoteVolume[i]));
+    std::fclose(out);
+}
+
 Stock& stock(std::int32_t records, std::int16_t months) {
     static std::map<std::pair<std::int32_t, std::int16_t>, std::unique_ptr<Stock>> cache;
     auto& slot = cache[{records, months}];
-    if (!slot) slot = makeStock(records, months);
+    if (!slot) {
+        slot = makeStock(records, months);
+        writeQuotesCsv(slot->st);
+    }
     return *slot;
 }
 
