@@ -79,6 +79,63 @@ void macdAverages(IndicatorData& ind, const std::vector<float>& close, std::int3
     }
 }
 
+// CalcStochInd's two loops where every index lies in the quotes (the first
+// quote `a` leaves room for the look-back), so no check could fail: the same
+// comparisons and sums in the same order. The extremes are written as
+// selections, which the compiler turns into branch-free instructions with the
+// same result. The %K of the two days before `a`
+// are the zeros the routine's array starts with.
+void stochasticWithoutChecks(const ProgramState& st, IndicatorData& ind, std::int32_t a, std::int32_t lookBack,
+                             std::int32_t D, std::int32_t N) {
+    const float* high = st.QuoteHigh.data();
+    const float* low = st.QuoteLow.data();
+    const float* close = st.QuoteClose.data();
+    float* hhs = ind.HighestHigh.data();
+    float* lls = ind.LowestLow.data();
+    for (std::int32_t i = a - lookBack; i <= N; ++i) {
+        float hh = 0.0f;
+        float ll = 999999.0f;
+        for (std::int32_t j = i - D + 1; j <= i; ++j) {
+            hh = high[j] > hh ? high[j] : hh;
+            ll = low[j] < ll ? low[j] : ll;
+        }
+        hhs[i] = hh;
+        lls[i] = ll;
+    }
+    float k1 = 0.0f, k2 = 0.0f;  // %K of the day before and the one before that
+    for (std::int32_t i = a; i <= N; ++i) {
+        float SHL = 0.0f;
+        float SCL = 0.0f;
+        for (std::int32_t j = i - 4; j <= i; ++j) {
+            SHL = SHL + (hhs[j] - lls[j]);
+            SCL = SCL + (close[j] - lls[j]);
+        }
+        const float k = SHL == 0.0f ? 100.0f : 100.0f * SCL / SHL;
+        ind.StochValues[static_cast<std::size_t>(i)] = (k + k1 + k2) / 3.0f;
+        k2 = k1;
+        k1 = k;
+    }
+}
+
+// CalcWmR's loop where every index lies in the quotes and the average.
+void williamsWithoutChecks(const ProgramState& st, IndicatorData& ind, const std::vector<float>& E2, std::int32_t first,
+                           std::int32_t D, std::int32_t N) {
+    const float* high = st.QuoteHigh.data();
+    const float* low = st.QuoteLow.data();
+    for (std::int32_t i = first; i <= N; ++i) {
+        float H = 0.0f;
+        float L = 999999.0f;
+        for (std::int32_t j = i - D + 1; j <= i; ++j) {
+            H = high[j] > H ? high[j] : H;
+            L = low[j] < L ? low[j] : L;
+        }
+        const auto at = static_cast<std::size_t>(i);
+        ind.HighestHigh[at] = H;
+        ind.LowestLow[at] = L;
+        ind.WmrValues[at] = H == L ? -100.0f : -100.0f * (H - E2[at]) / (H - L);
+    }
+}
+
 // Whether macdAverages gives what the three calcEVGfunc runs would: a series
 // long enough for every index, no earlier failure, and a long period that
 // indexes the line.
@@ -230,8 +287,6 @@ void CalcStochInd(ProgramState& st, UiServices& ui, IndicatorData& ind, std::int
         zeros(ind.StochValues, N);
         zeros(ind.HighestHigh, N);
         zeros(ind.LowestLow, N);
-        std::vector<float> K;
-        zeros(K, N);
 
         const std::int32_t D = Days;
         if (D < 1) {
@@ -253,31 +308,39 @@ void CalcStochInd(ProgramState& st, UiServices& ui, IndicatorData& ind, std::int
             return;
         }
 
-        sPos = "2";
-        for (i = a - lookBack; i <= N; ++i) {
-            float hh = 0.0f;
-            float ll = 999999.0f;
-            for (std::int32_t j = i - D + 1; j <= i; ++j) {
-                const float h = get(st.QuoteHigh, j);
-                const float l = get(st.QuoteLow, j);
-                if (h > hh) hh = h;
-                if (l < ll) ll = l;
+        const auto size = static_cast<std::int64_t>(N) + 1;
+        auto holds = [size](const std::vector<float>& v) { return static_cast<std::int64_t>(v.size()) >= size; };
+        if (holds(st.QuoteHigh) && holds(st.QuoteLow) && holds(st.QuoteClose)) {
+            stochasticWithoutChecks(st, ind, a, lookBack, D, N);
+        } else {
+            std::vector<float> K;
+            zeros(K, N);
+            sPos = "2";
+            for (i = a - lookBack; i <= N; ++i) {
+                float hh = 0.0f;
+                float ll = 999999.0f;
+                for (std::int32_t j = i - D + 1; j <= i; ++j) {
+                    const float h = get(st.QuoteHigh, j);
+                    const float l = get(st.QuoteLow, j);
+                    if (h > hh) hh = h;
+                    if (l < ll) ll = l;
+                }
+                put(ind.HighestHigh, i) = hh;
+                put(ind.LowestLow, i) = ll;
             }
-            put(ind.HighestHigh, i) = hh;
-            put(ind.LowestLow, i) = ll;
-        }
 
-        sPos = "5";
-        for (i = a; i <= N; ++i) {
-            float SHL = 0.0f;
-            float SCL = 0.0f;
-            for (std::int32_t j = i - 4; j <= i; ++j) {
-                const float low = get(ind.LowestLow, j);
-                SHL = SHL + (get(ind.HighestHigh, j) - low);
-                SCL = SCL + (get(st.QuoteClose, j) - low);
+            sPos = "5";
+            for (i = a; i <= N; ++i) {
+                float SHL = 0.0f;
+                float SCL = 0.0f;
+                for (std::int32_t j = i - 4; j <= i; ++j) {
+                    const float low = get(ind.LowestLow, j);
+                    SHL = SHL + (get(ind.HighestHigh, j) - low);
+                    SCL = SCL + (get(st.QuoteClose, j) - low);
+                }
+                put(K, i) = SHL == 0.0f ? 100.0f : 100.0f * SCL / SHL;
+                put(ind.StochValues, i) = (K[i] + get(K, i - 1) + get(K, i - 2)) / 3.0f;
             }
-            put(K, i) = SHL == 0.0f ? 100.0f : 100.0f * SCL / SHL;
-            put(ind.StochValues, i) = (K[i] + get(K, i - 1) + get(K, i - 2)) / 3.0f;
         }
 
         sPos = "10";
@@ -320,18 +383,24 @@ void CalcWmR(ProgramState& st, UiServices& ui, IndicatorData& ind, std::int32_t&
         }
         pos = 30;
 
-        for (i = ind.TellerStartWmR; i <= N; ++i) {
-            float H = 0.0f;
-            float L = 999999.0f;
-            for (j = i - D + 1; j <= i; ++j) {
-                const float h = get(st.QuoteHigh, j);
-                const float l = get(st.QuoteLow, j);
-                if (h > H) H = h;
-                if (l < L) L = l;
+        const auto size = static_cast<std::int64_t>(N) + 1;
+        auto holds = [size](const std::vector<float>& v) { return static_cast<std::int64_t>(v.size()) >= size; };
+        if (holds(st.QuoteHigh) && holds(st.QuoteLow) && holds(E2) && holds(ind.WmrValues)) {
+            williamsWithoutChecks(st, ind, E2, ind.TellerStartWmR, D, N);
+        } else {
+            for (i = ind.TellerStartWmR; i <= N; ++i) {
+                float H = 0.0f;
+                float L = 999999.0f;
+                for (j = i - D + 1; j <= i; ++j) {
+                    const float h = get(st.QuoteHigh, j);
+                    const float l = get(st.QuoteLow, j);
+                    if (h > H) H = h;
+                    if (l < L) L = l;
+                }
+                put(ind.HighestHigh, i) = H;
+                put(ind.LowestLow, i) = L;
+                put(ind.WmrValues, i) = H == L ? -100.0f : -100.0f * (H - get(E2, i)) / (H - L);
             }
-            put(ind.HighestHigh, i) = H;
-            put(ind.LowestLow, i) = L;
-            put(ind.WmrValues, i) = H == L ? -100.0f : -100.0f * (H - get(E2, i)) / (H - L);
         }
         pos = 40;
         st.WmrDone = true;
