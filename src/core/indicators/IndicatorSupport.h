@@ -37,6 +37,12 @@ inline T& put(std::vector<T>& a, std::int64_t i) {
     return a[static_cast<std::size_t>(i)];
 }
 
+// Whether a has the indices 0..last, so that a loop up to `last` needs no
+// checked access (the routines then run the same steps unchecked).
+inline bool holdsUpTo(const std::vector<float>& a, std::int64_t last) {
+    return last < static_cast<std::int64_t>(a.size());
+}
+
 // A fresh zero array for the indices 0..last (none when last is negative).
 // Cleared as bytes: every routine clears several arrays of the whole history
 // at each drawing, and a float 0 is all zero bits.

@@ -308,9 +308,7 @@ void CalcStochInd(ProgramState& st, UiServices& ui, IndicatorData& ind, std::int
             return;
         }
 
-        const auto size = static_cast<std::int64_t>(N) + 1;
-        auto holds = [size](const std::vector<float>& v) { return static_cast<std::int64_t>(v.size()) >= size; };
-        if (holds(st.QuoteHigh) && holds(st.QuoteLow) && holds(st.QuoteClose)) {
+        if (holdsUpTo(st.QuoteHigh, N) && holdsUpTo(st.QuoteLow, N) && holdsUpTo(st.QuoteClose, N)) {
             stochasticWithoutChecks(st, ind, a, lookBack, D, N);
         } else {
             std::vector<float> K;
@@ -383,9 +381,7 @@ void CalcWmR(ProgramState& st, UiServices& ui, IndicatorData& ind, std::int32_t&
         }
         pos = 30;
 
-        const auto size = static_cast<std::int64_t>(N) + 1;
-        auto holds = [size](const std::vector<float>& v) { return static_cast<std::int64_t>(v.size()) >= size; };
-        if (holds(st.QuoteHigh) && holds(st.QuoteLow) && holds(E2) && holds(ind.WmrValues)) {
+        if (holdsUpTo(st.QuoteHigh, N) && holdsUpTo(st.QuoteLow, N) && holdsUpTo(E2, N) && holdsUpTo(ind.WmrValues, N)) {
             williamsWithoutChecks(st, ind, E2, ind.TellerStartWmR, D, N);
         } else {
             for (i = ind.TellerStartWmR; i <= N; ++i) {

@@ -194,9 +194,7 @@ void calcADX(ProgramState& st, UiServices& ui, IndicatorData& ind, std::int32_t 
         const float keep = 1.0f - alpha;
         const std::int32_t first = TellerStart - period < 0 ? 1 : TellerStart - period + 1;
 
-        const auto size = static_cast<std::int64_t>(N) + 1;
-        auto holds = [size](const std::vector<float>& a) { return static_cast<std::int64_t>(a.size()) >= size; };
-        if (first >= 1 && holds(st.QuoteHigh) && holds(st.QuoteLow) && holds(st.QuoteClose)) {
+        if (first >= 1 && holdsUpTo(st.QuoteHigh, N) && holdsUpTo(st.QuoteLow, N) && holdsUpTo(st.QuoteClose, N)) {
             adxWithoutChecks(st, ind, first, N, alpha);
             ind.AdxRange = {first, N};
             return;
