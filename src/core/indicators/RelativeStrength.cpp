@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstring>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -68,9 +69,11 @@ std::optional<std::int64_t> lineDays(const ProgramState& st, UiServices& ui, RsC
 
 // Whether the stock's date is written exactly as the line's valid short-form
 // date: then it is that day, and converting it could neither fail nor report.
+// A short-form date is always 8 characters, compared as one block.
 bool sameShortDate(RsComparisonLine& line, const std::string& stockDate) {
     readDate(line);
-    return line.date == RsComparisonLine::Date::Short && line.dateText == stockDate;
+    return line.date == RsComparisonLine::Date::Short && stockDate.size() == 8 &&
+           std::memcmp(line.dateText.data(), stockDate.data(), 8) == 0;
 }
 
 // The close (fifth field) of a comparison line, read once.
