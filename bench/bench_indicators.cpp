@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <memory>
 #include <string>
@@ -89,10 +90,29 @@ std::unique_ptr<Stock> makeStock(std::int32_t records, std::int16_t months) {
     return s;
 }
 
+// With CHARTELION_QUOTES_CSV set, the quotes of each stock made are written
+// there as CSV (date,open,high,low,close,volume; %.9g), so that another
+// program (bench/ttr_compare.R) can time its indicators on the same numbers.
+void writeQuotesCsv(const ProgramState& st) {
+    const char* path = std::getenv("CHARTELION_QUOTES_CSV");
+    if (!path || !*path) return;
+    std::FILE* out = std::fopen(path, "wb");
+    if (!out) return;
+    std::fputs("date,open,high,low,close,volume\n", out);
+    for (std::size_t i = 0; i < st.QuoteClose.size(); ++i)
+        std::fprintf(out, "%s,%.9g,%.9g,%.9g,%.9g,%.9g\n", st.Datum[i].c_str(), static_cast<double>(st.QuoteOpen[i]),
+                     static_cast<double>(st.QuoteHigh[i]), static_cast<double>(st.QuoteLow[i]),
+                     static_cast<double>(st.QuoteClose[i]), static_cast<double>(st.QuoteVolume[i]));
+    std::fclose(out);
+}
+
 Stock& stock(std::int32_t records, std::int16_t months) {
     static std::map<std::pair<std::int32_t, std::int16_t>, std::unique_ptr<Stock>> cache;
     auto& slot = cache[{records, months}];
-    if (!slot) slot = makeStock(records, months);
+    if (!slot) {
+        slot = makeStock(records, months);
+        writeQuotesCsv(slot->st);
+    }
     return *slot;
 }
 
@@ -101,9 +121,14 @@ void label(benchmark::State& state, const Stock& s) {
                    std::to_string(s.st.NrOfRecords - s.view.TellerStart + 1) + " in view");
 }
 
+// The body runs once before it is timed, as a redraw follows the first
+// drawing of a stock: what the routines keep between runs (the relative
+// strength's comparison lines) is in place. BM_RelativeStrengthFirstRun
+// measures the first run.
 template <typename Body>
 void run(benchmark::State& state, Body body) {
     Stock& s = stock(static_cast<std::int32_t>(state.range(0)), static_cast<std::int16_t>(state.range(1)));
+    body(s);
     for (auto _ : state) {
         body(s);
         benchmark::ClobberMemory();
@@ -172,6 +197,15 @@ void BM_RelativeStrength(benchmark::State& state) {
     run(state, [](Stock& s) { calcRS(s.st, s.ui, s.ind, s.view.TellerStart, "idx.prn", s.comparison); });
 }
 
+// The first run against a comparison file: its lines are split and their
+// dates and closes read as the walk reaches them.
+void BM_RelativeStrengthFirstRun(benchmark::State& state) {
+    run(state, [](Stock& s) {
+        s.ind.RsComparison.clear();
+        calcRS(s.st, s.ui, s.ind, s.view.TellerStart, "idx.prn", s.comparison);
+    });
+}
+
 // Everything the main window computes for one view, in its order.
 void BM_AllSeries(benchmark::State& state) {
     run(state, [](Stock& s) {
@@ -217,4 +251,5 @@ BENCHMARK(BM_Stochastic)->Apply(sizes);
 BENCHMARK(BM_WilliamsR)->Apply(sizes);
 BENCHMARK(BM_Volatility)->Apply(sizes);
 BENCHMARK(BM_RelativeStrength)->Apply(sizes);
+BENCHMARK(BM_RelativeStrengthFirstRun)->Apply(sizes);
 BENCHMARK(BM_AllSeries)->Apply(sizes);

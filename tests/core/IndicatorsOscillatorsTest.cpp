@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "TestSupport.h"
 #include "core/indicators/IndicatorData.h"
+#include "core/indicators/MovingAverages.h"
 #include "core/indicators/Oscillators.h"
 
 using namespace chartelion;
@@ -61,6 +63,35 @@ TEST(IndicatorMacd, HistogramOfSmallSeries) {
     EXPECT_EQ(hist[4], 0.0501728058f);
     EXPECT_EQ(hist[5], 0.128342301f);
     EXPECT_EQ(maxMacd, 0.128342301f);
+}
+
+TEST(IndicatorMacd, AveragesEqualSeparateAveragesOverTheWholeHistory) {
+    // A long wandering series, so that rounding differences would show.
+    std::vector<float> closes;
+    for (int i = 0; i < 3000; ++i) closes.push_back(50.0f + 0.37f * static_cast<float>(i % 41) - 0.11f * static_cast<float>(i % 7));
+    const std::int32_t last = 2999;
+    for (std::int16_t period : {std::int16_t{12}, std::int16_t{2}, std::int16_t{0}}) {
+        TempDataFolder f;
+        f.st.MACDperiod = period;
+        IndicatorData ind;
+        std::vector<float> hist;
+        float maxMacd = 0.0f;
+        std::int32_t start = 2500;
+        calcMACD(f.st, f.ui, ind, closes, start, last, hist, maxMacd);
+        ASSERT_TRUE(f.st.MacdDone) << period;
+
+        std::int32_t from = 0, to = last;
+        EXPECT_EQ(ind.MacdShortEMA, calcEVGfunc(f.st, f.ui, closes, period, from, to)) << period;
+        from = 0, to = last;
+        const std::int16_t longPeriod = MacdLongPeriod(period);
+        EXPECT_EQ(ind.MacdLongEMA, calcEVGfunc(f.st, f.ui, closes, longPeriod, from, to)) << period;
+        std::vector<float> line(closes.size(), 0.0f);
+        for (std::int32_t i = std::max<std::int32_t>(longPeriod, 0); i <= last; ++i)
+            line[static_cast<std::size_t>(i)] = ind.MacdShortEMA[static_cast<std::size_t>(i)] - ind.MacdLongEMA[static_cast<std::size_t>(i)];
+        EXPECT_EQ(ind.MacdLine, line) << period;
+        from = 0, to = last;
+        EXPECT_EQ(ind.MacdSignal, calcEVGfunc(f.st, f.ui, line, MacdSignalPeriod(period), from, to)) << period;
+    }
 }
 
 TEST(IndicatorRsi, SimpleAveragesOfTheLastDaysChanges) {

@@ -98,6 +98,52 @@ TEST(IndicatorRelativeStrength, SingleQuoteComparisonScalesToTheStartValue) {
     EXPECT_EQ(f.errorLog(), "");
 }
 
+TEST(IndicatorRelativeStrength, KeptComparisonIsNeverStale) {
+    TempDataFolder f;
+    loadStock(f.st, {0, 1, 2, 3, 4, 5}, {10, 11, 12, 13, 14, 15});
+    const std::string first = comparison({{0, 5}, {1, 5}, {3, 6.5f}, {5, 5}});
+    const std::string changed = comparison({{0, 5}, {1, 5}, {3, 6.5f}, {5, 2.5f}});  // one close apart
+    auto fresh = [&](const std::string& file, const std::string& text) {
+        IndicatorData alone;
+        EXPECT_EQ(calcRS(f.st, f.ui, alone, 2, file, text), RsOutcome::Done);
+        return alone.RsValues;
+    };
+    IndicatorData ind;
+    for (const auto& [file, text] : std::vector<std::pair<std::string, std::string>>{
+             {"idx.prn", first}, {"idx.prn", first}, {"idx.prn", changed}, {"other.prn", changed}, {"idx.prn", first}}) {
+        ASSERT_EQ(calcRS(f.st, f.ui, ind, 2, file, text), RsOutcome::Done);
+        EXPECT_EQ(ind.RsValues, fresh(file, text)) << file;
+    }
+    EXPECT_NE(fresh("idx.prn", first), fresh("idx.prn", changed)) << "the change shows";
+
+    // A copy starts without the kept lines and computes the same.
+    IndicatorData copy = ind;
+    EXPECT_TRUE(copy.RsComparison.lines.empty());
+    ASSERT_EQ(calcRS(f.st, f.ui, copy, 2, "idx.prn", changed), RsOutcome::Done);
+    EXPECT_EQ(copy.RsValues, fresh("idx.prn", changed));
+}
+
+TEST(IndicatorRelativeStrength, DatesInOtherFormsAreConvertedAtEachStep) {
+    // Four-digit years in both files (not the short form kept as day numbers)
+    // give the same strength as the short form.
+    TempDataFolder f;
+    loadStock(f.st, {0, 1, 2, 3, 4, 5}, {10, 11, 12, 13, 14, 15});
+    const std::string shortForm = comparison({{0, 5}, {1, 5}, {3, 6.5f}, {5, 5}});
+    IndicatorData expected;
+    ASSERT_EQ(calcRS(f.st, f.ui, expected, 2, "idx.prn", shortForm), RsOutcome::Done);
+
+    auto longYear = [](const std::string& date) { return date.substr(0, 6) + "20" + date.substr(6); };
+    for (std::string& date : f.st.Datum) date = longYear(date);
+    std::string longForm = "Index,IDX\r\n";
+    for (const auto& [k, close] : std::vector<std::pair<int, float>>{{0, 5}, {1, 5}, {3, 6.5f}, {5, 5}})
+        longForm += longYear(weekday(k)) + ",1,1,1," + FormatGeneral(close) + ",0\r\n";
+    IndicatorData ind;
+    ASSERT_EQ(calcRS(f.st, f.ui, ind, 2, "idx.prn", longForm), RsOutcome::Done);
+    EXPECT_EQ(ind.RsValues, expected.RsValues);
+    ASSERT_EQ(calcRS(f.st, f.ui, ind, 2, "idx.prn", longForm), RsOutcome::Done);
+    EXPECT_EQ(ind.RsValues, expected.RsValues) << "from the kept lines";
+}
+
 TEST(IndicatorRelativeStrength, RefusedComparisons) {
     TempDataFolder f;
     loadStock(f.st, {0, 1, 2, 3}, {10, 11, 12, 13});

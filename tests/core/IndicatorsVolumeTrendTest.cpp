@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "TestSupport.h"
@@ -144,6 +145,28 @@ TEST(IndicatorVolatility, TwentyDayLogReturnsAnnualised) {
     calcVolat(f.st, f.ui, ind, 0);
     EXPECT_EQ(ind.VolatValues, std::vector<float>(30, 0.0f));
     EXPECT_TRUE(f.ui.messages.empty());
+}
+
+TEST(IndicatorVolatility, EqualsWindowByWindowAroundFailures) {
+    // Long enough for several windows at a time, with failing returns (a
+    // close of 0, then one below 0) at places that fall inside such groups.
+    TempDataFolder f;
+    for (int i = 0; i < 130; ++i)
+        f.st.QuoteClose.push_back(40.0f + 3.0f * static_cast<float>(i % 11) - 0.7f * static_cast<float>(i % 4));
+    f.st.QuoteClose[61] = 0.0f;
+    f.st.QuoteClose[97] = -2.0f;
+    f.st.NrOfRecords = 129;
+    for (std::int32_t start : {0, 23, 50, 127}) {
+        IndicatorData ind;
+        calcVolat(f.st, f.ui, ind, start);
+        const std::int32_t from = std::max(start - 20, 0);
+        double r = 0.0;
+        for (std::int32_t i = from; i <= 129; ++i) {
+            CalcHistVolatility(f.st, f.ui, f.st.QuoteClose, 20, i, r);
+            EXPECT_EQ(ind.VolatValues[static_cast<std::size_t>(i)], static_cast<float>(100.0 * r)) << start << " " << i;
+        }
+        EXPECT_EQ(ind.VolatRange.first, from);
+    }
 }
 
 TEST(IndicatorVolatility, ZeroCloseRepeatsThePreviousValueAndIsReported) {

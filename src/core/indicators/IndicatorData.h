@@ -5,6 +5,8 @@
 // owns one IndicatorData beside its ProgramState.
 
 #include <cstdint>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/shell/ProgramState.h"
@@ -19,6 +21,41 @@ struct FilledRange {
 
     bool empty() const { return last < first; }
     bool contains(std::int64_t i) const { return i >= first && i <= last; }
+};
+
+// One line of the comparison quote file, with its date's day number and its
+// close once the relative strength has looked them up.
+struct RsComparisonLine {
+    enum class Date : std::uint8_t { Unread, Short, Other };  // Other: converted afresh each time, as it may fail
+    enum class Close : std::uint8_t { Unread, Read, Missing };  // Missing: the line has no fifth field
+    std::string_view text;
+    std::string_view dateText;  // the first field, once the date was read
+    std::int64_t days = 0;      // when Short
+    float close = 0.0f;     // when Read
+    Date date = Date::Unread;
+    Close closeState = Close::Unread;
+};
+
+// The comparison quote file of the relative strength as the last run read it.
+// A redraw against the same file reuses its lines and what was looked up in
+// them; any other file name or text, even one byte apart, starts afresh, so
+// nothing stale is served. Copies start empty: the lines point into `text`.
+struct RsComparisonLines {
+    std::string fileName;
+    std::string text;
+    std::vector<RsComparisonLine> lines;  // empty: nothing kept
+
+    RsComparisonLines() = default;
+    RsComparisonLines(const RsComparisonLines&) {}
+    RsComparisonLines& operator=(const RsComparisonLines&) {
+        clear();
+        return *this;
+    }
+    void clear() {
+        fileName.clear();
+        text.clear();
+        lines.clear();
+    }
 };
 
 struct IndicatorData {
@@ -66,6 +103,7 @@ struct IndicatorData {
     std::vector<float> RsValues;  // 0..NrOfRecords + 1
     float RsMax = 0.0f, RsMin = 0.0f;
     std::int16_t RSindexPrev = 0;
+    RsComparisonLines RsComparison;
 
     // What each routine filled in its last run; the export leaves the rest empty.
     FilledRange BollingerRange, AvgVolumeRange, MacdRange, RsiRange, SrcRange, StochRange, WmrRange, AdRange,

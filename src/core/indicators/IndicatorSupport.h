@@ -4,6 +4,7 @@
 // the reports carry.
 
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -36,9 +37,18 @@ inline T& put(std::vector<T>& a, std::int64_t i) {
     return a[static_cast<std::size_t>(i)];
 }
 
+// Whether a has the indices 0..last, so that a loop up to `last` needs no
+// checked access (the routines then run the same steps unchecked).
+inline bool holdsUpTo(const std::vector<float>& a, std::int64_t last) {
+    return last < static_cast<std::int64_t>(a.size());
+}
+
 // A fresh zero array for the indices 0..last (none when last is negative).
+// Cleared as bytes: every routine clears several arrays of the whole history
+// at each drawing, and a float 0 is all zero bits.
 inline void zeros(std::vector<float>& a, std::int64_t last) {
-    a.assign(last >= 0 ? static_cast<std::size_t>(last + 1) : 0u, 0.0f);
+    a.resize(last >= 0 ? static_cast<std::size_t>(last + 1) : 0u);
+    if (!a.empty()) std::memset(a.data(), 0, a.size() * sizeof(float));
 }
 
 // The user texts the indicator routines show.

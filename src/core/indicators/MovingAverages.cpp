@@ -17,6 +17,8 @@ std::int32_t EvgFirstIndex(std::int32_t Start, std::int16_t calcPeriod) {
     return s <= 0 ? 1 : s;
 }
 
+float EvgAlpha(std::int16_t period) { return period == -1 ? 0.0f : 2.0f / static_cast<float>(period + 1); }
+
 std::vector<float> calcEVGfunc(const ProgramState& st, UiServices& ui, const std::vector<float>& calcArray,
                                std::int16_t calcPeriod, std::int32_t& Start, std::int32_t& Eind,
                                FilledRange* filled) {
@@ -35,7 +37,7 @@ std::vector<float> calcEVGfunc(const ProgramState& st, UiServices& ui, const std
         positie = 10;
         if (st.Fout) return {};
 
-        const float alpha = calcPeriod == -1 ? 0.0f : 2.0f / static_cast<float>(calcPeriod + 1);
+        const float alpha = EvgAlpha(calcPeriod);
         const float keep = 1.0f - alpha;
         positie = 20;
 
@@ -71,6 +73,42 @@ std::vector<float> calcEVGfunc(const ProgramState& st, UiServices& ui, const std
     }
 }
 
+namespace {
+
+// The bands of quote i from S, the sum of the 13 squared distances.
+void bollingerBands(IndicatorData& ind, const float* centre, std::int32_t i, float width, float S) {
+    const float sigma = std::sqrt(S / 13.0f);
+    const auto at = static_cast<std::size_t>(i);
+    ind.BollingerUp[at] = centre[i] + width * sigma;
+    ind.BollingerDown[at] = centre[i] - width * sigma;
+}
+
+// calcBollinger's loop where every index lies in the arrays. Four quotes at a
+// time: each sum still adds its 13 squares in the same order, so the results
+// are those of one quote at a time, but the four chains of additions overlap.
+void bollingerWithoutChecks(const ProgramState& st, IndicatorData& ind, std::int32_t b, std::int32_t N, float width) {
+    const float* e = st.varEVG1.data();
+    const float* c = st.QuoteClose.data();
+    auto square = [&](std::int32_t j) {
+        const float d = e[j] - c[j];
+        return d * d;
+    };
+    std::int32_t i = b;
+    for (; i + 3 <= N; i += 4) {
+        float S[4] = {0.0f, 0.0f, 0.0f, 0.0f};
+        for (std::int32_t k = -12; k <= 0; ++k)
+            for (std::int32_t l = 0; l < 4; ++l) S[l] = S[l] + square(i + l + k);
+        for (std::int32_t l = 0; l < 4; ++l) bollingerBands(ind, e, i + l, width, S[l]);
+    }
+    for (; i <= N; ++i) {
+        float S = 0.0f;
+        for (std::int32_t j = i - 12; j <= i; ++j) S = S + square(j);
+        bollingerBands(ind, e, i, width, S);
+    }
+}
+
+}  // namespace
+
 void calcBollinger(ProgramState& st, UiServices& ui, IndicatorData& ind, std::int32_t TellerStart) {
     try {
         const std::int32_t N = st.NrOfRecords;
@@ -81,16 +119,20 @@ void calcBollinger(ProgramState& st, UiServices& ui, IndicatorData& ind, std::in
 
         const std::int32_t b = std::max(TellerStart, 13);
         const float width = st.BolBandWidth;
-        for (std::int32_t i = b; i <= N; ++i) {
-            float S = 0.0f;
-            for (std::int32_t j = i - 12; j <= i; ++j) {
-                const float d = get(st.varEVG1, j) - get(st.QuoteClose, j);
-                S = S + d * d;
+        if (holdsUpTo(st.varEVG1, N) && holdsUpTo(st.QuoteClose, N)) {
+            bollingerWithoutChecks(st, ind, b, N, width);
+        } else {
+            for (std::int32_t i = b; i <= N; ++i) {
+                float S = 0.0f;
+                for (std::int32_t j = i - 12; j <= i; ++j) {
+                    const float d = get(st.varEVG1, j) - get(st.QuoteClose, j);
+                    S = S + d * d;
+                }
+                const float sigma = std::sqrt(S / 13.0f);
+                const float centre = get(st.varEVG1, i);
+                ind.BollingerUp[i] = centre + width * sigma;
+                ind.BollingerDown[i] = centre - width * sigma;
             }
-            const float sigma = std::sqrt(S / 13.0f);
-            const float centre = get(st.varEVG1, i);
-            ind.BollingerUp[i] = centre + width * sigma;
-            ind.BollingerDown[i] = centre - width * sigma;
         }
         if (b == 13) {
             for (std::int32_t i = 0; i < 13; ++i) {

@@ -22,6 +22,9 @@ std::vector<float> calcEVGfunc(const ProgramState& st, UiServices& ui, const std
                                std::int16_t calcPeriod, std::int32_t& Start, std::int32_t& Eind,
                                FilledRange* filled = nullptr);
 
+// The weight of the newest value in calcEVGfunc's average of `period`.
+float EvgAlpha(std::int16_t period);
+
 // The first index calcEVGfunc computes for a start (after its own
 // adjustment of Start); the seed sits one index before it.
 std::int32_t EvgFirstIndex(std::int32_t Start, std::int16_t calcPeriod);

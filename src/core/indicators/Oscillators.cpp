@@ -23,6 +23,126 @@ std::int16_t roundedPeriod(std::int16_t period, int numerator, int denominator) 
 
 float rsiOf(float ratio) { return 100.0f - 100.0f / (1.0f + ratio); }
 
+// One exponential average as calcEVGfunc steps it.
+struct EvgStep {
+    float alpha, keep;
+    explicit EvgStep(std::int16_t period) : alpha(EvgAlpha(period)), keep(1.0f - EvgAlpha(period)) {}
+    float operator()(float value, float previous) const { return alpha * value + previous * keep; }
+};
+
+// The three averages of the MACD in one pass over the series, with the same
+// operations in the same order as three calcEVGfunc runs from index 0 (each
+// seeded at index 0 with its input at index 1), so every value is the same.
+// The averages start at the history's first quote and every later value
+// depends on all before it, so the whole history is walked; one pass instead
+// of three lets the three chains of dependent steps overlap.
+// For series that calcEVGfunc would report or refuse, see macdFits.
+void macdAverages(IndicatorData& ind, const std::vector<float>& close, std::int32_t Eind, std::int16_t P1,
+                  std::int16_t P2, std::int16_t P3) {
+    const auto n = static_cast<std::size_t>(Eind) + 1;
+    ind.MacdShortEMA.resize(n);
+    ind.MacdLongEMA.resize(n);
+    ind.MacdLine.resize(n);
+    ind.MacdSignal.resize(n);
+    const float* x = close.data();
+    float* shortEma = ind.MacdShortEMA.data();
+    float* longEma = ind.MacdLongEMA.data();
+    float* line = ind.MacdLine.data();
+    float* signal = ind.MacdSignal.data();
+    const EvgStep shortStep(P1), longStep(P2), signalStep(P3);
+    // The line is 0 before the long period. The chains run in registers:
+    // read back from the arrays, each step would wait for its own store.
+    auto lineOf = [P2](std::size_t i, float s, float l) { return static_cast<std::int64_t>(i) >= P2 ? s - l : 0.0f; };
+    float s = x[1], l = x[1];
+    shortEma[0] = s;
+    longEma[0] = l;
+    line[0] = lineOf(0, s, l);
+    s = shortStep(x[1], s);
+    l = longStep(x[1], l);
+    float m = lineOf(1, s, l);
+    float g = m;  // the signal is seeded with the line at index 1
+    shortEma[1] = s;
+    longEma[1] = l;
+    line[1] = m;
+    signal[0] = g;
+    g = signalStep(m, g);
+    signal[1] = g;
+    for (std::size_t i = 2; i < n; ++i) {
+        s = shortStep(x[i], s);
+        l = longStep(x[i], l);
+        m = lineOf(i, s, l);
+        g = signalStep(m, g);
+        shortEma[i] = s;
+        longEma[i] = l;
+        line[i] = m;
+        signal[i] = g;
+    }
+}
+
+// CalcStochInd's two loops where every index lies in the quotes (the first
+// quote `a` leaves room for the look-back), so no check could fail: the same
+// comparisons and sums in the same order. The extremes are written as
+// selections, which the compiler turns into branch-free instructions with the
+// same result. The %K of the two days before `a`
+// are the zeros the routine's array starts with.
+void stochasticWithoutChecks(const ProgramState& st, IndicatorData& ind, std::int32_t a, std::int32_t lookBack,
+                             std::int32_t D, std::int32_t N) {
+    const float* high = st.QuoteHigh.data();
+    const float* low = st.QuoteLow.data();
+    const float* close = st.QuoteClose.data();
+    float* hhs = ind.HighestHigh.data();
+    float* lls = ind.LowestLow.data();
+    for (std::int32_t i = a - lookBack; i <= N; ++i) {
+        float hh = 0.0f;
+        float ll = 999999.0f;
+        for (std::int32_t j = i - D + 1; j <= i; ++j) {
+            hh = high[j] > hh ? high[j] : hh;
+            ll = low[j] < ll ? low[j] : ll;
+        }
+        hhs[i] = hh;
+        lls[i] = ll;
+    }
+    float k1 = 0.0f, k2 = 0.0f;  // %K of the day before and the one before that
+    for (std::int32_t i = a; i <= N; ++i) {
+        float SHL = 0.0f;
+        float SCL = 0.0f;
+        for (std::int32_t j = i - 4; j <= i; ++j) {
+            SHL = SHL + (hhs[j] - lls[j]);
+            SCL = SCL + (close[j] - lls[j]);
+        }
+        const float k = SHL == 0.0f ? 100.0f : 100.0f * SCL / SHL;
+        ind.StochValues[static_cast<std::size_t>(i)] = (k + k1 + k2) / 3.0f;
+        k2 = k1;
+        k1 = k;
+    }
+}
+
+// CalcWmR's loop where every index lies in the quotes and the average.
+void williamsWithoutChecks(const ProgramState& st, IndicatorData& ind, const std::vector<float>& E2, std::int32_t first,
+                           std::int32_t D, std::int32_t N) {
+    const float* high = st.QuoteHigh.data();
+    const float* low = st.QuoteLow.data();
+    for (std::int32_t i = first; i <= N; ++i) {
+        float H = 0.0f;
+        float L = 999999.0f;
+        for (std::int32_t j = i - D + 1; j <= i; ++j) {
+            H = high[j] > H ? high[j] : H;
+            L = low[j] < L ? low[j] : L;
+        }
+        const auto at = static_cast<std::size_t>(i);
+        ind.HighestHigh[at] = H;
+        ind.LowestLow[at] = L;
+        ind.WmrValues[at] = H == L ? -100.0f : -100.0f * (H - E2[at]) / (H - L);
+    }
+}
+
+// Whether macdAverages gives what the three calcEVGfunc runs would: a series
+// long enough for every index, no earlier failure, and a long period that
+// indexes the line.
+bool macdFits(const ProgramState& st, const std::vector<float>& close, std::int32_t Eind, std::int16_t P2) {
+    return !st.Fout && Eind >= 1 && static_cast<std::int64_t>(close.size()) > Eind && P2 >= 0;
+}
+
 }  // namespace
 
 std::int16_t MacdLongPeriod(std::int16_t MACDperiod) { return roundedPeriod(MACDperiod, 13, 6); }
@@ -32,25 +152,32 @@ void calcMACD(ProgramState& st, UiServices& ui, IndicatorData& ind, const std::v
               std::int32_t& Start, std::int32_t Eind, std::vector<float>& MACDhistogram, float& MaxMACD) {
     ind.MacdRange = {};
     try {
-        zeros(ind.MacdShortEMA, Eind);
-        zeros(ind.MacdLongEMA, Eind);
-        zeros(ind.MacdLine, Eind);
+        const std::int16_t P2 = MacdLongPeriod(st.MACDperiod);
+        const bool onePass = macdFits(st, aClose, Eind, P2);
+        if (!onePass) {
+            zeros(ind.MacdShortEMA, Eind);
+            zeros(ind.MacdLongEMA, Eind);
+            zeros(ind.MacdLine, Eind);
+        }
         zeros(MACDhistogram, Eind);
 
-        const std::int16_t P2 = MacdLongPeriod(st.MACDperiod);
         const std::int16_t P3 = MacdSignalPeriod(st.MACDperiod);
 
-        // Both averages run over the whole series, seeded at index 0.
-        std::int32_t from = 0, to = Eind;
-        ind.MacdShortEMA = calcEVGfunc(st, ui, aClose, st.MACDperiod, from, to);
-        from = 0, to = Eind;
-        ind.MacdLongEMA = calcEVGfunc(st, ui, aClose, P2, from, to);
+        if (onePass) {
+            macdAverages(ind, aClose, Eind, st.MACDperiod, P2, P3);
+        } else {
+            // Both averages run over the whole series, seeded at index 0.
+            std::int32_t from = 0, to = Eind;
+            ind.MacdShortEMA = calcEVGfunc(st, ui, aClose, st.MACDperiod, from, to);
+            from = 0, to = Eind;
+            ind.MacdLongEMA = calcEVGfunc(st, ui, aClose, P2, from, to);
 
-        for (std::int32_t i = P2; i <= Eind; ++i)
-            put(ind.MacdLine, i) = get(ind.MacdShortEMA, i) - get(ind.MacdLongEMA, i);
+            for (std::int32_t i = P2; i <= Eind; ++i)
+                put(ind.MacdLine, i) = get(ind.MacdShortEMA, i) - get(ind.MacdLongEMA, i);
 
-        from = 0, to = Eind;
-        ind.MacdSignal = calcEVGfunc(st, ui, ind.MacdLine, P3, from, to);
+            from = 0, to = Eind;
+            ind.MacdSignal = calcEVGfunc(st, ui, ind.MacdLine, P3, from, to);
+        }
 
         if (Start < 0) Start = 0;
         MaxMACD = 0.0f;
@@ -160,8 +287,6 @@ void CalcStochInd(ProgramState& st, UiServices& ui, IndicatorData& ind, std::int
         zeros(ind.StochValues, N);
         zeros(ind.HighestHigh, N);
         zeros(ind.LowestLow, N);
-        std::vector<float> K;
-        zeros(K, N);
 
         const std::int32_t D = Days;
         if (D < 1) {
@@ -183,31 +308,37 @@ void CalcStochInd(ProgramState& st, UiServices& ui, IndicatorData& ind, std::int
             return;
         }
 
-        sPos = "2";
-        for (i = a - lookBack; i <= N; ++i) {
-            float hh = 0.0f;
-            float ll = 999999.0f;
-            for (std::int32_t j = i - D + 1; j <= i; ++j) {
-                const float h = get(st.QuoteHigh, j);
-                const float l = get(st.QuoteLow, j);
-                if (h > hh) hh = h;
-                if (l < ll) ll = l;
+        if (holdsUpTo(st.QuoteHigh, N) && holdsUpTo(st.QuoteLow, N) && holdsUpTo(st.QuoteClose, N)) {
+            stochasticWithoutChecks(st, ind, a, lookBack, D, N);
+        } else {
+            std::vector<float> K;
+            zeros(K, N);
+            sPos = "2";
+            for (i = a - lookBack; i <= N; ++i) {
+                float hh = 0.0f;
+                float ll = 999999.0f;
+                for (std::int32_t j = i - D + 1; j <= i; ++j) {
+                    const float h = get(st.QuoteHigh, j);
+                    const float l = get(st.QuoteLow, j);
+                    if (h > hh) hh = h;
+                    if (l < ll) ll = l;
+                }
+                put(ind.HighestHigh, i) = hh;
+                put(ind.LowestLow, i) = ll;
             }
-            put(ind.HighestHigh, i) = hh;
-            put(ind.LowestLow, i) = ll;
-        }
 
-        sPos = "5";
-        for (i = a; i <= N; ++i) {
-            float SHL = 0.0f;
-            float SCL = 0.0f;
-            for (std::int32_t j = i - 4; j <= i; ++j) {
-                const float low = get(ind.LowestLow, j);
-                SHL = SHL + (get(ind.HighestHigh, j) - low);
-                SCL = SCL + (get(st.QuoteClose, j) - low);
+            sPos = "5";
+            for (i = a; i <= N; ++i) {
+                float SHL = 0.0f;
+                float SCL = 0.0f;
+                for (std::int32_t j = i - 4; j <= i; ++j) {
+                    const float low = get(ind.LowestLow, j);
+                    SHL = SHL + (get(ind.HighestHigh, j) - low);
+                    SCL = SCL + (get(st.QuoteClose, j) - low);
+                }
+                put(K, i) = SHL == 0.0f ? 100.0f : 100.0f * SCL / SHL;
+                put(ind.StochValues, i) = (K[i] + get(K, i - 1) + get(K, i - 2)) / 3.0f;
             }
-            put(K, i) = SHL == 0.0f ? 100.0f : 100.0f * SCL / SHL;
-            put(ind.StochValues, i) = (K[i] + get(K, i - 1) + get(K, i - 2)) / 3.0f;
         }
 
         sPos = "10";
@@ -250,18 +381,22 @@ void CalcWmR(ProgramState& st, UiServices& ui, IndicatorData& ind, std::int32_t&
         }
         pos = 30;
 
-        for (i = ind.TellerStartWmR; i <= N; ++i) {
-            float H = 0.0f;
-            float L = 999999.0f;
-            for (j = i - D + 1; j <= i; ++j) {
-                const float h = get(st.QuoteHigh, j);
-                const float l = get(st.QuoteLow, j);
-                if (h > H) H = h;
-                if (l < L) L = l;
+        if (holdsUpTo(st.QuoteHigh, N) && holdsUpTo(st.QuoteLow, N) && holdsUpTo(E2, N) && holdsUpTo(ind.WmrValues, N)) {
+            williamsWithoutChecks(st, ind, E2, ind.TellerStartWmR, D, N);
+        } else {
+            for (i = ind.TellerStartWmR; i <= N; ++i) {
+                float H = 0.0f;
+                float L = 999999.0f;
+                for (j = i - D + 1; j <= i; ++j) {
+                    const float h = get(st.QuoteHigh, j);
+                    const float l = get(st.QuoteLow, j);
+                    if (h > H) H = h;
+                    if (l < L) L = l;
+                }
+                put(ind.HighestHigh, i) = H;
+                put(ind.LowestLow, i) = L;
+                put(ind.WmrValues, i) = H == L ? -100.0f : -100.0f * (H - get(E2, i)) / (H - L);
             }
-            put(ind.HighestHigh, i) = H;
-            put(ind.LowestLow, i) = L;
-            put(ind.WmrValues, i) = H == L ? -100.0f : -100.0f * (H - get(E2, i)) / (H - L);
         }
         pos = 40;
         st.WmrDone = true;

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstring>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -29,20 +30,70 @@ std::size_t scanFor(std::string_view text, char c, std::size_t from) {
 
 std::string_view firstField(std::string_view line) { return line.substr(0, scanFor(line, ',', 0)); }
 
-// The fifth comma-separated field of a line; a shorter line fails as the
-// missing array element would.
-std::string_view fifthField(std::string_view line) {
-    std::size_t start = 0;
-    for (int field = 0; field < 4; ++field) {
-        const auto comma = scanFor(line, ',', start);
-        if (comma == line.size()) failSubscript();
-        start = comma + 1;
-    }
-    return line.substr(start, scanFor(line, ',', start) - start);
-}
-
 // Stops the walk when a date cannot be converted.
 struct DateStop {};
+
+// The comparison's lines as kept from the last run against the same file
+// name and text, or freshly split (line 0 is the header and the last element
+// the text after the final line end).
+std::vector<RsComparisonLine>& comparisonLines(RsComparisonLines& kept, const std::string& fileName,
+                                               const std::string& text) {
+    if (!kept.lines.empty() && kept.fileName == fileName && kept.text == text) return kept.lines;
+    kept.clear();
+    kept.fileName = fileName;
+    kept.text = text;
+    for (const std::string_view line : SplitLineViews(kept.text)) {
+        RsComparisonLine entry;
+        entry.text = line;
+        kept.lines.push_back(entry);
+    }
+    return kept.lines;
+}
+
+// Reads a comparison line's date once: a short-form date keeps its day number;
+// any other is converted afresh at each use, so that a failing one reports
+// exactly when it did before anything was kept.
+void readDate(RsComparisonLine& line) {
+    if (line.date != RsComparisonLine::Date::Unread) return;
+    line.dateText = firstField(line.text);
+    const std::optional<std::int64_t> d = ShortQuoteDateDays(line.dateText);
+    line.date = d ? RsComparisonLine::Date::Short : RsComparisonLine::Date::Other;
+    if (d) line.days = *d;
+}
+
+std::optional<std::int64_t> lineDays(const ProgramState& st, UiServices& ui, RsComparisonLine& line) {
+    readDate(line);
+    if (line.date == RsComparisonLine::Date::Short) return line.days;
+    return QuoteDateDays(st, ui, std::string(line.dateText));
+}
+
+// Whether the stock's date is written exactly as the line's valid short-form
+// date: then it is that day, and converting it could neither fail nor report.
+// A short-form date is always 8 characters, compared as one block.
+bool sameShortDate(RsComparisonLine& line, const std::string& stockDate) {
+    readDate(line);
+    return line.date == RsComparisonLine::Date::Short && stockDate.size() == 8 &&
+           std::memcmp(line.dateText.data(), stockDate.data(), 8) == 0;
+}
+
+// The close (fifth field) of a comparison line, read once.
+float lineClose(RsComparisonLine& line) {
+    if (line.closeState == RsComparisonLine::Close::Unread) {
+        std::size_t start = 0;
+        for (int field = 0; field < 4 && line.closeState == RsComparisonLine::Close::Unread; ++field) {
+            const auto comma = scanFor(line.text, ',', start);
+            if (comma == line.text.size()) line.closeState = RsComparisonLine::Close::Missing;
+            start = comma + 1;
+        }
+        if (line.closeState == RsComparisonLine::Close::Unread) {
+            line.close = static_cast<float>(Val(line.text.substr(start, scanFor(line.text, ',', start) - start)));
+            line.closeState = RsComparisonLine::Close::Read;
+        }
+    }
+    // A shorter line fails as the missing array element would.
+    if (line.closeState == RsComparisonLine::Close::Missing) failSubscript();
+    return line.close;
+}
 
 }  // namespace
 
@@ -78,9 +129,8 @@ RsOutcome calcRS(ProgramState& st, UiServices& ui, IndicatorData& ind, std::int3
             return RsOutcome::SameStock;
         }
 
-        const std::vector<std::string_view> lines = SplitLineViews(comparisonText);
+        std::vector<RsComparisonLine>& lines = comparisonLines(ind.RsComparison, comparisonFileName, comparisonText);
         marker = "ReadFileFromDisk(Me.QuotesS & FileName) done";
-        // Line 0 is the header and the last element the empty text after the final line end.
         const std::int32_t U = static_cast<std::int32_t>(lines.size()) - 1;
         if (U < 2) {
             ui.showMessage(MsgNotEnoughDataRS(st));
@@ -95,26 +145,33 @@ RsOutcome calcRS(ProgramState& st, UiServices& ui, IndicatorData& ind, std::int3
         }
         marker = "NrOfRecords - StartOrg > j";
 
-        auto days = [&](const std::string& date) {
-            const std::optional<std::int64_t> d = QuoteDateDays(st, ui, date);
+        // Every date is converted as it is reached, so that the first one that
+        // fails stops the walk where it always did.
+        auto stockDate = [&](std::int32_t j) -> const std::string& {
+            if (j < 0 || j >= static_cast<std::int32_t>(st.Datum.size())) failSubscript();
+            return st.Datum[static_cast<std::size_t>(j)];
+        };
+        auto stockDays = [&](const std::string& date) {
+            std::optional<std::int64_t> d = ShortQuoteDateDays(date);
+            if (!d) d = QuoteDateDays(st, ui, date);
             if (!d) throw DateStop{};
             return *d;
         };
         // A line is kept for the next day when the stock has no quote on its
-        // day, so the last conversion is remembered rather than repeated; and
-        // a date written as the stock's date of the day is that day.
+        // day, so its last conversion is remembered rather than repeated.
         std::int32_t convertedLine = -1;
         std::int64_t convertedDays = 0;
-        auto lineDays = [&](std::int32_t line, const std::string& stockDate, std::int64_t stockDays) {
+        auto daysOfLine = [&](std::int32_t line) {
             if (line != convertedLine) {
-                const std::string_view date = firstField(lines[static_cast<std::size_t>(line)]);
-                convertedDays = date == stockDate ? stockDays : days(std::string(date));
+                const std::optional<std::int64_t> d = lineDays(st, ui, lines[static_cast<std::size_t>(line)]);
+                if (!d) throw DateStop{};
+                convertedDays = *d;
                 convertedLine = line;
             }
             return convertedDays;
         };
         auto ratioFrom = [&](std::int32_t line, std::int32_t j) {
-            const float c = static_cast<float>(Val(fifthField(get(lines, line))));
+            const float c = lineClose(lines[static_cast<std::size_t>(line)]);
             put(R, j) = c != 0.0f ? get(st.QuoteClose, j) / c : get(R, j + 1);
         };
         auto carryDown = [&](std::int32_t from) {
@@ -128,10 +185,13 @@ RsOutcome calcRS(ProgramState& st, UiServices& ui, IndicatorData& ind, std::int3
                 carryDown(j);
                 break;
             }
-            if (j < 0 || j >= static_cast<std::int32_t>(st.Datum.size())) failSubscript();
-            const std::string& date = st.Datum[static_cast<std::size_t>(j)];
-            const std::int64_t d = days(date);
-            std::int64_t diff = lineDays(n, date, d) - d;
+            // Both files usually write the same dates alike, which spares
+            // converting the stock's date at most steps.
+            const std::string& date = stockDate(j);
+            RsComparisonLine& line = lines[static_cast<std::size_t>(n)];
+            const bool alike = sameShortDate(line, date);
+            const std::int64_t d = alike ? line.days : stockDays(date);
+            std::int64_t diff = alike ? 0 : daysOfLine(n) - d;
             bool keepLine = false;
             bool finished = false;
             if (diff == 0) {
@@ -150,7 +210,7 @@ RsOutcome calcRS(ProgramState& st, UiServices& ui, IndicatorData& ind, std::int3
                         break;
                     }
                     --n;
-                    diff = lineDays(n, date, d) - d;
+                    diff = daysOfLine(n) - d;
                     if (diff == 0) {
                         ratioFrom(n, j);
                         break;
