@@ -16,30 +16,37 @@ QColor toQColor(Colour c) { return QColor(RedOf(c), GreenOf(c), BlueOf(c)); }
 PainterSurface::PainterSurface(QPainter& painter, double unitsPerTwip, double unitsPerPenWidth, bool printer)
     : painter_(painter), unit_(unitsPerTwip), penUnit_(unitsPerPenWidth), printer_(printer) {}
 
-void PainterSurface::line(float x1, float y1, float x2, float y2, const Pen& pen) {
+QPen PainterSurface::painterPen(const Pen& pen, Qt::PenCapStyle cap) const {
     QPen p(toQColor(pen.colour));
     p.setWidthF(std::max(1, pen.width) * penUnit_);
     p.setStyle(pen.style == LineStyle::Dot ? Qt::DotLine : Qt::SolidLine);
-    p.setCapStyle(Qt::FlatCap);
-    const QPointF a(x1 * unit_, y1 * unit_), b(x2 * unit_, y2 * unit_);
+    p.setCapStyle(cap);
+    return p;
+}
+
+void PainterSurface::line(float x1, float y1, float x2, float y2, const Pen& pen) {
+    const QPointF a = toDevice(x1, y1), b = toDevice(x2, y2);
     // Grid, bars and candles stay crisp; only slanted lines are smoothed.
     painter_.setRenderHint(QPainter::Antialiasing, x1 != x2 && y1 != y2);
     if (a == b) {
         // A line of no length still marks its point, as a bar of zero height does.
-        p.setCapStyle(Qt::SquareCap);
-        painter_.setPen(p);
+        painter_.setPen(painterPen(pen, Qt::SquareCap));
         painter_.drawPoint(a);
         return;
     }
-    painter_.setPen(p);
+    painter_.setPen(painterPen(pen, Qt::FlatCap));
     painter_.drawLine(a, b);
 }
 
 void PainterSurface::fillRect(float x1, float y1, float x2, float y2, Colour colour) {
+    painter_.setRenderHint(QPainter::Antialiasing, false);
+    fillAliasedBox(x1, y1, x2, y2, colour);
+}
+
+void PainterSurface::fillAliasedBox(float x1, float y1, float x2, float y2, Colour colour) {
     // Both corners belong to the box: a box of zero height is still one line thick.
     const double left = std::min(x1, x2) * unit_, right = std::max(x1, x2) * unit_;
     const double top = std::min(y1, y2) * unit_, bottom = std::max(y1, y2) * unit_;
-    painter_.setRenderHint(QPainter::Antialiasing, false);
     const double l = std::round(left), t = std::round(top);
     painter_.fillRect(QRectF(l, t, std::round(right) - l + penUnit_, std::round(bottom) - t + penUnit_),
                       toQColor(colour));
@@ -85,15 +92,102 @@ ScreenSurface::ScreenSurface(PictureBox* box)
 }
 
 ScreenSurface::~ScreenSurface() {
+    flush();
     ownPainter.end();
     box_->pictureChanged();
 }
 
 void ScreenSurface::clear() {
+    flush();
     const QPixmap& pm = box_->picture();
     ownPainter.setCompositionMode(QPainter::CompositionMode_Source);
     ownPainter.fillRect(QRectF(QPointF(0, 0), pm.deviceIndependentSize()), box_->backColor());
     ownPainter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+}
+
+namespace {
+
+bool samePen(const Pen& a, const Pen& b) {
+    return a.colour == b.colour && std::max(1, a.width) == std::max(1, b.width) && a.style == b.style;
+}
+
+// Qt strokes thin lines with one stroker per call, and that stroker
+// remembers the way the last crisp line ran: a crisp line that runs back
+// against the one before it in the same call gets half a pixel more at its
+// start. Crisp lines therefore go together only when they run the same way;
+// smoothed lines and points keep nothing from one to the next.
+int runOf(float x1, float y1, float x2, float y2, bool smooth) {
+    if (smooth) return 0;
+    if (x1 == x2) return y2 > y1 ? 1 : 2;
+    return x2 > x1 ? 3 : 4;
+}
+
+}  // namespace
+
+void ScreenSurface::line(float x1, float y1, float x2, float y2, const Pen& pen) {
+    const QPointF a = toDevice(x1, y1), b = toDevice(x2, y2);
+    const bool smooth = x1 != x2 && y1 != y2;
+    const Pending kind = a == b ? Pending::Points : Pending::Lines;
+    const int run = kind == Pending::Points ? 0 : runOf(x1, y1, x2, y2, smooth);
+    if (pending_ != kind || pendingSmooth_ != smooth || pendingRun_ != run || !samePen(pendingPen_, pen)) {
+        flush();
+        pending_ = kind;
+        pendingSmooth_ = smooth;
+        pendingRun_ = run;
+        pendingPen_ = pen;
+    }
+    if (kind == Pending::Points)
+        points_.append(a);
+    else
+        lines_.append(QLineF(a, b));
+    // Wider pens are stroked in another way, and dotted lines are few and
+    // would run their dots on from one line into the next: both go one at a time.
+    if (pen.style != LineStyle::Solid || pen.width > 1) flush();
+}
+
+void ScreenSurface::fillRect(float x1, float y1, float x2, float y2, Colour colour) {
+    flush();
+    setSmooth(false);
+    fillAliasedBox(x1, y1, x2, y2, colour);
+}
+
+void ScreenSurface::circle(float x, float y, float radius, const Pen& pen) {
+    flush();
+    PainterSurface::circle(x, y, radius, pen);
+    smooth_ = 1;
+}
+
+void ScreenSurface::text(float x, float y, const std::string& text, Colour colour) {
+    flush();
+    PainterSurface::text(x, y, text, colour);
+}
+
+void ScreenSurface::setSmooth(bool smooth) {
+    if (smooth_ == static_cast<int>(smooth)) return;
+    ownPainter.setRenderHint(QPainter::Antialiasing, smooth);
+    smooth_ = smooth;
+}
+
+const QPen& ScreenSurface::cachedPen(const Pen& pen, Qt::PenCapStyle cap) {
+    for (const CachedPen& c : pens_)
+        if (c.cap == cap && samePen(c.pen, pen)) return c.painterPen;
+    pens_.push_back({pen, cap, painterPen(pen, cap)});
+    return pens_.back().painterPen;
+}
+
+void ScreenSurface::flush() {
+    if (pending_ == Pending::Nothing) return;
+    setSmooth(pendingSmooth_);
+    if (pending_ == Pending::Points) {
+        ownPainter.setPen(cachedPen(pendingPen_, Qt::SquareCap));
+        ownPainter.drawPoints(points_.constData(), static_cast<int>(points_.size()));
+        points_.clear();
+    } else {
+        ownPainter.setPen(cachedPen(pendingPen_, Qt::FlatCap));
+        ownPainter.drawLines(lines_.constData(), static_cast<int>(lines_.size()));
+        lines_.clear();
+    }
+    pending_ = Pending::Nothing;
 }
 
 }  // namespace chartelion::gui

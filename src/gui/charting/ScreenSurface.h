@@ -6,7 +6,11 @@
 
 #include <QColor>
 #include <QFont>
+#include <QLineF>
+#include <QList>
 #include <QPainter>
+#include <QPointF>
+#include <vector>
 
 #include "core/charting/Surface.h"
 
@@ -32,6 +36,12 @@ public:
     float textHeight(const std::string& text) override;
 
 protected:
+    // The painter pens and device points of the calls, shared with the screen's batching.
+    QPen painterPen(const Pen& pen, Qt::PenCapStyle cap) const;
+    QPointF toDevice(float x, float y) const { return QPointF(x * unit_, y * unit_); }
+    // fillRect without touching the painter's antialiasing, which the caller has turned off.
+    void fillAliasedBox(float x1, float y1, float x2, float y2, Colour colour);
+
     QPainter& painter_;
 
 private:
@@ -47,6 +57,12 @@ struct OwnedPainter {
 };
 }  // namespace detail
 
+// A redraw sends tens of thousands of lines, mostly one pen after another
+// (an average, a wick pair, an indicator line). The screen keeps the thin
+// lines of one pen and smoothing and paints them in one call when anything
+// else comes: another pen, a box, a circle, a text, the end. Nothing is
+// reordered, and a line in a call is drawn as it is on its own, so the
+// picture is the one the calls would paint one at a time.
 class ScreenSurface : private detail::OwnedPainter, public PainterSurface {
 public:
     explicit ScreenSurface(PictureBox* box);
@@ -55,9 +71,35 @@ public:
     ScreenSurface& operator=(const ScreenSurface&) = delete;
 
     void clear() override;
+    void line(float x1, float y1, float x2, float y2, const Pen& pen) override;
+    void fillRect(float x1, float y1, float x2, float y2, Colour colour) override;
+    void circle(float x, float y, float radius, const Pen& pen) override;
+    void text(float x, float y, const std::string& text, Colour colour) override;
 
 private:
+    enum class Pending { Nothing, Lines, Points };
+    void flush();
+    void setSmooth(bool smooth);
+    // The painter compares pens by their shared data first: handing it the
+    // same QPen again for a pen it had before is cheap, a new QPen is not.
+    const QPen& cachedPen(const Pen& pen, Qt::PenCapStyle cap);
+
+    struct CachedPen {
+        Pen pen;
+        Qt::PenCapStyle cap;
+        QPen painterPen;
+    };
+    std::vector<CachedPen> pens_;
+
     PictureBox* box_;
+    Pending pending_ = Pending::Nothing;
+    Pen pendingPen_;
+    bool pendingSmooth_ = false;
+    int pendingRun_ = 0;  // which way crisp lines run, see runOf
+    QList<QLineF> lines_;
+    QList<QPointF> points_;
+    // The painter's antialiasing as this surface last set it (unknown at first).
+    int smooth_ = -1;
 };
 
 }  // namespace chartelion::gui
