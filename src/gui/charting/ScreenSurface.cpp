@@ -89,6 +89,7 @@ float PainterSurface::textHeight(const std::string&) {
 ScreenSurface::ScreenSurface(PictureBox* box)
     : PainterSurface(ownPainter, 1.0 / kTwipsPerPixel, 1.0, false), box_(box) {
     ownPainter.begin(&box_->picture());
+    plainDevice_ = ownPainter.deviceTransform().isIdentity();
 }
 
 ScreenSurface::~ScreenSurface() {
@@ -125,6 +126,7 @@ int runOf(float x1, float y1, float x2, float y2, bool smooth) {
 }  // namespace
 
 void ScreenSurface::line(float x1, float y1, float x2, float y2, const Pen& pen) {
+    if (fillAsBar(x1, y1, x2, y2, pen)) return;
     const QPointF a = toDevice(x1, y1), b = toDevice(x2, y2);
     const bool smooth = x1 != x2 && y1 != y2;
     const Pending kind = a == b ? Pending::Points : Pending::Lines;
@@ -143,6 +145,40 @@ void ScreenSurface::line(float x1, float y1, float x2, float y2, const Pen& pen)
     // Wider pens are stroked in another way, and dotted lines are few and
     // would run their dots on from one line into the next: both go one at a time.
     if (pen.style != LineStyle::Solid || pen.width > 1) flush();
+}
+
+// A crisp vertical line (a wick, a volume or MACD bar) covers the pixels
+// whose centres lie across it within half the pen's width, the right edge
+// included, and along it from the start up to the end, the end excluded: a
+// thin one as Qt's line stroker steps it, a wide one as its outline is
+// filled. Filling that box paints the same pixels without a pen change and at
+// a fraction of the cost of stroking. Where a centre lies within 1/32 pixel of
+// an edge the painter's own rounding decides, so the line is left to it; on
+// the twips grid (1/15 pixel) that happens only on a whole or half pixel.
+bool ScreenSurface::fillAsBar(float x1, float y1, float x2, float y2, const Pen& pen) {
+    if (!plainDevice_ || pen.style != LineStyle::Solid || x1 != x2 || y1 == y2) return false;
+    const QPointF a = toDevice(x1, y1), b = toDevice(x2, y2);
+    if (a == b) return false;
+    const double half = std::max(1, pen.width) / 2.0;
+    const double left = a.x() - half, right = a.x() + half;
+    const double top = std::min(a.y(), b.y()), bottom = std::max(a.y(), b.y());
+    constexpr double kFar = 1.0e6;  // pixels; beyond this the box's integers could overflow
+    auto clearOfCentre = [](double v) {
+        const double toCentre = std::abs(v - std::floor(v) - 0.5);
+        return toCentre > 1.0 / 32.0;
+    };
+    if (!(std::abs(left) < kFar && std::abs(right) < kFar && std::abs(top) < kFar && std::abs(bottom) < kFar) ||
+        !clearOfCentre(left) || !clearOfCentre(right) || !clearOfCentre(top) || !clearOfCentre(bottom))
+        return false;
+    // Columns c with left < c + 0.5 <= right, rows r with top <= r + 0.5 < bottom.
+    const int c0 = static_cast<int>(std::floor(left - 0.5)) + 1, c1 = static_cast<int>(std::floor(right - 0.5)) + 1;
+    const int r0 = static_cast<int>(std::ceil(top - 0.5)), r1 = static_cast<int>(std::ceil(bottom - 0.5));
+    flush();
+    if (c1 > c0 && r1 > r0) {
+        setSmooth(false);
+        ownPainter.fillRect(QRect(c0, r0, c1 - c0, r1 - r0), toQColor(pen.colour));
+    }
+    return true;
 }
 
 void ScreenSurface::fillRect(float x1, float y1, float x2, float y2, Colour colour) {

@@ -78,6 +78,7 @@ public:
 
 private:
     enum class Pending { Nothing, Lines, Points };
+    bool fillAsBar(float x1, float y1, float x2, float y2, const Pen& pen);
     void flush();
     void setSmooth(bool smooth);
     // The painter compares pens by their shared data first: handing it the
@@ -100,6 +101,8 @@ private:
     QList<QPointF> points_;
     // The painter's antialiasing as this surface last set it (unknown at first).
     int smooth_ = -1;
+    // Twips land on device pixels without a further transformation (no HiDPI scaling).
+    bool plainDevice_ = false;
 };
 
 }  // namespace chartelion::gui
