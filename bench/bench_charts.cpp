@@ -110,7 +110,7 @@ void BM_ChartRedrawRecording(benchmark::State& state) {
     for (auto _ : state) {
         RecordingSurface quotes, indicator;
         f.redraw(quotes, indicator, static_cast<int>(state.range(0)));
-        benchmark::DoNotOptimize(quotes.calls.data());
+        benchmark::DoNotOptimize(quotes.calls.back());
     }
     state.counters["quotes"] = f.chart.view.NrOfPoints + 1;
 }
