@@ -1,5 +1,6 @@
-// The screen surface paints in batches and fills wide bars as boxes; the
-// picture must be the one that painting each call on its own gives.
+// The screen surface paints in batches, fills crisp bars as boxes and leaves
+// out boxes that later ones paint over; the picture must be the one that
+// painting each call on its own gives.
 
 #include <QImage>
 #include <QPainter>

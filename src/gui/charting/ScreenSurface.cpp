@@ -44,12 +44,15 @@ void PainterSurface::fillRect(float x1, float y1, float x2, float y2, Colour col
 }
 
 void PainterSurface::fillAliasedBox(float x1, float y1, float x2, float y2, Colour colour) {
+    painter_.fillRect(aliasedBox(x1, y1, x2, y2), toQColor(colour));
+}
+
+QRectF PainterSurface::aliasedBox(float x1, float y1, float x2, float y2) const {
     // Both corners belong to the box: a box of zero height is still one line thick.
     const double left = std::min(x1, x2) * unit_, right = std::max(x1, x2) * unit_;
     const double top = std::min(y1, y2) * unit_, bottom = std::max(y1, y2) * unit_;
     const double l = std::round(left), t = std::round(top);
-    painter_.fillRect(QRectF(l, t, std::round(right) - l + penUnit_, std::round(bottom) - t + penUnit_),
-                      toQColor(colour));
+    return QRectF(l, t, std::round(right) - l + penUnit_, std::round(bottom) - t + penUnit_);
 }
 
 void PainterSurface::circle(float x, float y, float radius, const Pen& pen) {
@@ -93,13 +96,13 @@ ScreenSurface::ScreenSurface(PictureBox* box)
 }
 
 ScreenSurface::~ScreenSurface() {
-    flush();
+    paintSteps();
     ownPainter.end();
     box_->pictureChanged();
 }
 
 void ScreenSurface::clear() {
-    flush();
+    paintSteps();
     const QPixmap& pm = box_->picture();
     ownPainter.setCompositionMode(QPainter::CompositionMode_Source);
     ownPainter.fillRect(QRectF(QPointF(0, 0), pm.deviceIndependentSize()), box_->backColor());
@@ -123,28 +126,48 @@ int runOf(float x1, float y1, float x2, float y2, bool smooth) {
     return x2 > x1 ? 3 : 4;
 }
 
+// Enough steps to see a box painted over by the quotes that follow it in
+// its pixel column, few enough to look back over cheaply.
+constexpr std::size_t kStepsKept = 512;
+constexpr std::size_t kStepsLookedBack = 16;
+
+// Beyond this many pixels a box's corners could overflow an int.
+constexpr double kFar = 1.0e6;
+
+// std::floor for the values within kFar, without a call into the maths library.
+int floorOf(double v) {
+    const int i = static_cast<int>(v);
+    return v < static_cast<double>(i) ? i - 1 : i;
+}
+
 }  // namespace
 
 void ScreenSurface::line(float x1, float y1, float x2, float y2, const Pen& pen) {
     if (fillAsBar(x1, y1, x2, y2, pen)) return;
     const QPointF a = toDevice(x1, y1), b = toDevice(x2, y2);
     const bool smooth = x1 != x2 && y1 != y2;
-    const Pending kind = a == b ? Pending::Points : Pending::Lines;
-    const int run = kind == Pending::Points ? 0 : runOf(x1, y1, x2, y2, smooth);
-    if (pending_ != kind || pendingSmooth_ != smooth || pendingRun_ != run || !samePen(pendingPen_, pen)) {
-        flush();
-        pending_ = kind;
-        pendingSmooth_ = smooth;
-        pendingRun_ = run;
-        pendingPen_ = pen;
+    const Step::Kind kind = a == b ? Step::Kind::Points : Step::Kind::Lines;
+    const int run = kind == Step::Kind::Points ? 0 : runOf(x1, y1, x2, y2, smooth);
+    const bool joins = lastStepOpen_ && steps_.back().kind == kind && steps_.back().smooth == smooth &&
+                       steps_.back().run == run && samePen(steps_.back().pen, pen);
+    if (!joins) {
+        if (steps_.size() >= kStepsKept) paintSteps();
+        Step step;
+        step.kind = kind;
+        step.pen = pen;
+        step.smooth = smooth;
+        step.run = run;
+        step.first = static_cast<int>(kind == Step::Kind::Points ? points_.size() : lines_.size());
+        steps_.push_back(step);
     }
-    if (kind == Pending::Points)
+    if (kind == Step::Kind::Points)
         points_.append(a);
     else
         lines_.append(QLineF(a, b));
+    ++steps_.back().count;
     // Wider pens are stroked in another way, and dotted lines are few and
     // would run their dots on from one line into the next: both go one at a time.
-    if (pen.style != LineStyle::Solid || pen.width > 1) flush();
+    lastStepOpen_ = pen.style == LineStyle::Solid && pen.width <= 1;
 }
 
 // A crisp vertical line (a wick, a volume or MACD bar) covers the pixels
@@ -162,39 +185,58 @@ bool ScreenSurface::fillAsBar(float x1, float y1, float x2, float y2, const Pen&
     const double half = std::max(1, pen.width) / 2.0;
     const double left = a.x() - half, right = a.x() + half;
     const double top = std::min(a.y(), b.y()), bottom = std::max(a.y(), b.y());
-    constexpr double kFar = 1.0e6;  // pixels; beyond this the box's integers could overflow
-    auto clearOfCentre = [](double v) {
-        const double toCentre = std::abs(v - std::floor(v) - 0.5);
-        return toCentre > 1.0 / 32.0;
-    };
-    if (!(std::abs(left) < kFar && std::abs(right) < kFar && std::abs(top) < kFar && std::abs(bottom) < kFar) ||
-        !clearOfCentre(left) || !clearOfCentre(right) || !clearOfCentre(top) || !clearOfCentre(bottom))
+    if (!(std::abs(left) < kFar && std::abs(right) < kFar && std::abs(top) < kFar && std::abs(bottom) < kFar))
         return false;
+    // The pixel whose centre is nearest to each edge, and how far that centre is.
+    const double edges[4] = {left - 0.5, right - 0.5, top - 0.5, bottom - 0.5};
+    for (double e : edges)
+        if (std::abs(e - floorOf(e + 0.5)) < 1.0 / 32.0) return false;
     // Columns c with left < c + 0.5 <= right, rows r with top <= r + 0.5 < bottom.
-    const int c0 = static_cast<int>(std::floor(left - 0.5)) + 1, c1 = static_cast<int>(std::floor(right - 0.5)) + 1;
-    const int r0 = static_cast<int>(std::ceil(top - 0.5)), r1 = static_cast<int>(std::ceil(bottom - 0.5));
-    flush();
-    if (c1 > c0 && r1 > r0) {
-        setSmooth(false);
-        ownPainter.fillRect(QRect(c0, r0, c1 - c0, r1 - r0), toQColor(pen.colour));
-    }
+    const int c0 = floorOf(edges[0]) + 1, c1 = floorOf(edges[1]) + 1;
+    const int r0 = floorOf(edges[2]) + 1, r1 = floorOf(edges[3]) + 1;
+    if (c1 > c0 && r1 > r0) addBox(QRect(c0, r0, c1 - c0, r1 - r0), pen.colour);
     return true;
 }
 
 void ScreenSurface::fillRect(float x1, float y1, float x2, float y2, Colour colour) {
-    flush();
+    const QRectF box = aliasedBox(x1, y1, x2, y2);
+    if (std::abs(box.left()) < kFar && std::abs(box.top()) < kFar && std::abs(box.right()) < kFar &&
+        std::abs(box.bottom()) < kFar) {
+        // The corners are whole pixels: the painter fills the same box from either form.
+        addBox(box.toRect(), colour);
+        return;
+    }
+    paintSteps();
     setSmooth(false);
     fillAliasedBox(x1, y1, x2, y2, colour);
 }
 
+void ScreenSurface::addBox(const QRect& box, Colour colour) {
+    if (steps_.size() >= kStepsKept) paintSteps();
+    const std::size_t from = steps_.size() > kStepsLookedBack ? steps_.size() - kStepsLookedBack : 0;
+    for (std::size_t k = from; k < steps_.size(); ++k) {
+        Step& earlier = steps_[k];
+        if (earlier.kind == Step::Kind::Box && box.left() <= earlier.box.left() &&
+            earlier.box.right() <= box.right() && box.top() <= earlier.box.top() &&
+            earlier.box.bottom() <= box.bottom())
+            earlier.covered = true;
+    }
+    Step step;
+    step.kind = Step::Kind::Box;
+    step.box = box;
+    step.colour = colour;
+    steps_.push_back(step);
+    lastStepOpen_ = false;
+}
+
 void ScreenSurface::circle(float x, float y, float radius, const Pen& pen) {
-    flush();
+    paintSteps();
     PainterSurface::circle(x, y, radius, pen);
     smooth_ = 1;
 }
 
 void ScreenSurface::text(float x, float y, const std::string& text, Colour colour) {
-    flush();
+    paintSteps();
     PainterSurface::text(x, y, text, colour);
 }
 
@@ -211,19 +253,30 @@ const QPen& ScreenSurface::cachedPen(const Pen& pen, Qt::PenCapStyle cap) {
     return pens_.back().painterPen;
 }
 
-void ScreenSurface::flush() {
-    if (pending_ == Pending::Nothing) return;
-    setSmooth(pendingSmooth_);
-    if (pending_ == Pending::Points) {
-        ownPainter.setPen(cachedPen(pendingPen_, Qt::SquareCap));
-        ownPainter.drawPoints(points_.constData(), static_cast<int>(points_.size()));
-        points_.clear();
-    } else {
-        ownPainter.setPen(cachedPen(pendingPen_, Qt::FlatCap));
-        ownPainter.drawLines(lines_.constData(), static_cast<int>(lines_.size()));
-        lines_.clear();
+void ScreenSurface::paintSteps() {
+    for (const Step& step : steps_) {
+        switch (step.kind) {
+            case Step::Kind::Box:
+                if (step.covered) break;
+                setSmooth(false);
+                ownPainter.fillRect(step.box, toQColor(step.colour));
+                break;
+            case Step::Kind::Points:
+                setSmooth(step.smooth);
+                ownPainter.setPen(cachedPen(step.pen, Qt::SquareCap));
+                ownPainter.drawPoints(points_.constData() + step.first, step.count);
+                break;
+            case Step::Kind::Lines:
+                setSmooth(step.smooth);
+                ownPainter.setPen(cachedPen(step.pen, Qt::FlatCap));
+                ownPainter.drawLines(lines_.constData() + step.first, step.count);
+                break;
+        }
     }
-    pending_ = Pending::Nothing;
+    steps_.clear();
+    lines_.clear();
+    points_.clear();
+    lastStepOpen_ = false;
 }
 
 }  // namespace chartelion::gui

@@ -10,6 +10,8 @@
 #include <QList>
 #include <QPainter>
 #include <QPointF>
+#include <QRect>
+#include <QRectF>
 #include <vector>
 
 #include "core/charting/Surface.h"
@@ -39,8 +41,10 @@ protected:
     // The painter pens and device points of the calls, shared with the screen's batching.
     QPen painterPen(const Pen& pen, Qt::PenCapStyle cap) const;
     QPointF toDevice(float x, float y) const { return QPointF(x * unit_, y * unit_); }
-    // fillRect without touching the painter's antialiasing, which the caller has turned off.
+    // fillRect without touching the painter's antialiasing, which the caller has
+    // turned off, and the box it fills in painter units.
     void fillAliasedBox(float x1, float y1, float x2, float y2, Colour colour);
+    QRectF aliasedBox(float x1, float y1, float x2, float y2) const;
 
     QPainter& painter_;
 
@@ -57,12 +61,16 @@ struct OwnedPainter {
 };
 }  // namespace detail
 
-// A redraw sends tens of thousands of lines, mostly one pen after another
-// (an average, a wick pair, an indicator line). The screen keeps the thin
-// lines of one pen and smoothing and paints them in one call when anything
-// else comes: another pen, a box, a circle, a text, the end. Nothing is
-// reordered, and a line in a call is drawn as it is on its own, so the
-// picture is the one the calls would paint one at a time.
+// A redraw sends tens of thousands of calls, mostly one pen after another
+// (an average, an indicator line) and boxes of pixels (candles, wicks, bars),
+// fifteen quotes to a pixel column in a long view. The screen keeps the calls
+// in order and paints them when anything else comes (a circle, a text, the
+// end) or when enough have gathered:
+// - the thin lines of one pen and smoothing go in one call, and a line in a
+//   call is drawn as it is on its own;
+// - a box that a later box covers completely is not painted at all, since
+//   every pixel of it would be painted over.
+// The picture is the one the calls would paint one at a time.
 class ScreenSurface : private detail::OwnedPainter, public PainterSurface {
 public:
     explicit ScreenSurface(PictureBox* box);
@@ -77,9 +85,21 @@ public:
     void text(float x, float y, const std::string& text, Colour colour) override;
 
 private:
-    enum class Pending { Nothing, Lines, Points };
+    // One step of the picture still to be painted.
+    struct Step {
+        enum class Kind { Lines, Points, Box } kind = Kind::Lines;
+        Pen pen;             // lines and points
+        bool smooth = false;
+        int run = 0;         // which way crisp lines run, see runOf
+        int first = 0, count = 0;  // in lines_ or points_
+        QRect box;
+        Colour colour = 0;   // boxes
+        bool covered = false;  // painted over completely by a later box
+    };
+
     bool fillAsBar(float x1, float y1, float x2, float y2, const Pen& pen);
-    void flush();
+    void addBox(const QRect& box, Colour colour);
+    void paintSteps();
     void setSmooth(bool smooth);
     // The painter compares pens by their shared data first: handing it the
     // same QPen again for a pen it had before is cheap, a new QPen is not.
@@ -93,10 +113,8 @@ private:
     std::vector<CachedPen> pens_;
 
     PictureBox* box_;
-    Pending pending_ = Pending::Nothing;
-    Pen pendingPen_;
-    bool pendingSmooth_ = false;
-    int pendingRun_ = 0;  // which way crisp lines run, see runOf
+    std::vector<Step> steps_;
+    bool lastStepOpen_ = false;  // the last step may take further lines or points
     QList<QLineF> lines_;
     QList<QPointF> points_;
     // The painter's antialiasing as this surface last set it (unknown at first).
