@@ -1,6 +1,8 @@
 // One full redraw of the main window's graphs over a 25-year view: the quote
 // graph, then the indicator cache cleared and one indicator computed and drawn,
 // as every change of stock, period or scroll position does.
+// A change to the drawing must leave the pictures as they are:
+// bench/redraw_pictures.sh renders and compares them for two builds.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
