@@ -1,6 +1,8 @@
 // One full redraw of the main window's graphs over a 25-year view: the quote
 // graph, then the indicator cache cleared and one indicator computed and drawn,
 // as every change of stock, period or scroll position does.
+// A change to the drawing must leave the pictures as they are:
+// bench/redraw_pictures.sh renders and compares them for two builds.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -79,12 +81,38 @@ struct TwentyFiveYears {
     }
 };
 
+// Takes every call and keeps nothing: what the chart routines cost on their own.
+class DiscardingSurface : public Surface {
+public:
+    void line(float, float, float, float, const Pen&) override { ++calls; }
+    void fillRect(float, float, float, float, Colour) override { ++calls; }
+    void circle(float, float, float, const Pen&) override { ++calls; }
+    void setFont(const FontSpec&) override { ++calls; }
+    void text(float, float, const std::string&, Colour) override { ++calls; }
+    float textWidth(const std::string& text) override { return 100.0f * static_cast<float>(text.size()); }
+    float textHeight(const std::string&) override { return 200.0f; }
+    std::int64_t calls = 0;
+};
+
+void BM_ChartRedrawCore(benchmark::State& state) {
+    TwentyFiveYears f;
+    std::int64_t calls = 0;
+    for (auto _ : state) {
+        DiscardingSurface quotes, indicator;
+        f.redraw(quotes, indicator, static_cast<int>(state.range(0)));
+        calls = quotes.calls + indicator.calls;
+        benchmark::DoNotOptimize(calls);
+    }
+    state.counters["quotes"] = f.chart.view.NrOfPoints + 1;
+    state.counters["calls"] = static_cast<double>(calls);
+}
+
 void BM_ChartRedrawRecording(benchmark::State& state) {
     TwentyFiveYears f;
     for (auto _ : state) {
         RecordingSurface quotes, indicator;
         f.redraw(quotes, indicator, static_cast<int>(state.range(0)));
-        benchmark::DoNotOptimize(quotes.calls.data());
+        benchmark::DoNotOptimize(quotes.calls.back());
     }
     state.counters["quotes"] = f.chart.view.NrOfPoints + 1;
 }
@@ -114,5 +142,8 @@ void BM_ChartRedrawPixmap(benchmark::State& state) {
 }  // namespace
 
 // 0: volume, as after loading a stock; 1: the MACD histogram; 2: the RSI line.
+// Core: the chart routines alone; Recording: with every call kept, as the
+// tests see it; Pixmap: painted as on the screen.
+BENCHMARK(BM_ChartRedrawCore)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ChartRedrawRecording)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ChartRedrawPixmap)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);

@@ -20,6 +20,10 @@ constexpr Colour kScaleGrey = RGB(100, 100, 100);
 constexpr Colour kMacdScale = RGB(0, 80, 80);
 constexpr Colour kDottedGrey = RGB(80, 80, 80);
 
+// rounded() works in double; a float converts to it exactly, so this is the
+// same rounding without a silent promotion.
+int roundedTwips(float v) { return rounded(static_cast<double>(v)); }
+
 }  // namespace
 
 // ---- scale lines ------------------------------------------------------------------
@@ -34,7 +38,9 @@ void DrawIndicatorScaleLines(const ProgramState& st, UiServices& ui, const Indic
         const bool middleZero = row && row->zeroInMiddle;
         const float zero = static_cast<float>(ZeroY);
         auto placeLabel = [&](int k, float y) {
-            if (screen) screen->value[static_cast<std::size_t>(k)].top = rounded(y + screen->graphTop - 80.0f);
+            if (screen)
+                screen->value[static_cast<std::size_t>(k)].top =
+                    roundedTwips(y + static_cast<float>(screen->graphTop) - 80.0f);
         };
         // With the zero line in the middle the lines are kept inside the box
         // itself: on the screen the picture box, 0 to its height; on paper
@@ -160,10 +166,10 @@ void DrawIndicatorHistogram(ProgramState& st, UiServices& ui, const IndicatorDat
             const Colour up = st.MacdColors ? kGreen : kBlue;
             const Colour down = st.MacdColors ? kRed : kBlue;
             // Index 0 gives the first bar of the view something to compare with.
-            float previous = static_cast<float>(rounded(ScalingYI * get(series, 0) + zero));
+            float previous = static_cast<float>(roundedTwips(ScalingYI * get(series, 0) + zero));
             Destin.line(x, zero, x, previous, Pen{kBlue, 1, LineStyle::Solid});
             for (std::int32_t i = v.TellerStart; i <= st.NrOfRecords; ++i) {
-                const float y = static_cast<float>(rounded(ScalingYI * get(series, i) + zero));
+                const float y = static_cast<float>(roundedTwips(ScalingYI * get(series, i) + zero));
                 const Colour c = y > previous ? down : (y < previous ? up : kBlue);
                 Destin.line(x, zero, x, y, Pen{c, st.iMacdWidth, LineStyle::Solid});
                 previous = y;
@@ -177,12 +183,12 @@ void DrawIndicatorHistogram(ProgramState& st, UiServices& ui, const IndicatorDat
         float py = zero + get(ind.AvgVolume, v.TellerStart) * ScalingYI;
         const float top = static_cast<float>(ZeroY - GraphHeight);
         for (std::int32_t i = v.TellerStart; i <= st.NrOfRecords; ++i) {
-            const float ay = static_cast<float>(rounded(zero + get(ind.AvgVolume, i) * ScalingYI));
+            const float ay = static_cast<float>(roundedTwips(zero + get(ind.AvgVolume, i) * ScalingYI));
             Destin.line(px, py, x, ay, average);
             px = x;
             py = ay;
             if (i > 0) {
-                float y = static_cast<float>(rounded(ScalingYI * get(series, i) + zero));
+                float y = static_cast<float>(roundedTwips(ScalingYI * get(series, i) + zero));
                 if (y < top) y = top;  // the scale stops short of the largest volumes
                 Colour c = kBlack;
                 if (get(st.QuoteLow, i) > get(st.QuoteHigh, i - 1))

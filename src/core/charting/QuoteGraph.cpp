@@ -53,18 +53,57 @@ std::int16_t spacesFor(std::int32_t NrOfPoints) {
 // ---- QuoteTable ---------------------------------------------------------------
 
 void QuoteTable::redim(std::int32_t lastColumn) {
-    columns_.assign(lastColumn >= 0 ? static_cast<std::size_t>(lastColumn) + 1 : 0u, {});
+    quotes_.assign(lastColumn >= 0 ? static_cast<std::size_t>(lastColumn) + 1 : 0u, {});
+    texts_.clear();
+    made_.clear();
 }
 
-std::string& QuoteTable::cell(int row, std::int32_t column) {
-    if (row < 0 || row > 6 || column < 0 || column >= columnCount()) failSubscript();
-    return columns_[static_cast<std::size_t>(column)][static_cast<std::size_t>(row)];
+void QuoteTable::setQuote(std::int32_t column, float centre, const std::string& date,
+                          const std::array<float, 5>& values, char decimalSeparator) {
+    if (column < 0 || column >= columnCount()) failSubscript();
+    const auto k = static_cast<std::size_t>(column);
+    DrawnQuote& q = quotes_[k];
+    q.drawn = true;
+    q.separator = decimalSeparator;
+    q.centre = centre;
+    q.values = values;
+    q.date = date;
+    if (!made_.empty()) made_[k] = 0;
 }
 
-const std::string& QuoteTable::cell(int row, std::int32_t column) const {
-    if (row < 0 || row > 6 || column < 0 || column >= columnCount()) failSubscript();
-    return columns_[static_cast<std::size_t>(column)][static_cast<std::size_t>(row)];
+namespace {
+
+std::string quoteText(int row, float centre, const std::string& date, const std::array<float, 5>& values,
+                      char sep) {
+    if (row == 0) return FormatGeneral(centre);
+    if (row == 1) return date;
+    const float v = values[static_cast<std::size_t>(row - 2)];
+    if (row < 6) return FormatNumber(v, "#.00#", sep);
+    return v < 100000.0f ? FormatNumber(v, "#", sep) : FormatNumber(v, "#.0000E+#", sep);
 }
+
+}  // namespace
+
+std::string& QuoteTable::text(int row, std::int32_t column) const {
+    if (row < 0 || row > 6 || column < 0 || column >= columnCount()) failSubscript();
+    if (texts_.empty()) {
+        texts_.resize(quotes_.size());
+        made_.assign(quotes_.size(), 0);
+    }
+    const auto k = static_cast<std::size_t>(column);
+    const auto r = static_cast<std::size_t>(row);
+    const auto bit = static_cast<std::uint8_t>(1u << r);
+    if (!(made_[k] & bit)) {
+        made_[k] = static_cast<std::uint8_t>(made_[k] | bit);
+        const DrawnQuote& q = quotes_[k];
+        texts_[k][r] = q.drawn ? quoteText(row, q.centre, q.date, q.values, q.separator) : std::string();
+    }
+    return texts_[k][r];
+}
+
+std::string& QuoteTable::cell(int row, std::int32_t column) { return text(row, column); }
+
+const std::string& QuoteTable::cell(int row, std::int32_t column) const { return text(row, column); }
 
 // ---- scale --------------------------------------------------------------------
 
@@ -158,7 +197,7 @@ void WriteQuotesOnYAxis(const ProgramState& st, UiServices& ui, QuoteChart& char
             const float top = static_cast<float>(layout.graphTop + layout.graphHeight) +
                               (v - chart.view.GraphMin) * factor - static_cast<float>(size.second) / 2.0f;
             labels[k].text = caption;
-            labels[k].top = rounded(top);
+            labels[k].top = rounded(static_cast<double>(top));  // exact: float to double
             labels[k].left = layout.graphLeft - size.first - 40;
             labels[k].visible = top > static_cast<float>(layout.graphTop);
             chart.lblYaxisNumbers[k] = {caption, size.first, size.second};
@@ -263,19 +302,9 @@ void DrawHighLowQuotes(const ProgramState& st, UiServices& ui, QuoteChart& chart
                 Destin.line(x, yC, x + 0.7f * static_cast<float>(dx), yC, black);
                 Destin.line(x, yL, x, yH, black);
             }
-            if (screen) {
-                const std::int32_t k = i - v.TellerStart;
-                const char sep = chart.decimalSeparator;
-                chart.quoteTable.cell(0, k) = FormatGeneral(x + 0.5f * static_cast<float>(dx));
-                chart.quoteTable.cell(1, k) = get(st.Datum, i);
-                chart.quoteTable.cell(2, k) = FormatNumber(open, "#.00#", sep);
-                chart.quoteTable.cell(3, k) = FormatNumber(high, "#.00#", sep);
-                chart.quoteTable.cell(4, k) = FormatNumber(low, "#.00#", sep);
-                chart.quoteTable.cell(5, k) = FormatNumber(close, "#.00#", sep);
-                const float volume = get(st.QuoteVolume, i);
-                chart.quoteTable.cell(6, k) =
-                    volume < 100000.0f ? FormatNumber(volume, "#", sep) : FormatNumber(volume, "#.0000E+#", sep);
-            }
+            if (screen)
+                chart.quoteTable.setQuote(i - v.TellerStart, x + 0.5f * static_cast<float>(dx), get(st.Datum, i),
+                                          {open, high, low, close, get(st.QuoteVolume, i)}, chart.decimalSeparator);
         }
     } catch (const RoutineError& e) {
         ReportRoutineError(st, ui, "frmMainChartelion.DrawHighLowQuotes", e.number, e.description);

@@ -30,16 +30,36 @@ struct LabelUpdate {
 // The read-out table of the quotes in view. Column k describes quote
 // TellerStart + k: row 0 the x of its centre, 1 its date as stored, 2..5 open,
 // high, low and close, 6 the volume.
+//
+// A redraw fills a column per quote in view, thousands of them, while the
+// user reads one at a time: a column keeps the drawn numbers and makes its
+// texts when they are first read.
 class QuoteTable {
 public:
     void redim(std::int32_t lastColumn);  // columns 0..lastColumn, all empty
+    // The numbers of one drawn quote; `volume` comes after open, high, low and close.
+    void setQuote(std::int32_t column, float centre, const std::string& date, const std::array<float, 5>& values,
+                  char decimalSeparator);
     // A cell outside the table fails as a subscript error of the routine.
     std::string& cell(int row, std::int32_t column);
     const std::string& cell(int row, std::int32_t column) const;
-    std::int32_t columnCount() const { return static_cast<std::int32_t>(columns_.size()); }
+    std::int32_t columnCount() const { return static_cast<std::int32_t>(quotes_.size()); }
 
 private:
-    std::vector<std::array<std::string, 7>> columns_;
+    struct DrawnQuote {
+        bool drawn = false;
+        char separator = '.';
+        float centre = 0.0f;
+        std::array<float, 5> values{};
+        std::string date;
+    };
+    std::string& text(int row, std::int32_t column) const;
+
+    std::vector<DrawnQuote> quotes_;
+    // Both sized on the first read: the texts, and a bit per row of each
+    // column that says its text is there.
+    mutable std::vector<std::array<std::string, 7>> texts_;
+    mutable std::vector<std::uint8_t> made_;
 };
 
 // A price label as the screen shows it; printing repeats its text.

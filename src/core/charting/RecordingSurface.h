@@ -3,6 +3,7 @@
 // drew, and benchmarks can time the routines without a device.
 
 #include <cstddef>
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -39,7 +40,11 @@ public:
     bool endDocument() override;
     void abandonDocument() override;
 
-    std::vector<DrawCall> calls;
+    // A redraw of a long history records tens of thousands of calls. A deque
+    // grows in small blocks that the allocator reuses; one array would be
+    // moved on every doubling and, being megabytes large, be handed back to
+    // the system and faulted in again page by page on every redraw.
+    std::deque<DrawCall> calls;
 
     // The calls of one kind, in drawing order.
     std::vector<DrawCall> of(DrawCall::Kind kind) const;
