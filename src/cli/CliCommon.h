@@ -15,6 +15,17 @@
 
 namespace chartelion::cli {
 
+// Messages to stderr, counted, for commands whose exit code says whether
+// anything went wrong along the way.
+class CountingConsole : public ConsoleUiServices {
+public:
+    void showMessage(const std::string& text) override {
+        ++messages;
+        ConsoleUiServices::showMessage(text);
+    }
+    int messages = 0;
+};
+
 struct Options {
     std::map<std::string, std::string> values;  // "--months" -> "12"
     std::set<std::string> flags;                // "--backup"

@@ -83,17 +83,6 @@ std::vector<TypeFilter> storedFilters(const ProgramState& st) {
     return filters;
 }
 
-// Messages to stderr, counted: any message during the ranking means a file
-// was missing or a stock could not be ranked.
-class CountingConsole : public ConsoleUiServices {
-public:
-    void showMessage(const std::string& text) override {
-        ++messages;
-        ConsoleUiServices::showMessage(text);
-    }
-    int messages = 0;
-};
-
 }  // namespace
 
 int cmdGainers(const Args& args) {
@@ -125,6 +114,7 @@ int cmdGainers(const Args& args) {
     const bool storedPeriodKnown = st.optNrOfDays >= 0 && st.optNrOfDays < static_cast<int>(kGainersPeriods.size());
     options.period = a.period >= 0 ? a.period : storedPeriodKnown ? st.optNrOfDays : kDefaultGainersPeriod;
     options.checkData = a.checkData;
+    // Any message during the ranking means a file was missing or a stock could not be ranked.
     const int messagesBefore = ui.messages;
     const RankingRun run = GainersLosersList(st, ui, candidates, options);
 

@@ -44,7 +44,7 @@ int cmdRender(const Args& args) {
     }
 
     ProgramState st;
-    ConsoleUiServices ui;
+    CountingConsole ui;
     if (!LoadSettings(st, ui, o.value("--data"))) return 1;
 
     gui::RenderRequest request;
@@ -56,9 +56,14 @@ int cmdRender(const Args& args) {
     if (o.has("--height")) request.heightPx = heightPx;
     request.outFile = o.value("--out");
 
+    const int messagesBefore = ui.messages;
     const gui::RenderOutcome outcome = gui::RenderMainWindowPicture(st, ui, request);
-    if (outcome.exitCode != 0) std::fprintf(stderr, "%s\n", outcome.message.c_str());
-    return outcome.exitCode;
+    if (outcome.exitCode != 0) {
+        std::fprintf(stderr, "%s\n", outcome.message.c_str());
+        return outcome.exitCode;
+    }
+    // The picture is written, but a message on the way (an error report) means it may lack a graph.
+    return ui.messages == messagesBefore ? 0 : 1;
 }
 
 }  // namespace chartelion::cli

@@ -73,6 +73,18 @@ TEST(CliRender, WritesAPictureOfTheStartUpStock) {
     EXPECT_FALSE(std::filesystem::exists(data.path() + "/Chartelion.ini")) << "settings are not written";
 }
 
+// An index around 1 500 has a MACD range beyond the scale's table; the
+// picture must come without an error report, and a report would give exit 1.
+TEST(CliRender, MacdOfAHighIndexDrawsWithoutAReport) {
+    SampleDataCopy data;
+    const std::string out = data.docs() + "/index.png";
+    const CliResult r =
+        RunCli("render --data " + q(data.path()) + " --stock 'Meridian 25 Index' --indicator 1 --out " + q(out));
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(r.err, "");
+    EXPECT_TRUE(std::filesystem::exists(out));
+}
+
 TEST(CliRender, RefusesPicturesLargerThanTheBound) {
     SampleDataCopy data;
     const std::string out = data.docs() + "/chart.png";

@@ -1,6 +1,8 @@
 // The indicator graph's scales, bars and lines against a recording surface.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "ChartTestSupport.h"
 #include "core/charting/IndicatorGraph.h"
 
@@ -66,6 +68,36 @@ TEST(ChartIndicatorSteps, TablesAndTheirLimits) {
     EXPECT_FLOAT_EQ(*FirstStep(rs, 5.0f, 42.0f), 10.0f);
     EXPECT_FALSE(FirstStep(rs, 6.0f, 1501.0f));
     EXPECT_FALSE(FirstStep(rs, 5.0f, 1251.0f));
+
+    // Past a table's end the scale goes on in round steps; within it nothing changes.
+    struct Case {
+        const std::vector<float>& table;
+        float multiple, range;
+        std::optional<float> step;
+    };
+    const Case cases[] = {
+        {macd, 6.0f, 43.19f, 7.2f},   {macd, 6.0f, 43.3f, 7.5f},  {macd, 6.0f, 170.6f, 50.0f},
+        {macd, 6.0f, 3.0e4f, 5000.0f}, {rs, 6.0f, 1501.0f, 500.0f}, {rs, 5.0f, 1251.0f, 500.0f},
+        {rs, 5.0f, 40.0f, 10.0f},     {macd, 6.0f, INFINITY, std::nullopt},
+        {macd, 6.0f, NAN, std::nullopt},
+    };
+    for (const Case& c : cases) EXPECT_EQ(ScaleStep(c.table, c.multiple, c.range), c.step) << c.range;
+}
+
+TEST(ChartIndicatorScales, MacdOfAnIndexAroundFifteenHundred) {
+    ChartFolder f;
+    f.loadRising(40);
+    IndicatorData ind;
+    f.st.MacdDone = true;
+    ind.MaxMacdValue = 85.3f;  // the sample's Meridian 25 Index reaches this
+    ind.MacdHistValues.assign(static_cast<std::size_t>(f.st.NrOfRecords) + 1, 10.0f);
+    QuoteChart chart = viewOf(0, f.st.NrOfRecords);
+    Drawn d;
+    draw(f, ind, chart, 1, d);
+    EXPECT_EQ(f.reports(), 0);
+    // Step 50; the outer lines at -100 and 100 lie beyond the graph and are hidden, as the rule has it.
+    EXPECT_EQ(captions(d.screen), (std::vector<std::string>{"-", "-50", "0", "50", "-"}));
+    EXPECT_GT(d.surface.count(Kind::Line), 40u);
 }
 
 TEST(ChartIndicatorBars, VolumeBarsShowGapsAndStopAtTheTop) {

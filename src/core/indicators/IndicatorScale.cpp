@@ -26,9 +26,9 @@ std::vector<float> makeMacdSteps() {
     return t;
 }
 
-// Past the table's last step the search fails as an array read past its end would.
+// Only a range that is not a number at all leaves the scale without a step.
 float stepOrFail(const std::vector<float>& table, float multiple, float range) {
-    const auto s = FirstStep(table, multiple, range);
+    const auto s = ScaleStep(table, multiple, range);
     if (!s) failSubscript();
     return *s;
 }
@@ -70,6 +70,21 @@ const std::vector<float>& RsSrcStepTable() {
 std::optional<float> FirstStep(const std::vector<float>& table, float multiple, float range) {
     for (float e : table)
         if (multiple * e >= range) return e;
+    return std::nullopt;
+}
+
+std::optional<float> ScaleStep(const std::vector<float>& table, float multiple, float range) {
+    if (auto step = FirstStep(table, multiple, range)) return step;
+    if (table.empty() || !std::isfinite(range)) return std::nullopt;
+    // The tables stop where their makers' stocks did: an index around 1 500
+    // has a MACD range of some 170, four times what the last step serves.
+    // Beyond the table the steps go on as round numbers.
+    constexpr float kRoundSteps[] = {1.0f, 1.5f, 2.0f, 2.5f, 5.0f, 7.5f};
+    for (float decade = 1.0f; std::isfinite(decade); decade *= 10.0f)
+        for (const float round : kRoundSteps) {
+            const float step = round * decade;
+            if (step > table.back() && multiple * step >= range) return step;
+        }
     return std::nullopt;
 }
 

@@ -22,6 +22,10 @@ const std::vector<float>& VolumeStepTable();  // 6 x s >= maximum volume
 const std::vector<float>& MacdStepTable();    // 6 x s >= 2 x largest histogram value
 const std::vector<float>& RsSrcStepTable();   // 6 x s (SRC) or 5 x s (RS) >= range
 std::optional<float> FirstStep(const std::vector<float>& table, float multiple, float range);
+// The table's first step, or past its end the first round step (1, 1.5, 2,
+// 2.5, 5, 7.5 times a power of ten) that serves; none only for a range that
+// is not a finite number.
+std::optional<float> ScaleStep(const std::vector<float>& table, float multiple, float range);
 
 struct IndicatorScale {
     bool hasRange = true;      // false: a line that never left zero (A/D, OBV); nothing can be drawn
