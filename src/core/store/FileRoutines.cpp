@@ -199,16 +199,26 @@ std::vector<std::string> SplitFields(const std::string& line, char delimiter) {
     }
 }
 
+namespace {
+
+// True when every LF follows a CR and there are as many CRs as LFs: each LF
+// then has its own CR in front, so no CR stands alone either. Counted with
+// memchr, as a long file is read on every change of stock.
+bool onlyCrLfLineEnds(const std::string& text) {
+    std::size_t lineFeeds = 0, returns = 0;
+    for (auto at = text.find('\n'); at != std::string::npos; at = text.find('\n', at + 1)) {
+        if (at == 0 || text[at - 1] != '\r') return false;
+        ++lineFeeds;
+    }
+    for (auto at = text.find('\r'); at != std::string::npos; at = text.find('\r', at + 1)) ++returns;
+    return returns == lineFeeds;
+}
+
+}  // namespace
+
 std::string NormaliseLineEnds(std::string text) {
     // CR LF, a lone LF and a lone CR each end one line.
-    bool lone = false;
-    for (std::size_t i = 0; i < text.size() && !lone; ++i) {
-        if (text[i] == '\r')
-            lone = i + 1 == text.size() || text[i + 1] != '\n';
-        else if (text[i] == '\n')
-            lone = i == 0 || text[i - 1] != '\r';
-    }
-    if (lone) {
+    if (!onlyCrLfLineEnds(text)) {
         std::string out;
         out.reserve(text.size() + text.size() / 32);
         for (std::size_t i = 0; i < text.size(); ++i) {
@@ -240,15 +250,43 @@ long long FileLength(const std::string& path) {
     return ec ? -1 : static_cast<long long>(size);
 }
 
+namespace {
+
+// Reads from fd to its end into content, which has room for `expected`
+// bytes first; a file that grows meanwhile is read to its new end.
+bool readToEnd(int fd, std::size_t expected, std::string& content) {
+    content.resize(expected + 1);  // the extra byte notices growth without a second pass
+    std::size_t used = 0;
+    for (;;) {
+        if (used == content.size()) content.resize(content.size() * 2);
+        const ssize_t n = ::read(fd, content.data() + used, content.size() - used);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return false;
+        if (n == 0) break;
+        used += static_cast<std::size_t>(n);
+    }
+    content.resize(used);
+    return true;
+}
+
+}  // namespace
+
 bool ReadRawFile(const std::string& path, std::string& content) {
-    std::FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f) return false;
+    // Read at once into a text of the file's size: a long quote file read in
+    // small pieces is copied several times while the text grows.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    struct stat info {};
+    const std::size_t expected =
+        ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) ? static_cast<std::size_t>(info.st_size) : 0;
     content.clear();
-    char buffer[65536];
-    std::size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0) content.append(buffer, n);
-    const bool ok = !std::ferror(f);
-    std::fclose(f);
+    const bool ok = readToEnd(fd, expected, content);
+    const int readError = errno;
+    ::close(fd);
+    if (!ok) {
+        content.clear();
+        errno = readError;  // the caller reports why the read failed
+    }
     return ok;
 }
 
