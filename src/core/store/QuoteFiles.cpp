@@ -66,22 +66,6 @@ bool plainSortDate(std::string_view date, std::uint32_t& sortDate) {
     return true;
 }
 
-// Whether the data lines 1..n+1 are in date order, decided without building
-// their records: true only when every line has its six fields and a plain
-// date and no date is later than the next. False leaves the decision (and
-// any report about a line) to the full check.
-bool plainDatesInOrder(const std::vector<std::string_view>& lines, long n) {
-    std::uint32_t previous = 0;
-    for (long i = 0; i <= n; ++i) {
-        const std::string_view line = lines[static_cast<std::size_t>(i) + 1];
-        if (std::count(line.begin(), line.end(), ',') < 5) return false;
-        std::uint32_t date = 0;
-        if (!plainSortDate(line.substr(0, line.find(',')), date) || date < previous) return false;
-        previous = date;
-    }
-    return true;
-}
-
 // The series ReadQuotes fills.
 struct QuoteSeries {
     std::vector<std::string>& dates;
@@ -310,11 +294,8 @@ std::string CheckBestand(ProgramState& st, UiServices& ui, const std::string& pa
 namespace {
 
 std::string checkQuoteText(ProgramState& st, UiServices& ui, const std::string& path, const std::string& text) {
-    const std::vector<std::string_view> views = SplitLineViews(text);
-    const long n = static_cast<long>(views.size()) - 1 - 2;
-    // The file is nearly always in order already: say so without copying its lines.
-    if (n >= 0 && plainDatesInOrder(views, n)) return text;
     const auto lines = SplitLines(text);
+    const long n = static_cast<long>(lines.size()) - 1 - 2;
     if (n < 0) {
         // A folder under the file's name has been reported by the read; it is not an empty stock.
         std::error_code ec;
