@@ -53,36 +53,34 @@ constexpr double kExactPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,
 // The form nearly every field of a quote file has: an optional sign, then
 // digits with at most one point, and nothing else up to the text's end (or,
 // when Delimited, up to the first `delimiter`, where `stop` is left). Read
-// here without from_chars when its digits, taken as a whole number m, are at
-// most 2^53 and at most 22 of them follow the point (k of them): m and 10^k
-// are then exact doubles, and one IEEE division rounds m / 10^k to the
-// nearest double, which is by definition what from_chars gives for the same
-// text. False (value untouched) for every other text; the full reading takes it.
+// here without from_chars when it has at most 19 digits, so that they fit 64
+// bits as a whole number m, m is at most 2^53 and at most 22 digits follow
+// the point (k of them): m and 10^k are then exact doubles, and one IEEE
+// division rounds m / 10^k to the nearest double, which is by definition
+// what from_chars gives for the same text. False (value untouched) for every
+// other text; the full reading takes it.
 template <bool Delimited>
 bool ReadPlainDecimal(const char* p, const char* end, char delimiter, const char*& stop, double& value) {
     bool negative = false;
     if (p < end && (*p == '+' || *p == '-')) negative = *p++ == '-';
-    std::uint64_t mantissa = 0;
-    int significant = 0, fractionDigits = 0;
-    bool digits = false, point = false;
+    std::uint64_t mantissa = 0;  // wraps beyond 19 digits, and is then not used
+    int digits = 0, digitsBeforePoint = -1;
     for (; p < end; ++p) {
-        const char c = *p;
-        if (IsDigit(c)) {
-            digits = true;
-            if (point) ++fractionDigits;
-            if (mantissa == 0 && c == '0') continue;
-            if (++significant > 19) return false;  // m might not fit 64 bits
-            mantissa = mantissa * 10 + static_cast<unsigned>(c - '0');
-        } else if (c == '.' && !point) {
-            point = true;
-        } else if (Delimited && c == delimiter) {
+        const auto digit = static_cast<unsigned char>(*p - '0');
+        if (digit < 10) {
+            mantissa = mantissa * 10 + digit;
+            ++digits;
+        } else if (*p == '.' && digitsBeforePoint < 0) {
+            digitsBeforePoint = digits;
+        } else if (Delimited && *p == delimiter) {
             break;
         } else {
             return false;
         }
     }
+    const int fractionDigits = digitsBeforePoint < 0 ? 0 : digits - digitsBeforePoint;
     constexpr std::uint64_t kExactMantissa = std::uint64_t{1} << 53;
-    if (!digits || mantissa > kExactMantissa || fractionDigits > 22) return false;
+    if (digits == 0 || digits > 19 || mantissa > kExactMantissa || fractionDigits > 22) return false;
     const double magnitude = static_cast<double>(mantissa) / kExactPowersOfTen[fractionDigits];
     // Val gives 0 for "-0", not -0.
     value = negative && mantissa != 0 ? -magnitude : magnitude;

@@ -84,8 +84,9 @@ struct QuoteSeries {
 // The date and the five values of a data line, its fields split and read in
 // one pass; false when the line has fewer than six fields.
 bool readQuoteLine(std::string_view line, std::string_view& date, std::array<float, 5>& values) {
-    const std::size_t comma = line.find(',');
-    if (comma == std::string_view::npos) return false;
+    std::size_t comma = 0;  // a short walk: memchr costs more than it saves on a date
+    while (comma < line.size() && line[comma] != ',') ++comma;
+    if (comma == line.size()) return false;
     date = line.substr(0, comma);
     std::size_t at = comma + 1;
     for (float& value : values) {
