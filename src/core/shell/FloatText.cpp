@@ -47,9 +47,8 @@ bool nineDigits(double magnitude, float value, std::uint32_t& digits, int& expon
     const double scaled = magnitude * kPowersOfTen[8 - exponent];
     // A misjudged exponent shows here; the full route settles it.
     if (scaled < 1e8 || scaled >= 1e9) return false;
-    const double whole = std::floor(scaled);
-    const double fraction = scaled - whole;
-    auto rounded = static_cast<std::uint32_t>(whole);
+    auto rounded = static_cast<std::uint32_t>(scaled);  // the whole part: scaled is positive
+    const double fraction = scaled - static_cast<double>(rounded);
     if (fraction > 0.5 || (fraction == 0.5 && rounded % 2 == 1)) ++rounded;
     // Rounding up to 10^9 moves the exponent; the full route settles that.
     if (rounded >= 1000000000u) return false;
@@ -57,13 +56,20 @@ bool nineDigits(double magnitude, float value, std::uint32_t& digits, int& expon
     return true;
 }
 
+constexpr char kDigitPairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
 // %g without an exponent: the digits around the point, trailing zeros and a
 // bare point dropped.
 char* writeFixed(char* dest, bool negative, std::uint32_t digits, int exponent) {
     char text[9];
-    for (int k = 8; k >= 0; --k) {
-        text[k] = static_cast<char>('0' + digits % 10);
-        digits /= 10;
+    text[0] = static_cast<char>('0' + digits / 100000000);
+    digits %= 100000000;
+    for (int k = 7; k >= 1; k -= 2) {  // two digits at a time from the end
+        std::memcpy(text + k, kDigitPairs + 2 * (digits % 100), 2);
+        digits /= 100;
     }
     int used = 9;
     const int integerDigits = exponent + 1;  // 0 or fewer: the number starts "0."
