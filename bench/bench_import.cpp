@@ -58,9 +58,16 @@ struct DataFolder {
 
 constexpr int kStocks = 5000;
 
+// Each quote file is written afresh, not truncated and rewritten: ext4 flushes
+// a file truncated this way when it is next closed (its guard against a
+// rewrite that loses data), a cost of this set-up that a daily run on files
+// last written days ago never pays.
 void PrepareDaily(DataFolder& f, const std::vector<std::string>& quoteTexts) {
-    for (int i = 0; i < kStocks; ++i)
-        WriteFile(f.root / "Quotes" / ("s" + std::to_string(i) + ".prn"), quoteTexts[static_cast<std::size_t>(i)]);
+    for (int i = 0; i < kStocks; ++i) {
+        const fs::path path = f.root / "Quotes" / ("s" + std::to_string(i) + ".prn");
+        fs::remove(path);
+        WriteFile(path, quoteTexts[static_cast<std::size_t>(i)]);
+    }
 }
 
 void BM_DailyRun(benchmark::State& state) {

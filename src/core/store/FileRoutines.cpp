@@ -323,12 +323,26 @@ std::string ReadFileFromDisk(const ProgramState& st, UiServices& ui, const std::
     return text + kCrLf;
 }
 
+namespace {
+
+void reportWriteFailure(const ProgramState& st, UiServices& ui, const std::string& path, const std::string& text,
+                        int error);
+
+// Closes a file descriptor when it goes.
+struct ClosingFd {
+    int fd;
+    ~ClosingFd() {
+        if (fd >= 0) ::close(fd);
+    }
+};
+
+}  // namespace
+
 bool WriteFileToDisk(const ProgramState& st, UiServices& ui, const std::string& path, const std::string& mode,
                      const std::string& text) {
     const std::string bytes = text + kCrLf;
     int error = 0;
     bool ok;
-    const int number = err::PathFileAccess;
     if (mode == "Append") {
         // Appending needs no rename, but may not bypass a folder in the file's place.
         struct stat old {};
@@ -339,13 +353,45 @@ bool WriteFileToDisk(const ProgramState& st, UiServices& ui, const std::string& 
         ok = replaceThrough(path, path + kPartialSuffix, {}, bytes, error);
     }
     if (ok) return true;
+    reportWriteFailure(st, ui, path, text, error);
+    return false;
+}
+
+AppendOutcome AppendAfterReadingEnd(const ProgramState& st, UiServices& ui, const std::string& path,
+                                    std::size_t tailBytes,
+                                    const std::function<bool(const FileEnd& end, std::string& text)>& decide) {
+    // Read and write access on a regular file, or the caller's long way with
+    // its own checks and messages: opening it so already answers what
+    // WriteFileToDisk asks (a folder or a file the user may not write fails).
+    const ClosingFd file{::open(path.c_str(), O_RDWR | O_APPEND | O_CLOEXEC)};
+    struct stat info {};
+    if (file.fd < 0 || ::fstat(file.fd, &info) != 0 || !S_ISREG(info.st_mode)) return AppendOutcome::NotOpened;
+    FileEnd end;
+    end.length = static_cast<long long>(info.st_size);
+    const auto want = static_cast<long long>(std::min<std::size_t>(tailBytes, static_cast<std::size_t>(end.length)));
+    end.lastBytes.assign(static_cast<std::size_t>(want), '\0');
+    if (::pread(file.fd, end.lastBytes.data(), end.lastBytes.size(), end.length - want) != want)
+        return AppendOutcome::NotOpened;
+    std::string text;
+    if (!decide(end, text)) return AppendOutcome::Declined;
+    if (writeAll(file.fd, text + kCrLf)) return AppendOutcome::Appended;
+    reportWriteFailure(st, ui, path, text, errno);
+    return AppendOutcome::Failed;
+}
+
+namespace {
+
+void reportWriteFailure(const ProgramState& st, UiServices& ui, const std::string& path, const std::string& text,
+                        int error) {
+    const int number = err::PathFileAccess;
     const std::string description = std::strerror(error);
     const std::string report = NowText() + kCrLf + "Sub-procedure: MainBas.WriteFileToDisk" + kCrLf + "Error nr. " +
                                std::to_string(number) + "; " + description + kCrLf + kCrLf + "strData= " + text +
                                kCrLf + "strPadEnBestand= " + path + kCrLf;
     if (fs::path(path).filename() != kErrorLogName) ReportError(st, ui, report);
-    return false;
 }
+
+}  // namespace
 
 bool AppendToErrorLog(const std::string& path, const std::string& report) {
     int error = 0;

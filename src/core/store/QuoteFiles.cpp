@@ -45,24 +45,11 @@ std::size_t splitQuoteFields(std::string_view line, QuoteFields& fields) {
 // is then always eight digits, so its texts compare as these numbers do.
 // False for every other date: the full check reads (and reports) it.
 bool plainSortDate(std::string_view date, std::uint32_t& sortDate) {
-    std::uint32_t parts[3] = {0, 0, 0};
-    std::size_t lengths[3] = {0, 0, 0};
-    std::size_t part = 0;
-    for (const char c : date) {
-        if (c == '/' || c == '-') {
-            if (++part == 3) return false;
-        } else if (c >= '0' && c <= '9') {
-            parts[part] = parts[part] * 10 + static_cast<std::uint32_t>(c - '0');
-            if (++lengths[part] > 4) return false;
-        } else {
-            return false;
-        }
-    }
-    if (part != 2 || lengths[0] == 0 || lengths[0] > 2 || lengths[1] == 0 || lengths[1] > 2) return false;
-    if (lengths[2] != 2 && lengths[2] != 4) return false;
-    const int year = ExpandYear(static_cast<int>(parts[2]));
+    PlainDate parts;
+    if (!ReadPlainDate(date, /*dashes=*/true, parts)) return false;
+    const int year = ExpandYear(parts.year);
     if (year < 1000) return false;
-    sortDate = static_cast<std::uint32_t>(year) * 10000 + parts[0] * 100 + parts[1];
+    sortDate = static_cast<std::uint32_t>(year * 10000 + parts.month * 100 + parts.day);
     return true;
 }
 
