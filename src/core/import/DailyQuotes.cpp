@@ -251,14 +251,10 @@ bool AppendToFile(const ProgramState& st, UiServices& ui, const std::string& fil
                   bool checkDate) {
     if (!IsSafeFileName(fileName)) return false;
     const std::string path = st.QuotesS + fileName;
-    if (!FileExists(path)) {
-        const auto fields = SplitFields(dailyLine);
-        const std::string header = fields[0] + "," + (fields.size() > 1 ? fields[1] : std::string());
-        if (!CreateNewQuotesFile(st, ui, fileName, header)) return false;
-    }
     const std::string quoteLine = DailyQuoteLine(dailyLine);
-    // Usually the quote goes at the end: the file is opened once, its end
-    // read for the date check and for its last line end, and appended to.
+    // Usually the file is there and the quote goes at its end: the file is
+    // opened once, its end read for the date check and for its last line end,
+    // and appended to.
     int shift = 0;
     const AppendOutcome outcome =
         AppendAfterReadingEnd(st, ui, path, kTailBytes + 2, [&](const FileEnd& end, std::string& text) {
@@ -274,6 +270,11 @@ bool AppendToFile(const ProgramState& st, UiServices& ui, const std::string& fil
     if (outcome == AppendOutcome::Failed) return false;
     if (outcome == AppendOutcome::NotOpened) {
         // The long way, with the messages of each step.
+        if (!FileExists(path)) {
+            const auto fields = SplitFields(dailyLine);
+            const std::string header = fields[0] + "," + (fields.size() > 1 ? fields[1] : std::string());
+            if (!CreateNewQuotesFile(st, ui, fileName, header)) return false;
+        }
         if (!checkDate) return appendLine(st, ui, path, quoteLine);
         shift = calcShift(st, ui, fileName, quoteLine);
         if (shift <= 0) return appendLine(st, ui, path, quoteLine);
