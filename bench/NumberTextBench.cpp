@@ -1,8 +1,10 @@
 // Number texts are written and read for every field of every quote file.
 #include "core/shell/NumberText.h"
+#include "core/shell/FloatText.h"
 
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -42,5 +44,16 @@ void BM_FormatNumberPattern(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * static_cast<long>(values.size()));
 }
 BENCHMARK(BM_FormatNumberPattern);
+
+// The "%.9g" text the command-line tool writes for every value of its CSV.
+void BM_WriteFloat9(benchmark::State& state) {
+    std::vector<float> values = QuoteLikeValues();
+    for (int i = 0; i < 5000; ++i) values.push_back(std::sin(static_cast<float>(i)) * 0.37f);  // indicator-like
+    char buffer[chartelion::kFloat9MaxChars];
+    for (auto _ : state)
+        for (float v : values) benchmark::DoNotOptimize(chartelion::WriteFloat9(buffer, v));
+    state.SetItemsProcessed(state.iterations() * static_cast<long>(values.size()));
+}
+BENCHMARK(BM_WriteFloat9);
 
 }  // namespace

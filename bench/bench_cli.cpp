@@ -3,6 +3,8 @@
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cmath>
@@ -10,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "cli/Commands.h"
 #include "core/shell/NumberText.h"
@@ -81,6 +84,41 @@ void BM_CliIndicatorsAllInView(benchmark::State& state) {
     if (result != 0) state.SkipWithError("indicators failed");
 }
 
+// chartelion-cli beside this program's folder (build/bench/..).
+fs::path CliProgram() { return fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "chartelion-cli"; }
+
+// Runs the program with its output sent to /dev/null; its exit code.
+int RunQuietly(const std::vector<std::string>& arguments) {
+    std::vector<char*> argv;
+    for (const std::string& a : arguments) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    pid_t child = 0;
+    const int started = posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    int status = 0;
+    if (started != 0 || waitpid(child, &status, 0) != child) return -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// The same as a user runs it: the program started as a process, so that its
+// start, its memory set-up and the first touch of every page count.
+void BM_CliIndicatorsProcess(benchmark::State& state) {
+    const LongStockFolder folder(static_cast<int>(state.range(0)));
+    const std::vector<std::string> command = {CliProgram().string(), "indicators", "--data", folder.root.string(),
+                                              "long.prn", "--months", "32767", "--rs", "MX25"};
+    if (!fs::exists(command[0])) {
+        state.SkipWithError("chartelion-cli is not built beside the benchmarks");
+        return;
+    }
+    int result = 0;
+    for (auto _ : state) result = RunQuietly(command);
+    if (result != 0) state.SkipWithError("indicators failed");
+}
+
 }  // namespace
 
 BENCHMARK(BM_CliIndicatorsAllInView)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CliIndicatorsProcess)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -58,9 +58,16 @@ struct DataFolder {
 
 constexpr int kStocks = 5000;
 
+// Each quote file is written afresh, not truncated and rewritten: ext4 flushes
+// a file truncated this way when it is next closed (its guard against a
+// rewrite that loses data), a cost of this set-up that a daily run on files
+// last written days ago never pays.
 void PrepareDaily(DataFolder& f, const std::vector<std::string>& quoteTexts) {
-    for (int i = 0; i < kStocks; ++i)
-        WriteFile(f.root / "Quotes" / ("s" + std::to_string(i) + ".prn"), quoteTexts[static_cast<std::size_t>(i)]);
+    for (int i = 0; i < kStocks; ++i) {
+        const fs::path path = f.root / "Quotes" / ("s" + std::to_string(i) + ".prn");
+        fs::remove(path);
+        WriteFile(path, quoteTexts[static_cast<std::size_t>(i)]);
+    }
 }
 
 void BM_DailyRun(benchmark::State& state) {
@@ -99,7 +106,54 @@ void BM_DailyRun(benchmark::State& state) {
 }
 BENCHMARK(BM_DailyRun)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-// What matching every stock with every daily line costs by itself, for comparison.
+// "Check date" when the daily file holds a day that the quote files lack,
+// three days before their last: each quote goes in place, so each file is
+// read, rewritten and replaced through a flushed temporary file (two fsyncs
+// each, which bound this figure on a disk, so it counts wall time). Run for
+// two numbers of stocks: the time per stock (items per second) shows whether
+// the run is linear.
+void BM_DailyRunInserting(benchmark::State& state) {
+    const int stocks = static_cast<int>(state.range(0));
+    DataFolder f;
+    std::string list;
+    std::vector<std::string> quoteTexts;
+    const auto history = Weekdays(21);
+    const std::size_t missing = 17;
+    for (int i = 0; i < stocks; ++i) {
+        list += "Shares,Stock " + std::to_string(i) + ",C" + std::to_string(i) + ",s" + std::to_string(i) + ".prn\r\n";
+        std::string text = "Stock " + std::to_string(i) + ",C" + std::to_string(i) + "\r\n";
+        for (std::size_t k = 0; k < 21; ++k)
+            if (k != missing) text += QuoteLineFor(QuoteDateFromSerial(history[k]), i) + "\r\n";
+        quoteTexts.push_back(std::move(text));
+    }
+    WriteFile(f.root / "StockList.clx", list);
+    std::string daily;
+    for (int i = 0; i < stocks; ++i)
+        daily += "Stock " + std::to_string(i) + ",C" + std::to_string(i) + "," +
+                 QuoteLineFor(QuoteDateFromSerial(history[missing]), i) + "\r\n";
+    const fs::path dailyPath = f.root / "Temp" / "daily.csv";
+    WriteFile(dailyPath, daily);
+
+    DailyOptions options;
+    options.checkDate = true;
+    for (auto _ : state) {
+        state.PauseTiming();
+        for (int i = 0; i < stocks; ++i) {
+            const fs::path path = f.root / "Quotes" / ("s" + std::to_string(i) + ".prn");
+            fs::remove(path);
+            WriteFile(path, quoteTexts[static_cast<std::size_t>(i)]);
+        }
+        state.ResumeTiming();
+        const DailyRunResult r = RunDailyQuotes(f.st, f.ui, {dailyPath.string()}, options);
+        if (r.quotesAdded != stocks) state.SkipWithError("not every stock got its quote");
+    }
+    state.SetItemsProcessed(state.iterations() * stocks);
+}
+BENCHMARK(BM_DailyRunInserting)->Arg(200)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(2)->UseRealTime();
+
+// What matching every stock with every daily line costs by itself, for
+// comparison: the run without its index of the daily lines would take this
+// (quadratic in the stocks) on top of its own work.
 void BM_DailyMatchingEveryStockWithEveryLine(benchmark::State& state) {
     std::vector<std::string> codes, lines;
     for (int i = 0; i < kStocks; ++i) {

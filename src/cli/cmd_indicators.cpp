@@ -1,5 +1,7 @@
 // chartelion-cli indicators --data DIR FILE [--months M] [--end N] [--rs CODE]:
 // every indicator series the main window computes for a view, as CSV.
+#include <algorithm>
+#include <charconv>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -25,12 +27,56 @@ struct Column {
     const std::vector<float>* values;
     FilledRange filled;
 
-    // The value at i, or nothing where the routine left it unassigned.
-    void appendAt(std::string& out, std::int32_t i) const {
-        if (!filled.contains(i) || i < 0 || static_cast<std::size_t>(i) >= values->size()) return;
-        AppendFloat9(out, (*values)[static_cast<std::size_t>(i)]);
+    // Writes the value at i, or nothing where the routine left it unassigned.
+    char* writeAt(char* dest, std::int32_t i) const {
+        if (!filled.contains(i) || i < 0 || static_cast<std::size_t>(i) >= values->size()) return dest;
+        return WriteFloat9(dest, (*values)[static_cast<std::size_t>(i)]);
     }
 };
+
+// Text for stdout, gathered in large blocks: a long history gives millions of
+// values, and writing each row, or growing one text of them all, would cost
+// more than writing the numbers.
+class BlockOutput {
+public:
+    BlockOutput() : buffer_(kBlock) {}
+    ~BlockOutput() { flush(); }
+    BlockOutput(const BlockOutput&) = delete;
+    BlockOutput& operator=(const BlockOutput&) = delete;
+
+    // Room for `size` characters at the end; commit what was written there.
+    char* room(std::size_t size) {
+        if (buffer_.size() - used_ < size) {
+            flush();
+            if (buffer_.size() < size) buffer_.resize(size);
+        }
+        return buffer_.data() + used_;
+    }
+    void commit(const char* end) { used_ = static_cast<std::size_t>(end - buffer_.data()); }
+    void append(const std::string& text) { commit(std::copy(text.begin(), text.end(), room(text.size()))); }
+
+private:
+    static constexpr std::size_t kBlock = 1 << 18;
+    void flush() {
+        std::fwrite(buffer_.data(), 1, used_, stdout);
+        used_ = 0;
+    }
+    std::vector<char> buffer_;
+    std::size_t used_ = 0;
+};
+
+// One row: index, date, then each column's value or nothing.
+char* writeRow(char* dest, std::int32_t i, const std::string& date, const std::vector<Column>& columns) {
+    dest = std::to_chars(dest, dest + 16, i).ptr;
+    *dest++ = ',';
+    dest = std::copy(date.begin(), date.end(), dest);
+    for (const Column& c : columns) {
+        *dest++ = ',';
+        dest = c.writeAt(dest, i);
+    }
+    *dest++ = '\n';
+    return dest;
+}
 
 std::string footer(const char* name, const std::string& value) { return std::string("# ") + name + "=" + value + "\n"; }
 
@@ -124,42 +170,31 @@ int cmdIndicators(const Args& args) {
         {&ind.BollingerUp, ind.BollingerRange},
         {&ind.BollingerDown, ind.BollingerRange},
     };
-    std::string out = "index,date,close,evg1,evg2,boll_up,boll_down";
+    std::string header = "index,date,close,evg1,evg2,boll_up,boll_down";
     for (const IndicatorRow* row : rows) {
         for (const IndicatorColumn& c : row->columns) {
             if (!c.name) continue;
             columns.push_back({&(ind.*c.values), ind.*c.filled});
-            out += std::string(",") + c.name;
+            header += std::string(",") + c.name;
         }
     }
-    out += "\n";
-    // Appended in place and written a block at a time: a long history gives
-    // millions of values, and one text of them all would be copied each time
-    // it grows.
-    constexpr std::size_t kBlock = 1 << 16;
-    out.reserve(2 * kBlock);
+    header += "\n";
+    BlockOutput out;
+    out.append(header);
     for (std::int32_t i = start; i <= st.NrOfRecords; ++i) {
-        if (out.size() >= kBlock) {
-            std::fwrite(out.data(), 1, out.size(), stdout);
-            out.clear();
-        }
-        out += std::to_string(i);
-        out += ',';
-        out += st.Datum[static_cast<std::size_t>(i)];
-        for (const Column& c : columns) {
-            out += ',';
-            c.appendAt(out, i);
-        }
-        out += '\n';
+        const std::string& date = st.Datum[static_cast<std::size_t>(i)];
+        const std::size_t longest = 16 + date.size() + columns.size() * (kFloat9MaxChars + 1) + 1;
+        out.commit(writeRow(out.room(longest), i, date, columns));
     }
-    out += footer("TellerStart", std::to_string(view.TellerStart));
-    out += footer("NrOfRecords", std::to_string(st.NrOfRecords));
-    out += footer("NrOfPoints", std::to_string(view.NrOfPoints));
+    std::string footers;
+    footers += footer("TellerStart", std::to_string(view.TellerStart));
+    footers += footer("NrOfRecords", std::to_string(st.NrOfRecords));
+    footers += footer("NrOfPoints", std::to_string(view.NrOfPoints));
     // A scale limit is known only when its routine finished for this view.
     for (std::size_t r = 0; r < rows.size(); ++r)
         for (const ScaleLimit& limit : {rows[r]->top, rows[r]->bottom})
-            if (limit.name) out += footer(limit.name, maybe(finished[r], ind.*limit.value));
-    std::fwrite(out.data(), 1, out.size(), stdout);
+            if (limit.name) footers += footer(limit.name, maybe(finished[r], ind.*limit.value));
+    out.append(footers);
     return 0;
 }
 

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "cli/Commands.h"
+#include "cli/HeapSetup.h"
 
 using namespace chartelion::cli;
 
@@ -28,6 +29,7 @@ void printUsage() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    PrepareHeapForLargeData();
     if (argc < 2) {
         printUsage();
         return 2;

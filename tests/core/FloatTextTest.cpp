@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 #include <limits>
+#include <random>
 #include <string>
 
 #include "core/shell/FloatText.h"
@@ -51,4 +52,28 @@ TEST(FloatText, SameTextAsPrintfNineDigits) {
     sweep(0, 0xFFFFFFFFu, 40009);
     sweep(0x38D1B717u, 0x4E6E6B28u, 1009);
     sweep(0xB8D1B717u, 0xCE6E6B28u, 40009);
+}
+
+TEST(FloatText, RandomFloatsAndPricesAsPrintfWritesThem) {
+    std::mt19937 random(20261213);
+    char buffer[kFloat9MaxChars];
+    for (int i = 0; i < 1000000; ++i) {
+        const std::uint32_t pattern = random();
+        float v = 0.0f;
+        std::memcpy(&v, &pattern, sizeof v);
+        ASSERT_EQ(std::string(buffer, WriteFloat9(buffer, v)), printfText(v)) << "bits " << pattern;
+    }
+    // Prices of a quote file from 0.0001 to 10000, and values whose tenth
+    // significant digit is a final 5 (ties at the ninth digit, which printf
+    // rounds to even): seven integer digits and eighths, six and sixteenths.
+    for (int cents = 1; cents <= 100000000; cents += 97) {
+        for (const float v : {static_cast<float>(cents) / 10000.0f, static_cast<float>(cents) / 100.0f})
+            ASSERT_EQ(appended(v), printfText(v)) << printfText(v);
+    }
+    for (int k = 0; k < 20000; ++k) {
+        const float eighths = static_cast<float>(1000000 + k * 53) + static_cast<float>(2 * (k % 4) + 1) / 8.0f;
+        const float sixteenths = static_cast<float>(100000 + k * 47) + static_cast<float>(2 * (k % 8) + 1) / 16.0f;
+        for (const float tie : {eighths, -eighths, sixteenths, -sixteenths})
+            ASSERT_EQ(appended(tie), printfText(tie)) << printfText(tie);
+    }
 }

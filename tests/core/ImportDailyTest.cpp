@@ -214,3 +214,57 @@ TEST(GainersLosersData, ReturnsTheBytesBeforeTheFinalLineEnd) {
     ASSERT_EQ(f.ui.messages.size(), 1u);
     EXPECT_EQ(f.ui.messages[0], "File " + f.path("Quotes/missing.prn") + " is missing.");
 }
+
+TEST(GainersLosersData, TheSameTextFromAnEndAlreadyRead) {
+    // The daily run reads a file's end once and takes this text from it.
+    TempDataFolder f;
+    std::string content;
+    for (int length = 0; length <= 170; ++length) {
+        f.write("Quotes/t.prn", content);
+        for (const long long bytes : {0LL, 1LL, 2LL, 7LL, 150LL}) {
+            const std::size_t kept = std::min(content.size(), static_cast<std::size_t>(bytes) + 2);
+            EXPECT_EQ(GainersLosersTail(length, content.substr(content.size() - kept), bytes),
+                      GainersLosersData(f.st, f.ui, f.path("Quotes/t.prn"), bytes))
+                << length << " bytes, " << bytes;
+        }
+        content += static_cast<char>(length % 7 == 6 ? '\n' : 'a' + length % 26);
+    }
+}
+
+TEST(DailyQuotes, DayOfAQuoteDateAsConvertDateAndTheMediumDateGiveIt) {
+    // Plain dates are converted without the texts; every date must give the
+    // day (or the failure) that the two texts give.
+    TempDataFolder f;
+    auto throughTexts = [&f](const std::string& date, std::int64_t& day) {
+        int year = 0, month = 0, dayOfMonth = 0;
+        const std::string shown = ConvertDate(f.st, f.ui, date);
+        if (shown.empty() || !ParseMediumDate(shown, year, month, dayOfMonth)) return false;
+        day = DaySerial(year, month, dayOfMonth);
+        return true;
+    };
+    std::vector<std::string> dates = {"02/29/00", "02/29/1900", "02/29/2000", "02/29/2100", "02/29/04", "12/31/60",
+                                      "01/01/61", "1/2/03",    "01/02/0003", "01/02/1941", "01/02/2075", "13/01/03",
+                                      "00/10/03", "01/00/03",  "1/2/3",      "01/02/003",  "01-02-03",   "01/02/03 ",
+                                      "01/02",    "",          "x/1/03",     "001/02/03",  "01/02/03/04"};
+    std::uint32_t seed = 7;
+    auto next = [&seed](std::uint32_t range) {
+        seed = seed * 1664525u + 1013904223u;
+        return (seed >> 8) % range;
+    };
+    for (int i = 0; i < 3000; ++i) {
+        char text[32];
+        if (i % 2 == 0)
+            std::snprintf(text, sizeof text, "%02u/%02u/%02u", next(14), next(33), next(100));
+        else
+            std::snprintf(text, sizeof text, "%u/%u/%04u", next(14), next(33), next(10000));
+        dates.push_back(text);
+    }
+    for (const std::string& date : dates) {
+        std::int64_t fast = -1, slow = -1;
+        const bool read = QuoteDateDay(f.st, f.ui, date, fast);
+        EXPECT_EQ(read, throughTexts(date, slow)) << date;
+        if (read) {
+            EXPECT_EQ(fast, slow) << date;
+        }
+    }
+}

@@ -129,6 +129,72 @@ TEST(ReadQuotes, RefusesFileNamesOutsideTheQuotesFolder) {
     }
 }
 
+namespace {
+
+// The reports of an error log without their time lines, the folder named "ROOT".
+std::string reportsWithoutTimes(const TempDataFolder& f) {
+    std::string kept;
+    for (const std::string& line : SplitLines(f.errorLog()))
+        if (line.find('=') != std::string::npos || line.rfind("Sub-procedure", 0) == 0 || line.rfind("Error:", 0) == 0)
+            kept += line + "\n";
+    for (auto at = kept.find(f.path("")); at != std::string::npos; at = kept.find(f.path(""), at))
+        kept.replace(at, f.path("").size(), "ROOT/");
+    return kept;
+}
+
+}  // namespace
+
+// ReadQuotes with the date check decides on the records it reads whether the
+// file is in order; whatever the file, the outcome must be the full check's
+// followed by an unchecked read: series, file, messages and reports.
+TEST(ReadQuotes, CheckedReadEndsAsTheFullCheckFollowedByARead) {
+    const char* const files[] = {
+        "S,C\r\n01/02/03,1,1,1,1,1\r\n01/03/03,2,2,2,2,2\r\n01/06/03,3,3,3,3,3\r\n",
+        "S,C\r\n1/2/2003,1,1,1,1,1\r\n01-03-03,2,2,2,2,2\r\n1/3/03,3,3,3,3,3\r\n01/06/03,4,4,4,4,4\r\n",
+        "S,C\r\n01/05/03,5,5,5,5,5\r\n01/03/03,3.50,3,3,3,300\r\n01/04/03,4,4,4,4,4\r\n",
+        "S,C\r\n12/31/99,1,1,1,1,1\r\n01/02/00,2,2,2,2,2\r\n01/03/1999,3,3,3,3,3\r\n",
+        // Years whose sort dates are not eight digits, so that their texts
+        // sort otherwise than their numbers: 0100 is year 100, 12345 a year.
+        "S,C\r\n01/02/0100,1,1,1,1,1\r\n01/02/0999,2,2,2,2,2\r\n01/02/1000,3,3,3,3,3\r\n",
+        "S,C\r\n01/02/12345,1,1,1,1,1\r\n01/02/2003,2,2,2,2,2\r\n01/03/2003,3,3,3,3,3\r\n",
+        "S,C\r\n13/45/03,1,1,1,1,1\r\n01/02/03,2,2,2,2,2\r\n01/03/03,3,3,3,3,3\r\n",
+        "S,C\r\n01/02/03 ,1,1,1,1,1\r\nJan/03/03,2,2,2,2,2\r\n01/04,3,3,3,3,3\r\n01/05/03/7,4,4,4,4,4\r\n",
+        "S,C\r\n01/02/03,1,1,1,1,1\r\n01/03/03,2,2\r\n01/06/03,5,5,5,5,5\r\n",
+        "S,C\r\n01/06/03,1,1,1,1,1\r\n01/03/03,2,2\r\n01/02/03,5,5,5,5,5\r\n",
+        "S,C\r\n01/02/03,1,1,1,1,1\r\n01/03/03,2,2,2,2,2\r\n01/03/03,3,3,3,3,3\r\n01/01/03,4,4,4,4,4\r\n",
+        "S\r\n01/03/03,1,1,1,1,1\r\n01/02/03,2,2,2,2,2\r\n01/01/03,3,3,3,3,3\r\n",
+        "S,C\r\n01/02/03, 1,1e2,-,1 000,7,extra\r\n01/03/03,,,,,\r\n01/06/03,5,5,5,5,5\r\n",
+    };
+    for (const char* content : files) {
+        TempDataFolder checked, full;
+        checked.st.CheckDataDefault = 1;
+        full.st.CheckDataDefault = 0;
+        checked.write("Quotes/q.prn", content);
+        full.write("Quotes/q.prn", content);
+        const Loaded a = read(checked, "q.prn");
+        {
+            const KeepFirstBackup asOneRead;  // the checked read keeps the first backup too
+            CheckBestand(full.st, full.ui, full.path("Quotes/q.prn"));
+            full.st.Fout = false;
+            const Loaded b = read(full, "q.prn");
+            EXPECT_EQ(a.last, b.last) << content;
+            EXPECT_EQ(a.dates, b.dates) << content;
+            EXPECT_EQ(a.open, b.open) << content;
+            EXPECT_EQ(a.high, b.high) << content;
+            EXPECT_EQ(a.low, b.low) << content;
+            EXPECT_EQ(a.close, b.close) << content;
+            EXPECT_EQ(a.volume, b.volume) << content;
+        }
+        EXPECT_EQ(checked.st.Fout, full.st.Fout) << content;
+        EXPECT_EQ(checked.st.Stock, full.st.Stock) << content;
+        EXPECT_EQ(checked.st.CheckDataSelect, full.st.CheckDataSelect) << content;
+        EXPECT_EQ(checked.read("Quotes/q.prn"), full.read("Quotes/q.prn")) << content;
+        EXPECT_EQ(checked.read("Quotes/q.bak"), full.read("Quotes/q.bak")) << content;
+        EXPECT_EQ(checked.ui.messages.size(), full.ui.messages.size()) << content;
+        EXPECT_EQ(reportsWithoutTimes(checked), reportsWithoutTimes(full)) << content;
+    }
+}
+
 TEST(CheckBestand, SortsOnlyWhenOutOfOrder) {
     struct Case {
         const char* content;

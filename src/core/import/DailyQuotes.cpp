@@ -142,7 +142,27 @@ std::string UpperCp1252(std::string text) {
     return text;
 }
 
+namespace {
+
+// QuoteDateDay of a plain date (see ReadPlainDate) that names a day of the
+// calendar, without the texts: ConvertDate expands the year, checks the day
+// and writes it with two year digits, which ParseMediumDate reads back as
+// 1961-2060. A valid day stays valid there, as a leap year's two digits
+// name a leap year of that span too. False leaves the date to the full route.
+bool plainQuoteDateDay(const std::string& date, std::int64_t& day) {
+    PlainDate parts;
+    if (!ReadPlainDate(date, /*dashes=*/false, parts)) return false;
+    const int year = ExpandYear(parts.year);
+    if (!IsValidDate(year, parts.month, parts.day)) return false;
+    const int twoDigits = ((year % 100) + 100) % 100;
+    day = DaySerial(twoDigits <= 60 ? 2000 + twoDigits : 1900 + twoDigits, parts.month, parts.day);
+    return true;
+}
+
+}  // namespace
+
 bool QuoteDateDay(const ProgramState& st, UiServices& ui, const std::string& date, std::int64_t& day) {
+    if (plainQuoteDateDay(date, day)) return true;
     const std::string shown = ConvertDate(st, ui, date);
     int year = 0, month = 0, dayOfMonth = 0;
     if (shown.empty() || !ParseMediumDate(shown, year, month, dayOfMonth)) return false;
@@ -150,8 +170,10 @@ bool QuoteDateDay(const ProgramState& st, UiServices& ui, const std::string& dat
     return true;
 }
 
-int calcShift(const ProgramState& st, UiServices& ui, const std::string& fileName, const std::string& quoteLine) {
-    const std::string tail = GainersLosersData(st, ui, st.QuotesS + fileName, kTailBytes);
+namespace {
+
+// calcShift on the file's end as GainersLosersData gives it.
+int shiftFromTail(const ProgramState& st, UiServices& ui, const std::string& tail, const std::string& quoteLine) {
     const auto lineStart = tail.rfind(kCrLf);
     if (lineStart == std::string::npos) return 0;
     const std::string lastDate = firstField(tail.substr(lineStart + 2));
@@ -160,6 +182,12 @@ int calcShift(const ProgramState& st, UiServices& ui, const std::string& fileNam
     const std::int64_t days = last - inserted;
     if (days > 5) return static_cast<int>(std::nearbyint(static_cast<double>(days) * 5.0 / 7.0));
     return static_cast<int>(days);
+}
+
+}  // namespace
+
+int calcShift(const ProgramState& st, UiServices& ui, const std::string& fileName, const std::string& quoteLine) {
+    return shiftFromTail(st, ui, GainersLosersData(st, ui, st.QuotesS + fileName, kTailBytes), quoteLine);
 }
 
 long calcPositie(const ProgramState& st, UiServices& ui, const std::vector<std::string>& lines, std::int64_t newDay,
@@ -223,16 +251,34 @@ bool AppendToFile(const ProgramState& st, UiServices& ui, const std::string& fil
                   bool checkDate) {
     if (!IsSafeFileName(fileName)) return false;
     const std::string path = st.QuotesS + fileName;
-    if (!FileExists(path)) {
-        const auto fields = SplitFields(dailyLine);
-        const std::string header = fields[0] + "," + (fields.size() > 1 ? fields[1] : std::string());
-        if (!CreateNewQuotesFile(st, ui, fileName, header)) return false;
-    }
     const std::string quoteLine = DailyQuoteLine(dailyLine);
-    if (!checkDate) return appendLine(st, ui, path, quoteLine);
-
-    const int shift = calcShift(st, ui, fileName, quoteLine);
-    if (shift <= 0) return appendLine(st, ui, path, quoteLine);
+    // Usually the file is there and the quote goes at its end: the file is
+    // opened once, its end read for the date check and for its last line end,
+    // and appended to.
+    int shift = 0;
+    const AppendOutcome outcome =
+        AppendAfterReadingEnd(st, ui, path, kTailBytes + 2, [&](const FileEnd& end, std::string& text) {
+            if (checkDate) {
+                shift = shiftFromTail(st, ui, GainersLosersTail(end.length, end.lastBytes, kTailBytes), quoteLine);
+                if (shift > 0) return false;
+            }
+            const bool lineEnded = end.lastBytes.empty() || end.lastBytes.back() == '\n';
+            text = lineEnded ? quoteLine : kCrLf + quoteLine;
+            return true;
+        });
+    if (outcome == AppendOutcome::Appended) return true;
+    if (outcome == AppendOutcome::Failed) return false;
+    if (outcome == AppendOutcome::NotOpened) {
+        // The long way, with the messages of each step.
+        if (!FileExists(path)) {
+            const auto fields = SplitFields(dailyLine);
+            const std::string header = fields[0] + "," + (fields.size() > 1 ? fields[1] : std::string());
+            if (!CreateNewQuotesFile(st, ui, fileName, header)) return false;
+        }
+        if (!checkDate) return appendLine(st, ui, path, quoteLine);
+        shift = calcShift(st, ui, fileName, quoteLine);
+        if (shift <= 0) return appendLine(st, ui, path, quoteLine);
+    }
     const std::string text = ReadFileFromDisk(st, ui, path);
     const std::string insertDate = ConvertDate(st, ui, firstField(quoteLine));
     return WriteFileToDisk(st, ui, path, "Output", InsertRegelInKoers(st, ui, text, quoteLine, shift, insertDate));

@@ -46,9 +46,54 @@ double ParseCleanNumber(const char* first, const char* last, bool negative) {
     return negative && value != 0.0 ? -value : value;
 }
 
+// 10^0 .. 10^22: every one is exact in a double.
+constexpr double kExactPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                        1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+// The form nearly every field of a quote file has: an optional sign, then
+// digits with at most one point, and nothing else up to the text's end (or,
+// when Delimited, up to the first `delimiter`, where `stop` is left). Read
+// here without from_chars when it has at most 19 digits, so that they fit 64
+// bits as a whole number m, m is at most 2^53 and at most 22 digits follow
+// the point (k of them): m and 10^k are then exact doubles, and one IEEE
+// division rounds m / 10^k to the nearest double, which is by definition
+// what from_chars gives for the same text. False (value untouched) for every
+// other text; the full reading takes it.
+template <bool Delimited>
+bool ReadPlainDecimal(const char* p, const char* end, char delimiter, const char*& stop, double& value) {
+    bool negative = false;
+    if (p < end && (*p == '+' || *p == '-')) negative = *p++ == '-';
+    std::uint64_t mantissa = 0;  // wraps beyond 19 digits, and is then not used
+    int digits = 0, digitsBeforePoint = -1;
+    for (; p < end; ++p) {
+        const auto digit = static_cast<unsigned char>(*p - '0');
+        if (digit < 10) {
+            mantissa = mantissa * 10 + digit;
+            ++digits;
+        } else if (*p == '.' && digitsBeforePoint < 0) {
+            digitsBeforePoint = digits;
+        } else if (Delimited && *p == delimiter) {
+            break;
+        } else {
+            return false;
+        }
+    }
+    const int fractionDigits = digitsBeforePoint < 0 ? 0 : digits - digitsBeforePoint;
+    constexpr std::uint64_t kExactMantissa = std::uint64_t{1} << 53;
+    if (digits == 0 || digits > 19 || mantissa > kExactMantissa || fractionDigits > 22) return false;
+    const double magnitude = static_cast<double>(mantissa) / kExactPowersOfTen[fractionDigits];
+    // Val gives 0 for "-0", not -0.
+    value = negative && mantissa != 0 ? -magnitude : magnitude;
+    stop = p;
+    return true;
+}
+
 }  // namespace
 
 double Val(std::string_view text) {
+    double plain = 0.0;
+    const char* stop = nullptr;
+    if (ReadPlainDecimal<false>(text.data(), text.data() + text.size(), '\0', stop, plain)) return plain;
     const std::size_t n = text.size();
     std::size_t i = 0;
     while (i < n && IsValBlank(text[i])) ++i;
@@ -104,6 +149,18 @@ double Val(std::string_view text) {
         number += (k == exponentAt) ? 'e' : c;
     }
     return ParseCleanNumber(number.data(), number.data() + number.size(), negative);
+}
+
+double ValOfField(std::string_view text, char delimiter, std::size_t& fieldEnd) {
+    const char* const first = text.data();
+    const char* stop = nullptr;
+    double plain = 0.0;
+    if (ReadPlainDecimal<true>(first, first + text.size(), delimiter, stop, plain)) {
+        fieldEnd = static_cast<std::size_t>(stop - first);
+        return plain;
+    }
+    fieldEnd = std::min(text.find(delimiter), text.size());
+    return Val(text.substr(0, fieldEnd));
 }
 
 float ToFloat(double value) {

@@ -21,6 +21,10 @@ namespace chartelion {
 // "D" or "d") when digits follow it; reading stops at the first other
 // character. 0 when the text does not start with a number.
 double Val(std::string_view text);
+// Val of the field at the start of a text, up to its first `delimiter` (or
+// the text's end), so that a line's fields are split and read in one pass;
+// `fieldEnd` becomes the index of that delimiter (the text's size when none).
+double ValOfField(std::string_view text, char delimiter, std::size_t& fieldEnd);
 // The float of a value: beyond the float range it is an infinity (a plain
 // conversion of such a value is undefined), NaN stays NaN.
 float ToFloat(double value);

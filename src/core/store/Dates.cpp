@@ -42,6 +42,26 @@ bool usesMonthName(int layout) {
 
 }  // namespace
 
+bool ReadPlainDate(std::string_view date, bool dashes, PlainDate& parts) {
+    int values[3] = {0, 0, 0};
+    std::size_t lengths[3] = {0, 0, 0};
+    std::size_t part = 0;
+    for (const char c : date) {
+        if (c == '/' || (dashes && c == '-')) {
+            if (++part == 3) return false;
+        } else if (c >= '0' && c <= '9') {
+            if (++lengths[part] > 4) return false;
+            values[part] = values[part] * 10 + (c - '0');
+        } else {
+            return false;
+        }
+    }
+    if (part != 2 || lengths[0] == 0 || lengths[0] > 2 || lengths[1] == 0 || lengths[1] > 2) return false;
+    if (lengths[2] != 2 && lengths[2] != 4) return false;
+    parts = {values[0], values[1], values[2]};
+    return true;
+}
+
 int ExpandYear(int year) {
     if (year >= 0 && year <= 60) return year + 2000;
     if (year >= 61 && year <= 99) return year + 1900;

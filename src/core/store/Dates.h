@@ -3,6 +3,7 @@
 // quote records by date.
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/shell/ProgramState.h"
@@ -22,6 +23,15 @@ enum DateLayout {
     MM_DD_YY_Dash, DD_MM_YY_Dash, YY_MM_DD_Dash, MMM_DD_YY_Dash, DD_MMM_YY_Dash, YY_MMM_DD_Dash,
     YYYYMMDD, YYYY_MM_DD
 };
+
+// The parts of a date in the plain form nearly every quote file holds:
+// month, day and year all digits, split by "/" (with `dashes` also by "-"),
+// one or two digits for month and day, two or four for the year. The year
+// is as written (not expanded). False for any other text.
+struct PlainDate {
+    int month = 0, day = 0, year = 0;
+};
+bool ReadPlainDate(std::string_view date, bool dashes, PlainDate& parts);
 
 // Two-digit years 0-60 are 2000-2060, 61-99 are 1961-1999; longer years stay.
 int ExpandYear(int year);

@@ -199,16 +199,26 @@ std::vector<std::string> SplitFields(const std::string& line, char delimiter) {
     }
 }
 
+namespace {
+
+// True when every LF follows a CR and there are as many CRs as LFs: each LF
+// then has its own CR in front, so no CR stands alone either. Counted with
+// memchr, as a long file is read on every change of stock.
+bool onlyCrLfLineEnds(const std::string& text) {
+    std::size_t lineFeeds = 0, returns = 0;
+    for (auto at = text.find('\n'); at != std::string::npos; at = text.find('\n', at + 1)) {
+        if (at == 0 || text[at - 1] != '\r') return false;
+        ++lineFeeds;
+    }
+    for (auto at = text.find('\r'); at != std::string::npos; at = text.find('\r', at + 1)) ++returns;
+    return returns == lineFeeds;
+}
+
+}  // namespace
+
 std::string NormaliseLineEnds(std::string text) {
     // CR LF, a lone LF and a lone CR each end one line.
-    bool lone = false;
-    for (std::size_t i = 0; i < text.size() && !lone; ++i) {
-        if (text[i] == '\r')
-            lone = i + 1 == text.size() || text[i + 1] != '\n';
-        else if (text[i] == '\n')
-            lone = i == 0 || text[i - 1] != '\r';
-    }
-    if (lone) {
+    if (!onlyCrLfLineEnds(text)) {
         std::string out;
         out.reserve(text.size() + text.size() / 32);
         for (std::size_t i = 0; i < text.size(); ++i) {
@@ -240,15 +250,43 @@ long long FileLength(const std::string& path) {
     return ec ? -1 : static_cast<long long>(size);
 }
 
+namespace {
+
+// Reads from fd to its end into content, which has room for `expected`
+// bytes first; a file that grows meanwhile is read to its new end.
+bool readToEnd(int fd, std::size_t expected, std::string& content) {
+    content.resize(expected + 1);  // the extra byte notices growth without a second pass
+    std::size_t used = 0;
+    for (;;) {
+        if (used == content.size()) content.resize(content.size() * 2);
+        const ssize_t n = ::read(fd, content.data() + used, content.size() - used);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return false;
+        if (n == 0) break;
+        used += static_cast<std::size_t>(n);
+    }
+    content.resize(used);
+    return true;
+}
+
+}  // namespace
+
 bool ReadRawFile(const std::string& path, std::string& content) {
-    std::FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f) return false;
+    // Read at once into a text of the file's size: a long quote file read in
+    // small pieces is copied several times while the text grows.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    struct stat info {};
+    const std::size_t expected =
+        ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) ? static_cast<std::size_t>(info.st_size) : 0;
     content.clear();
-    char buffer[65536];
-    std::size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0) content.append(buffer, n);
-    const bool ok = !std::ferror(f);
-    std::fclose(f);
+    const bool ok = readToEnd(fd, expected, content);
+    const int readError = errno;
+    ::close(fd);
+    if (!ok) {
+        content.clear();
+        errno = readError;  // the caller reports why the read failed
+    }
     return ok;
 }
 
@@ -285,12 +323,26 @@ std::string ReadFileFromDisk(const ProgramState& st, UiServices& ui, const std::
     return text + kCrLf;
 }
 
+namespace {
+
+void reportWriteFailure(const ProgramState& st, UiServices& ui, const std::string& path, const std::string& text,
+                        int error);
+
+// Closes a file descriptor when it goes.
+struct ClosingFd {
+    int fd;
+    ~ClosingFd() {
+        if (fd >= 0) ::close(fd);
+    }
+};
+
+}  // namespace
+
 bool WriteFileToDisk(const ProgramState& st, UiServices& ui, const std::string& path, const std::string& mode,
                      const std::string& text) {
     const std::string bytes = text + kCrLf;
     int error = 0;
     bool ok;
-    const int number = err::PathFileAccess;
     if (mode == "Append") {
         // Appending needs no rename, but may not bypass a folder in the file's place.
         struct stat old {};
@@ -301,13 +353,45 @@ bool WriteFileToDisk(const ProgramState& st, UiServices& ui, const std::string& 
         ok = replaceThrough(path, path + kPartialSuffix, {}, bytes, error);
     }
     if (ok) return true;
+    reportWriteFailure(st, ui, path, text, error);
+    return false;
+}
+
+AppendOutcome AppendAfterReadingEnd(const ProgramState& st, UiServices& ui, const std::string& path,
+                                    std::size_t tailBytes,
+                                    const std::function<bool(const FileEnd& end, std::string& text)>& decide) {
+    // Read and write access on a regular file, or the caller's long way with
+    // its own checks and messages: opening it so already answers what
+    // WriteFileToDisk asks (a folder or a file the user may not write fails).
+    const ClosingFd file{::open(path.c_str(), O_RDWR | O_APPEND | O_CLOEXEC)};
+    struct stat info {};
+    if (file.fd < 0 || ::fstat(file.fd, &info) != 0 || !S_ISREG(info.st_mode)) return AppendOutcome::NotOpened;
+    FileEnd end;
+    end.length = static_cast<long long>(info.st_size);
+    const auto want = static_cast<long long>(std::min<std::size_t>(tailBytes, static_cast<std::size_t>(end.length)));
+    end.lastBytes.assign(static_cast<std::size_t>(want), '\0');
+    if (::pread(file.fd, end.lastBytes.data(), end.lastBytes.size(), end.length - want) != want)
+        return AppendOutcome::NotOpened;
+    std::string text;
+    if (!decide(end, text)) return AppendOutcome::Declined;
+    if (writeAll(file.fd, text + kCrLf)) return AppendOutcome::Appended;
+    reportWriteFailure(st, ui, path, text, errno);
+    return AppendOutcome::Failed;
+}
+
+namespace {
+
+void reportWriteFailure(const ProgramState& st, UiServices& ui, const std::string& path, const std::string& text,
+                        int error) {
+    const int number = err::PathFileAccess;
     const std::string description = std::strerror(error);
     const std::string report = NowText() + kCrLf + "Sub-procedure: MainBas.WriteFileToDisk" + kCrLf + "Error nr. " +
                                std::to_string(number) + "; " + description + kCrLf + kCrLf + "strData= " + text +
                                kCrLf + "strPadEnBestand= " + path + kCrLf;
     if (fs::path(path).filename() != kErrorLogName) ReportError(st, ui, report);
-    return false;
 }
+
+}  // namespace
 
 bool AppendToErrorLog(const std::string& path, const std::string& report) {
     int error = 0;

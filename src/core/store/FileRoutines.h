@@ -3,6 +3,7 @@
 // writing and appending, replacing a file safely, changing one line of a list
 // file, and finding a free quote-file name.
 
+#include <functional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -39,6 +40,28 @@ std::string ReadFileFromDisk(const ProgramState& st, UiServices& ui, const std::
 // (through a temporary file, so a failed write leaves the old content).
 bool WriteFileToDisk(const ProgramState& st, UiServices& ui, const std::string& path, const std::string& mode,
                      const std::string& text);
+
+// The end of a file opened to be appended to.
+struct FileEnd {
+    long long length = 0;
+    std::string lastBytes;  // the file's last bytes, as many as were asked for or the whole file
+};
+
+enum class AppendOutcome {
+    NotOpened,  // the file could not be opened to be read and appended to: nothing was done
+    Declined,   // `decide` chose to append nothing; the file is as it was
+    Appended,
+    Failed,     // the write failed, reported as WriteFileToDisk reports it
+};
+
+// WriteFileToDisk's "Append" for a caller that chooses by the file's end what
+// to append, with the file opened once: `decide` gets the file's length and
+// its last `tailBytes` bytes and fills the text (text + CR LF is appended) or
+// returns false. A daily run appends to thousands of files, where each extra
+// open, stat and read of the end counts.
+AppendOutcome AppendAfterReadingEnd(const ProgramState& st, UiServices& ui, const std::string& path,
+                                    std::size_t tailBytes,
+                                    const std::function<bool(const FileEnd& end, std::string& text)>& decide);
 
 // Appends to the error log without reporting its own failure.
 bool AppendToErrorLog(const std::string& path, const std::string& report);

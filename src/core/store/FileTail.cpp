@@ -7,14 +7,11 @@
 
 namespace chartelion {
 
-std::string GainersLosersData(const ProgramState& st, UiServices& ui, const std::string& path, long long bytes) {
-    const long long length = FileLength(path);
-    if (length < 0 || !FileExists(path)) {
-        ui.showMessage(st.isDutch() ? "Bestand " + path + " ontbreekt." : "File " + path + " is missing.");
-        return {};
-    }
-    long long start = 0;
-    long long count = 0;
+namespace {
+
+// Where the text GainersLosersData gives lies in a file of `length` bytes.
+void tailRange(long long length, long long bytes, long long& start, long long& count) {
+    start = 0;
     if (length < bytes) bytes = length - 2;
     if (bytes >= 0 && length - bytes - 1 > 0) {
         start = length - 2 - bytes;
@@ -22,6 +19,25 @@ std::string GainersLosersData(const ProgramState& st, UiServices& ui, const std:
     } else {
         count = length > 0 ? length - 1 : 0;
     }
+}
+
+}  // namespace
+
+std::string GainersLosersTail(long long length, const std::string& lastBytes, long long bytes) {
+    long long start = 0, count = 0;
+    tailRange(length, bytes, start, count);
+    const long long offset = length - static_cast<long long>(lastBytes.size());
+    return lastBytes.substr(static_cast<std::size_t>(start - offset), static_cast<std::size_t>(count));
+}
+
+std::string GainersLosersData(const ProgramState& st, UiServices& ui, const std::string& path, long long bytes) {
+    const long long length = FileLength(path);
+    if (length < 0 || !FileExists(path)) {
+        ui.showMessage(st.isDutch() ? "Bestand " + path + " ontbreekt." : "File " + path + " is missing.");
+        return {};
+    }
+    long long start = 0, count = 0;
+    tailRange(length, bytes, start, count);
     std::string tail(static_cast<std::size_t>(count), '\0');
     std::ifstream in(path, std::ios::binary);
     if (in) {

@@ -14,6 +14,11 @@ namespace chartelion {
 // shows "File <path> is missing." and gives empty text.
 std::string GainersLosersData(const ProgramState& st, UiServices& ui, const std::string& path, long long bytes);
 
+// The same text taken from a file's end already read: `length` is the file's
+// length, `lastBytes` its last bytes, at least `bytes` + 2 of them or the
+// whole file.
+std::string GainersLosersTail(long long length, const std::string& lastBytes, long long bytes);
+
 // The last `maxBytes` bytes of a file (all of it when it is shorter), read
 // without touching the rest. False when the file cannot be read.
 bool ReadFileTail(const std::string& path, long long maxBytes, std::string& tail);

@@ -24,12 +24,6 @@ void replaceAll(std::string& text, const std::string& from, const std::string& t
 
 float fieldValue(std::string_view field) { return ToFloat(Val(field)); }
 
-// Reads the quote file (checked or not).
-std::string readQuoteText(ProgramState& st, UiServices& ui, const std::string& fileName) {
-    const std::string path = st.QuotesS + fileName;
-    return st.CheckDataDefault != 0 ? CheckBestand(st, ui, path) : ReadFileFromDisk(st, ui, path);
-}
-
 // The first six comma-separated fields of a quote line; the number of fields
 // the line has in all.
 using QuoteFields = std::array<std::string_view, 6>;
@@ -43,6 +37,97 @@ std::size_t splitQuoteFields(std::string_view line, QuoteFields& fields) {
     }
     return count;
 }
+
+// The sort date (yyyymmdd, as SortDate writes it for MM_DD_YY) of a date in
+// the plain form nearly every quote file has, read in place: month, day and
+// year all digits, split by "/" or "-", month and day of one or two digits,
+// the year of two or four that expands to a year 1000-9999. SortDate's text
+// is then always eight digits, so its texts compare as these numbers do.
+// False for every other date: the full check reads (and reports) it.
+bool plainSortDate(std::string_view date, std::uint32_t& sortDate) {
+    PlainDate parts;
+    if (!ReadPlainDate(date, /*dashes=*/true, parts)) return false;
+    const int year = ExpandYear(parts.year);
+    if (year < 1000) return false;
+    sortDate = static_cast<std::uint32_t>(year * 10000 + parts.month * 100 + parts.day);
+    return true;
+}
+
+// The series ReadQuotes fills.
+struct QuoteSeries {
+    std::vector<std::string>& dates;
+    std::vector<float>& opens;
+    std::vector<float>& highs;
+    std::vector<float>& lows;
+    std::vector<float>& closes;
+    std::vector<float>& volumes;
+
+    void clear(std::size_t count) {
+        for (auto* v : {&opens, &highs, &lows, &closes, &volumes}) v->assign(count, 0.0f);
+        dates.assign(count, std::string());
+    }
+};
+
+// The date and the five values of a data line, its fields split and read in
+// one pass; false when the line has fewer than six fields.
+bool readQuoteLine(std::string_view line, std::string_view& date, std::array<float, 5>& values) {
+    std::size_t comma = 0;  // a short walk: memchr costs more than it saves on a date
+    while (comma < line.size() && line[comma] != ',') ++comma;
+    if (comma == line.size()) return false;
+    date = line.substr(0, comma);
+    std::size_t at = comma + 1;
+    for (float& value : values) {
+        if (at > line.size()) return false;
+        std::size_t fieldEnd = 0;
+        value = ToFloat(ValOfField(line.substr(at), ',', fieldEnd));
+        at += fieldEnd + 1;
+    }
+    return true;
+}
+
+// What reading the data lines found.
+struct ReadLines {
+    std::size_t badLine = 0;        // the first line with fewer than six fields; 0 when none
+    bool plainDatesInOrder = true;  // known only when asked for
+    std::string duplicates;         // ",r" for each record dated as the one before it
+};
+
+// Reads data lines 1..count into the series, up to the first line with too
+// few fields (that line and those after it stay empty). With `checkOrder` it
+// also tells whether every date is plain and in order, so that the check of
+// a file already in order needs no pass of its own.
+ReadLines readRecords(const std::vector<std::string_view>& lines, std::size_t count, bool checkOrder,
+                      QuoteSeries& series) {
+    series.clear(count);
+    ReadLines result;
+    std::uint32_t previous = 0;
+    std::string_view date;
+    std::array<float, 5> values{};
+    for (std::size_t i = 1; i <= count; ++i) {
+        if (!readQuoteLine(lines[i], date, values)) {
+            result.badLine = i;
+            result.plainDatesInOrder = false;
+            return result;
+        }
+        const std::size_t r = i - 1;
+        series.dates[r].assign(date);
+        series.opens[r] = values[0];
+        series.highs[r] = values[1];
+        series.lows[r] = values[2];
+        series.closes[r] = values[3];
+        series.volumes[r] = values[4];
+        if (checkOrder && result.plainDatesInOrder) {
+            std::uint32_t sortDate = 0;
+            result.plainDatesInOrder = plainSortDate(date, sortDate) && sortDate >= previous;
+            previous = sortDate;
+        }
+        if (r > 0 && series.dates[r] == series.dates[r - 1]) result.duplicates += "," + std::to_string(r);
+    }
+    return result;
+}
+
+// CheckBestand on a text already read.
+std::string checkQuoteText(ProgramState& st, UiServices& ui, const std::string& path, const std::string& text);
 
 }  // namespace
 
@@ -83,9 +168,26 @@ void ReadQuotes(ProgramState& st, UiServices& ui, std::vector<std::string>& date
     // Sorting and removing duplicates may rewrite the file twice: the backup
     // keeps the file as it was before this read.
     const KeepFirstBackup keepOriginal;
+    QuoteSeries series{dates, opens, highs, lows, closes, volumes};
+    const bool check = st.CheckDataDefault != 0;
+    const std::string path = st.QuotesS + fileName;
     for (int attempt = 0; attempt < 2; ++attempt) {
-        const std::string text = readQuoteText(st, ui, fileName);
-        const std::vector<std::string_view> lines = SplitLineViews(text);
+        std::string text = ReadFileFromDisk(st, ui, path);
+        std::vector<std::string_view> lines = SplitLineViews(text);
+        ReadLines read;
+        if (lines.size() >= 3) {
+            read = readRecords(lines, lines.size() - 2, check, series);
+            // The check sorts the file or reports its faults; a file whose
+            // dates are plain and in order it returns as it is.
+            if (check && !read.plainDatesInOrder) {
+                text = checkQuoteText(st, ui, path, text);
+                lines = SplitLineViews(text);
+                if (lines.size() >= 3) read = readRecords(lines, lines.size() - 2, false, series);
+            }
+        } else if (check) {
+            text = checkQuoteText(st, ui, path, text);  // says the file holds no quotes
+            lines = SplitLineViews(text);
+        }
         const long n = static_cast<long>(lines.size()) - 1;
         lastIndex = static_cast<std::int32_t>(n - 2);
         if (lastIndex < 0) {
@@ -93,11 +195,10 @@ void ReadQuotes(ProgramState& st, UiServices& ui, std::vector<std::string>& date
             return;
         }
         const std::size_t count = static_cast<std::size_t>(lastIndex) + 1;
-        for (auto* v : {&opens, &highs, &lows, &closes, &volumes}) v->assign(count, 0.0f);
-        dates.assign(count, std::string());
 
         const auto header = SplitFields(std::string(lines[0]));
         if (header.size() < 2) {
+            series.clear(count);  // the records are not taken from a file without its header
             ui.showMessage(st.lang(
                 "Error in header of Stocklist. Please correct it via 'Edit -> Stock List.",
                 "Fout in de kopregel van de StockList. Dit kunt u corrigeren via menu 'Bewerk -> bererkt fondsenlijst."));
@@ -105,30 +206,16 @@ void ReadQuotes(ProgramState& st, UiServices& ui, std::vector<std::string>& date
         }
         st.Stock = header[0];
         const std::string code = header[1];
-
-        std::string duplicates;
-        QuoteFields fields;
-        for (std::size_t i = 1; i <= count; ++i) {
-            if (splitQuoteFields(lines[i], fields) < 6) {
-                ReportError(st, ui,
-                            ErrorReportText("MainBas.bas.ReadQuotes", err::SubscriptOutOfRange,
-                                            "Subscript out of range",
-                                            {{"Positie", "40"}, {"i", std::to_string(i) + "\r\n"}, {"Stock", st.Stock},
-                                             {"Code", code}}));
-                return;
-            }
-            const std::size_t r = i - 1;
-            dates[r] = fields[0];
-            opens[r] = fieldValue(fields[1]);
-            highs[r] = fieldValue(fields[2]);
-            lows[r] = fieldValue(fields[3]);
-            closes[r] = fieldValue(fields[4]);
-            volumes[r] = fieldValue(fields[5]);
-            if (r > 0 && dates[r] == dates[r - 1]) duplicates += "," + std::to_string(r);
+        if (read.badLine != 0) {
+            ReportError(st, ui,
+                        ErrorReportText("MainBas.bas.ReadQuotes", err::SubscriptOutOfRange, "Subscript out of range",
+                                        {{"Positie", "40"}, {"i", std::to_string(read.badLine) + "\r\n"},
+                                         {"Stock", st.Stock}, {"Code", code}}));
+            return;
         }
-        if (duplicates.empty()) return;
+        if (read.duplicates.empty()) return;
         // The earlier line of each pair of equal dates goes; read the rewritten file again.
-        const std::string list = "0" + duplicates + "," + std::to_string(n);
+        const std::string list = "0" + read.duplicates + "," + std::to_string(n);
         if (!RemoveDoubleLines(st, ui, list, fileName, std::vector<std::string>(lines.begin(), lines.end()))) return;
         for (auto* v : {&opens, &highs, &lows, &closes, &volumes}) v->clear();
         dates.clear();
@@ -189,7 +276,12 @@ bool OverWriteFile(ProgramState& st, UiServices& ui, const std::string& fileName
 }
 
 std::string CheckBestand(ProgramState& st, UiServices& ui, const std::string& path) {
-    const std::string text = ReadFileFromDisk(st, ui, path);
+    return checkQuoteText(st, ui, path, ReadFileFromDisk(st, ui, path));
+}
+
+namespace {
+
+std::string checkQuoteText(ProgramState& st, UiServices& ui, const std::string& path, const std::string& text) {
     const auto lines = SplitLines(text);
     const long n = static_cast<long>(lines.size()) - 1 - 2;
     if (n < 0) {
@@ -241,5 +333,7 @@ std::string CheckBestand(ProgramState& st, UiServices& ui, const std::string& pa
     st.CheckDataSelect = 0;
     return sorted + "\r\n";
 }
+
+}  // namespace
 
 }  // namespace chartelion
