@@ -1,10 +1,9 @@
 // Val reads plain decimals ("12.34", "-5", "1000") without from_chars. The
 // shortcut must give the very double the full reading gave for every text:
-// compared here with that reading, kept below as it stood before the shortcut.
+// compared here with that reading, which Val takes for every other text.
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -17,104 +16,6 @@
 
 using namespace chartelion;
 
-namespace reference {
-
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
-// Val skips these wherever they stand, not only in front of the number.
-bool IsValBlank(char c) { return c == ' ' || c == '\t' || c == '\n'; }
-
-// from_chars never looks at the C locale, unlike strtod: under a Dutch
-// locale strtod would read "12.5" as 12.
-double ParseCleanNumber(const char* first, const char* last, bool negative) {
-    double value = 0.0;
-    auto [end, error] = std::from_chars(first, last, value, std::chars_format::general);
-    if (error == std::errc::result_out_of_range) {
-        // Too large or too small for a double: find which from the position
-        // of the first significant digit and the exponent.
-        long magnitude = 0;
-        bool inFraction = false, significant = false;
-        const char* p = first;
-        for (; p < last && (IsDigit(*p) || *p == '.'); ++p) {
-            if (*p == '.') { inFraction = true; continue; }
-            if (!significant && *p == '0') { if (inFraction) --magnitude; continue; }
-            significant = true;
-            if (!inFraction) ++magnitude;
-        }
-        if (p < last && (*p == 'e' || *p == 'E')) {
-            long exponent = 0;
-            std::from_chars(p + 1 + (p[1] == '+'), last, exponent);
-            magnitude += exponent;
-        }
-        value = magnitude > 0 ? HUGE_VAL : 0.0;
-    } else if (error != std::errc()) {
-        value = 0.0;
-    }
-    (void)end;
-    return negative && value != 0.0 ? -value : value;
-}
-
-
-double Val(std::string_view text) {
-    const std::size_t n = text.size();
-    std::size_t i = 0;
-    while (i < n && IsValBlank(text[i])) ++i;
-    bool negative = false;
-    if (i < n && (text[i] == '+' || text[i] == '-')) {
-        negative = text[i] == '-';
-        ++i;
-    }
-    // Find the extent of the number; note whether it can be handed to
-    // from_chars as it stands (no inner blanks, no "D" exponent).
-    const std::size_t start = i;
-    bool clean = true, digits = false, point = false;
-    std::size_t end = i;  // one past the last character that belongs to the number
-    for (; i < n; ++i) {
-        const char c = text[i];
-        if (IsDigit(c)) {
-            digits = true;
-            end = i + 1;
-        } else if (c == '.' && !point) {
-            point = true;
-            end = i + 1;
-        } else if (!IsValBlank(c)) {
-            break;
-        }
-    }
-    if (!digits) return 0.0;
-    // An exponent counts only when digits follow it.
-    std::size_t exponentAt = std::string_view::npos;
-    if (i < n && (text[i] == 'E' || text[i] == 'e' || text[i] == 'D' || text[i] == 'd')) {
-        std::size_t j = i + 1;
-        while (j < n && IsValBlank(text[j])) ++j;
-        if (j < n && (text[j] == '+' || text[j] == '-')) ++j;
-        while (j < n && IsValBlank(text[j])) ++j;
-        if (j < n && IsDigit(text[j])) {
-            exponentAt = i;
-            while (j < n && (IsDigit(text[j]) || IsValBlank(text[j]))) ++j;
-            while (j > i && IsValBlank(text[j - 1])) --j;
-            if (text[i] == 'D' || text[i] == 'd') clean = false;
-            end = j;
-        }
-    }
-    if (clean) {
-        for (std::size_t k = start; k < end; ++k)
-            if (IsValBlank(text[k])) clean = false;
-    }
-    if (clean) return ParseCleanNumber(text.data() + start, text.data() + end, negative);
-
-    std::string number;
-    number.reserve(end - start);
-    for (std::size_t k = start; k < end; ++k) {
-        const char c = text[k];
-        if (IsValBlank(c)) continue;
-        number += (k == exponentAt) ? 'e' : c;
-    }
-    return ParseCleanNumber(number.data(), number.data() + number.size(), negative);
-}
-
-}  // namespace reference
-
 namespace {
 
 std::uint64_t Bits(double value) {
@@ -125,7 +26,7 @@ std::uint64_t Bits(double value) {
 
 // The bit pattern, so that 0 and -0 (and a wrong last bit) tell apart.
 void ExpectSameAsReference(std::string_view text) {
-    const double expected = reference::Val(text);
+    const double expected = number_text_detail::ValFullReading(text);
     const double actual = Val(text);
     EXPECT_EQ(Bits(actual), Bits(expected)) << '"' << text << "\" gives " << actual << ", was " << expected;
 }
@@ -211,7 +112,7 @@ TEST(ValShortcut, FieldsReadInOnePassAsEachFieldAlone) {
             std::size_t fieldEnd = 0;
             const double value = ValOfField(rest, ',', fieldEnd);
             ASSERT_EQ(fieldEnd, fields[k].size()) << line;
-            EXPECT_EQ(Bits(value), Bits(reference::Val(fields[k]))) << line << " field " << k;
+            EXPECT_EQ(Bits(value), Bits(number_text_detail::ValFullReading(fields[k]))) << line << " field " << k;
             rest.remove_prefix(std::min(rest.size(), fieldEnd + 1));
         }
     }

@@ -94,6 +94,10 @@ double Val(std::string_view text) {
     double plain = 0.0;
     const char* stop = nullptr;
     if (ReadPlainDecimal<false>(text.data(), text.data() + text.size(), '\0', stop, plain)) return plain;
+    return number_text_detail::ValFullReading(text);
+}
+
+double number_text_detail::ValFullReading(std::string_view text) {
     const std::size_t n = text.size();
     std::size_t i = 0;
     while (i < n && IsValBlank(text[i])) ++i;

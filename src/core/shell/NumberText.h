@@ -25,6 +25,11 @@ double Val(std::string_view text);
 // the text's end), so that a line's fields are split and read in one pass;
 // `fieldEnd` becomes the index of that delimiter (the text's size when none).
 double ValOfField(std::string_view text, char delimiter, std::size_t& fieldEnd);
+namespace number_text_detail {
+// Val without its shortcut for plain decimals: every text the shortcut
+// takes must give the same double here (the tests compare the two).
+double ValFullReading(std::string_view text);
+}  // namespace number_text_detail
 // The float of a value: beyond the float range it is an infinity (a plain
 // conversion of such a value is undefined), NaN stays NaN.
 float ToFloat(double value);
