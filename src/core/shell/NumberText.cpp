@@ -167,13 +167,6 @@ double ValOfField(std::string_view text, char delimiter, std::size_t& fieldEnd) 
     return Val(text.substr(0, fieldEnd));
 }
 
-float ToFloat(double value) {
-    constexpr double kMax = static_cast<double>(std::numeric_limits<float>::max());
-    if (value > kMax) return std::numeric_limits<float>::infinity();
-    if (value < -kMax) return -std::numeric_limits<float>::infinity();
-    return static_cast<float>(value);
-}
-
 // ---- general number text ---------------------------------------------------
 
 namespace {

@@ -8,6 +8,7 @@
 
 #include <concepts>
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -25,14 +26,21 @@ double Val(std::string_view text);
 // the text's end), so that a line's fields are split and read in one pass;
 // `fieldEnd` becomes the index of that delimiter (the text's size when none).
 double ValOfField(std::string_view text, char delimiter, std::size_t& fieldEnd);
+
 namespace number_text_detail {
 // Val without its shortcut for plain decimals: every text the shortcut
 // takes must give the same double here (the tests compare the two).
 double ValFullReading(std::string_view text);
 }  // namespace number_text_detail
+
 // The float of a value: beyond the float range it is an infinity (a plain
 // conversion of such a value is undefined), NaN stays NaN.
-float ToFloat(double value);
+inline float ToFloat(double value) {  // inline: called for every number of every quote file read
+    constexpr double kMax = static_cast<double>(std::numeric_limits<float>::max());
+    if (value > kMax) return std::numeric_limits<float>::infinity();
+    if (value < -kMax) return -std::numeric_limits<float>::infinity();
+    return static_cast<float>(value);
+}
 
 // ---- general number text ---------------------------------------------------
 
