@@ -389,8 +389,18 @@ bool frmMainChartelion::windowIsNormal() { return !(windowState() & (Qt::WindowM
 // The settings keep the outer size and position, title bar and borders included.
 void frmMainChartelion::moveWindow(const WindowGeometry& g) {
     const QSize frame = frameGeometry().size() - geometry().size();
-    move(twipsToPx(g.left), twipsToPx(g.top));
+    const QPoint outerCorner(twipsToPx(g.left), twipsToPx(g.top));
+    // Before the window manager has framed the window, move() of a window
+    // whose handle exists places the client area at the corner and the title
+    // bar above it, off the screen at the top; the window system is asked to
+    // place the frame there instead.
     resize(std::max(1, twipsToPx(g.width) - frame.width()), std::max(1, twipsToPx(g.height) - frame.height()));
+    if (QWindow* handle = windowHandle(); handle && !isVisible()) {
+        handle->resize(size());
+        handle->setFramePosition(outerCorner);
+    } else {
+        move(outerCorner);
+    }
 }
 
 WindowGeometry frmMainChartelion::currentGeometry(const ProgramState&) {
