@@ -326,7 +326,14 @@ std::string ReadFileFromDisk(const ProgramState& st, UiServices& ui, const std::
 namespace {
 
 void reportWriteFailure(const ProgramState& st, UiServices& ui, const std::string& path, const std::string& text,
-                        int error);
+                        int error) {
+    const int number = err::PathFileAccess;
+    const std::string description = std::strerror(error);
+    const std::string report = NowText() + kCrLf + "Sub-procedure: MainBas.WriteFileToDisk" + kCrLf + "Error nr. " +
+                               std::to_string(number) + "; " + description + kCrLf + kCrLf + "strData= " + text +
+                               kCrLf + "strPadEnBestand= " + path + kCrLf;
+    if (fs::path(path).filename() != kErrorLogName) ReportError(st, ui, report);
+}
 
 // Closes a file descriptor when it goes.
 struct ClosingFd {
@@ -378,20 +385,6 @@ AppendOutcome AppendAfterReadingEnd(const ProgramState& st, UiServices& ui, cons
     reportWriteFailure(st, ui, path, text, errno);
     return AppendOutcome::Failed;
 }
-
-namespace {
-
-void reportWriteFailure(const ProgramState& st, UiServices& ui, const std::string& path, const std::string& text,
-                        int error) {
-    const int number = err::PathFileAccess;
-    const std::string description = std::strerror(error);
-    const std::string report = NowText() + kCrLf + "Sub-procedure: MainBas.WriteFileToDisk" + kCrLf + "Error nr. " +
-                               std::to_string(number) + "; " + description + kCrLf + kCrLf + "strData= " + text +
-                               kCrLf + "strPadEnBestand= " + path + kCrLf;
-    if (fs::path(path).filename() != kErrorLogName) ReportError(st, ui, report);
-}
-
-}  // namespace
 
 bool AppendToErrorLog(const std::string& path, const std::string& report) {
     int error = 0;
