@@ -3,8 +3,8 @@
 #include <clocale>
 
 #include "gui/shell/AppPaths.h"
-#include "gui/shell/MessageBoxes.h"
-#include "gui/shell/ProgramIcon.h"
+#include "gui/kit/MessageBoxes.h"
+#include "gui/kit/ProgramIcon.h"
 #include "core/shell/ProgramState.h"
 #include "gui/shell/frmMainChartelion.h"
 
