@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
+#include <QAction>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -14,6 +15,7 @@
 #include "core/shell/DataFolder.h"
 #include "core/shell/FirstStart.h"
 #include "core/store/FileRoutines.h"
+#include "gui/help/frmHelp.h"
 #include "gui/shell/AppPaths.h"
 #include "gui/shell/frmMainChartelion.h"
 
@@ -91,6 +93,12 @@ void TestFirstStart::newCollectionOpensWithoutMessages() {
     if (withSample)
         QVERIFY(chartelion::testing::Child<QLabel>(&w, "lblStockName")->text().startsWith("Norvale Industries"));
     QCOMPARE(chartelion::testing::Child<QComboBox>(&w, "cboRS")->count() > 0, withSample);
+
+    // A new collection holds no help pages of its own: the installed ones open.
+    UseInstalledHelpWhenMissing(st, CHARTELION_SAMPLE_DATA "/Help/");
+    w.menuItem("mnuShowHelpFile")->trigger();
+    QVERIFY(frmHelp::Find() && frmHelp::Find()->isVisible());
+    delete frmHelp::Find();
     w.close();
 
     QVERIFY2(ui.messages.empty(), ui.messages.empty() ? "" : ui.messages.front().c_str());
