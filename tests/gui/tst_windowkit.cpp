@@ -31,6 +31,8 @@ struct WindowCase {
 
 const WindowCase kWindows[] = {
     {"mnuSettings", "frmSettings", "cmdAction_2", false},
+    {"mnuSignalsEdit", "frmSignalsEdit", "cmdClose", false},
+    {"mnuSignalsOverview", "frmSignalsOverview", "cmdClose", false},
 };
 
 enum class Way { Button, Escape, TitleBar };
