@@ -137,7 +137,9 @@ TEST(SignalsList, WritersRefuseWhatIsNotALevelOrWouldSplitTheLine) {
         // Change takes a locale comma for the point, so only "43,8" is a level there.
         const bool changed = ChangeSignal(f.st, f.ui, "Acme", c.support, "60", "40");
         EXPECT_EQ(changed, std::string(c.support) == "43,8") << c.support;
-        if (!changed) EXPECT_EQ(f.read("Signals.ini"), original) << c.support;
+        if (!changed) {
+            EXPECT_EQ(f.read("Signals.ini"), original) << c.support;
+        }
         f.write("Signals.ini", original);
     }
     EXPECT_EQ(AddSignal(f.st, f.ui, "Beta,x", "1", "2", "3"), "") << "a name may not split the line";

@@ -496,6 +496,13 @@ void TestSignals::openWindowsFollowARenameAndAChangedList() {
              file.c_str());
     QCOMPARE(child<QListWidget>(overview, "lstSupport")->item(1)->text(), QString("44"));
 
+    // New quotes for a stock of the list: both windows show its new last close.
+    chartelion::testing::WriteFile(f.data / "Quotes" / "Norvale Industries.prn", "12/14/26,50.5,52,50,51.25,1000\r\n",
+                                   /*append=*/true);
+    emit f.main->events().quotesChanged("Norvale Industries.prn");
+    for (QWidget* w : {static_cast<QWidget*>(editor), static_cast<QWidget*>(overview)})
+        QCOMPARE(child<QListWidget>(w, "lstQuote")->item(0)->text(), QString("51.25"));
+
     // Another window changes the list: both windows show it at once.
     chartelion::testing::WriteFile(f.data / "Signals.ini", kSample.substr(0, kSample.find("\r\n") + 2));
     emit f.main->events().signalsListChanged();

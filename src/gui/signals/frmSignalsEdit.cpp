@@ -298,7 +298,9 @@ void frmSignalsEdit::listenToProgramEvents() {
         SelectedType.clear();
         cboSelectType_Click();
     });
-    connect(&hub, &ProgramEvents::quotesChanged, this, [this] { FillCurrentSignalList(); });
+    connect(&hub, &ProgramEvents::quotesChanged, this, [this](const QString& fileName) {
+        if (fileName.isEmpty() || shownFiles_.contains(fileName, Qt::CaseInsensitive)) FillCurrentSignalList();
+    });
 }
 
 void frmSignalsEdit::FillCurrentSignalList() {
@@ -307,6 +309,7 @@ void frmSignalsEdit::FillCurrentSignalList() {
     for (auto* list : lists()) list->clear();
     syncing_ = false;
     for (auto* box : {txtSupportChange, txtResistanceChange, txtStopLossChange}) box->clear();
+    shownFiles_.clear();
     for (const auto& line : ReadSignalsLines(state(), ui())) {
         const SignalEntry e = ParseSignalLine(line);
         Add2ListBoxes(e.stock, e.fileName, fromCp1252(SignalLevelText(e.support, decimalSeparator_)),
@@ -318,6 +321,7 @@ void frmSignalsEdit::FillCurrentSignalList() {
 
 void frmSignalsEdit::Add2ListBoxes(const std::string& name, const std::string& file, const QString& support,
                                    const QString& resistance, const QString& stopLoss) {
+    shownFiles_ << fromCp1252(file);
     const float close = static_cast<float>(Val(GetLastQuote(state(), ui(), file, 1)));
     syncing_ = true;
     lstStock->addItem(fromCp1252(name));

@@ -6,6 +6,7 @@
 // elsewhere (a renamed stock, new quotes, a list changed by another window).
 
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <string>
 #include <vector>
@@ -61,6 +62,7 @@ private:
     bool syncing_ = false;
     bool announcing_ = false;
     std::string SelectedType;
+    QStringList shownFiles_;  // the quote files behind the last closes shown
     char decimalSeparator_ = '.';
 
     QGroupBox* framSignalsList = nullptr;

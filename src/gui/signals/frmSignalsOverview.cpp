@@ -374,7 +374,12 @@ void frmSignalsOverview::listenToProgramEvents() {
     ProgramEvents& hub = events();
     connect(&hub, &ProgramEvents::signalsListChanged, this, [this] { listChanged(); });
     connect(&hub, &ProgramEvents::stockListChanged, this, [this] { listChanged(); });
-    connect(&hub, &ProgramEvents::quotesChanged, this, [this] { listChanged(); });
+    connect(&hub, &ProgramEvents::quotesChanged, this, [this](const QString& fileName) {
+        const bool shown = fileName.isEmpty() || std::any_of(rows_.begin(), rows_.end(), [&](const ChartingRow& r) {
+                               return fromCp1252(r.fileName).compare(fileName, Qt::CaseInsensitive) == 0;
+                           });
+        if (shown) listChanged();
+    });
 }
 
 void frmSignalsOverview::enterComputation() { ++computationDepth_; }
