@@ -64,7 +64,7 @@ struct Fixture : chartelion::testing::SampleDataFolder {
 
     frmGainersLosers* open() {
         main->menuItem("mnuGainersLosers")->trigger();
-        return frmGainersLosers::Find(*main);
+        return chartelion::testing::ShownWindow<frmGainersLosers>("frmGainersLosers");
     }
 };
 
@@ -189,7 +189,7 @@ void TestGainers::closeStoresTheChoices() {
     clickBox(child<QRadioButton>(w, "optNrOfDays_4"));
     clickBox(child<QCheckBox>(w, "chkCalcOnLoad"));
     QTest::mouseClick(child<QPushButton>(w, "cmdClose"), Qt::LeftButton);
-    QTRY_VERIFY(!frmGainersLosers::Find(*f.main));
+    QTRY_VERIFY(chartelion::testing::VisibleWindows("frmGainersLosers").isEmpty());
 
     QCOMPARE(f.st.chkHighLowType0, 0);
     QCOMPARE(f.st.chkHighLowType2, 1);
@@ -249,7 +249,7 @@ void TestGainers::rankingRunsWithShowAndThePeriodsDisabled() {
     };
     QTest::mouseClick(show, Qt::LeftButton);
     QCOMPARE(pumps, 3);
-    QTRY_VERIFY(!frmGainersLosers::Find(*f.main));
+    QTRY_VERIFY(chartelion::testing::VisibleWindows("frmGainersLosers").isEmpty());
     QCOMPARE(f.st.optNrOfDays, 0);
 }
 

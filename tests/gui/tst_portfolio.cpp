@@ -18,6 +18,11 @@
 #include <memory>
 
 #include "GuiTestSupport.h"
+#include "LayoutCheck.h"
+#include "core/shell/Catalog.h"
+#include "core/stocklist/StockListEdit.h"
+#include "gui/help/frmHelp.h"
+#include "gui/kit/ProgramEvents.h"
 #include "gui/portfolio/frmPortfolio.h"
 #include "gui/printing/PrinterChoice.h"
 #include "gui/shell/frmMainChartelion.h"
@@ -25,6 +30,8 @@
 using namespace chartelion;
 using namespace chartelion::gui;
 using chartelion::testing::ReadFile;
+using chartelion::testing::ShownWindow;
+using chartelion::testing::VisibleWindows;
 using chartelion::testing::SampleDataFolder;
 using chartelion::testing::WriteFile;
 
@@ -55,6 +62,12 @@ void onModal(QPushButton* opener, const std::function<void(QDialog*)>& drive) {
     QVERIFY(driven);
 }
 
+QStringList shownNames(QWidget* overview) {
+    QStringList names;
+    for (int row = 0; row < 20; ++row) names << text(overview, QString("txtStock_%1").arg(row));
+    return names;
+}
+
 void choose(QComboBox* combo, const QString& startsWith) {
     for (int i = 0; i < combo->count(); ++i)
         if (combo->itemText(i).startsWith(startsWith)) return combo->setCurrentIndex(i);
@@ -81,7 +94,7 @@ private:
         QAction* item = main_->menuItem("mnuPortfolio");
         if (!item->isEnabled()) qFatal("mnuPortfolio is not enabled");
         item->trigger();
-        return frmPortfolio::Find(*main_);
+        return ShownWindow<frmPortfolio>("frmPortfolio");
     }
 
     std::string portfolioFile() const { return ReadFile(data_->data / "Portfolio.clx"); }
@@ -90,6 +103,7 @@ private slots:
     void initTestCase() { QLocale::setDefault(QLocale::c()); }
 
     void cleanup() {
+        delete frmHelp::Find();
         main_.reset();
         data_.reset();
     }
@@ -98,7 +112,6 @@ private slots:
         start();
         frmPortfolio* w = openOverview();
         QVERIFY(w);
-        QCOMPARE(frmPortfolio::Open(*main_), w);
         QCOMPARE(w->windowTitle(), QString("Portfolio"));
         QCOMPARE(text(w, "txtStock_0"), QString("Calderon Biotech"));
         QCOMPARE(text(w, "txtTotal_0"), QString("2278.20"));
@@ -262,11 +275,99 @@ private slots:
             choose(child<QComboBox>(change, "cboPortfolio"), "Private,Oakhurst");
             QTest::keyClicks(child<QLineEdit>(change, "txtRegel_5"), "x/");
             QCOMPARE(text(change, "txtRegel_5"), QString("27.35"));  // refused keys
+            // A pasted letter never reaches the box; a sign inside a number is no number.
             child<QLineEdit>(change, "txtRegel_5")->setText("2x");
+            QCOMPARE(text(change, "txtRegel_5"), QString("2"));
+            child<QLineEdit>(change, "txtRegel_5")->setText("2-1");
             child<QPushButton>(change, "cmdAction_0")->click();
         });
         QCOMPARE(data_->ui->messages, std::vector<std::string>{"Not a valid number in 'Quote' field."});
         QCOMPARE(portfolioFile(), before);
+    }
+
+    // The Add and Change windows as a user meets them, in both languages:
+    // Help opens the portfolio's help page, the Cancel/Close button, Escape and
+    // the title bar each take the window off the screen, and the controls fit.
+    void addAndChangeWindowsHelpCloseAndFit() {
+        enum class Way { Button, Escape, TitleBar };
+        const struct {
+            const char* opener;
+            const char* window;
+            const char* help;
+            const char* close;
+        } windows[] = {
+            {"cmdGen_0", "frmPortfolioAdd", "cmdHelp", "cmdCancel"},
+            {"cmdGen_1", "frmChangePortfolio", "cmdAction_3", "cmdAction_2"},
+        };
+        for (const char* language : {"English", "Nederlands"}) {
+            for (const auto& c : windows) {
+                for (Way way : {Way::Button, Way::Escape, Way::TitleBar}) {
+                    start();
+                    data_->st.sTaal = language;
+                    frmPortfolio* w = openOverview();
+                    const QString what = QString("%1 in %2, way %3").arg(c.window, language).arg(int(way));
+                    onModal(child<QPushButton>(w, c.opener), [&](QDialog* modal) {
+                        QCOMPARE(modal->objectName(), QString(c.window));
+                        const QStringList problems = chartelion::testing::LayoutProblems(modal);
+                        QVERIFY2(problems.isEmpty(), qPrintable(what + ": " + problems.join("; ")));
+                        child<QPushButton>(modal, c.help)->click();
+                        QVERIFY2(frmHelp::Find() && frmHelp::Find()->isVisible(), qPrintable(what));
+                        QVERIFY2(frmHelp::Find()->currentPage().endsWith("portfolio.html"),
+                                 qPrintable(frmHelp::Find()->currentPage()));
+                        QVERIFY(modal->isVisible());
+                        switch (way) {
+                            case Way::Button: child<QPushButton>(modal, c.close)->click(); break;
+                            case Way::Escape: QTest::keyClick(modal, Qt::Key_Escape); break;
+                            case Way::TitleBar: modal->close(); break;
+                        }
+                        QVERIFY2(VisibleWindows(c.window).isEmpty(), qPrintable(what));
+                    });
+                    QVERIFY(w->isVisible());
+                    QVERIFY(data_->ui->messages.empty());
+                    cleanup();
+                }
+            }
+        }
+    }
+
+    // Another window changes the portfolio, renames a stock or writes a quote:
+    // the open overview shows it at once.
+    void openOverviewFollowsChangesMadeElsewhere() {
+        using Change = std::function<void(SampleDataFolder&, ProgramEvents&)>;
+        const struct {
+            const char* what;
+            Change change;
+            const char* box;
+            QString shown;
+        } cases[] = {
+            {"a rename in the stock list",
+             [](SampleDataFolder& d, ProgramEvents& events) {
+                 ChangePortfolio(d.st, *d.ui, Catalog(d.st.sTaal), "Tessaro Foods", "Tessaro Group");
+                 emit events.stockListChanged("Tessaro Foods", "Tessaro Group");
+             },
+             "txtStock_2", "Tessaro Group"},
+            {"an entry added elsewhere",
+             [](SampleDataFolder& d, ProgramEvents& events) {
+                 WriteFile(d.data / "Portfolio.clx", "Box,Cash,5,0,0,S,\r\n" + ReadFile(d.data / "Portfolio.clx"));
+                 emit events.portfolioChanged();
+             },
+             "txtStock_0", "Cash"},
+            {"a quote written",
+             [](SampleDataFolder& d, ProgramEvents& events) {
+                 WriteFile(d.data / "Quotes/Oakhurst Brewery.prn", "12/01/26,Open,Hoog,Laag,30,Volume\r\n",
+                           /*append=*/true);
+                 emit events.quotesChanged("Oakhurst Brewery.prn");
+             },
+             "txtQuotes_5", "30.00"},
+        };
+        for (const auto& c : cases) {
+            start();
+            frmPortfolio* w = openOverview();
+            QVERIFY(w);
+            c.change(*data_, main_->events());
+            QVERIFY2(text(w, c.box) == c.shown, qPrintable(QString("%1: %2").arg(c.what, shownNames(w).join("|"))));
+            cleanup();
+        }
     }
 };
 

@@ -1,7 +1,6 @@
 #include "gui/gainers/frmGainersLosers.h"
 
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -17,7 +16,8 @@
 #include "gui/kit/NamedChild.h"
 #include "gui/kit/Twips.h"
 #include "gui/kit/WindowColors.h"
-#include "gui/shell/frmMainChartelion.h"
+#include "core/shell/Settings.h"
+#include "gui/kit/ProgramEvents.h"
 
 namespace chartelion::gui {
 
@@ -66,31 +66,13 @@ void setBackground(QLabel* label, const QColor& colour) {
 
 }  // namespace
 
-frmGainersLosers* frmGainersLosers::Find(frmMainChartelion& main) {
-    for (auto* w : main.findChildren<frmGainersLosers*>())
-        if (!w->unloaded_) return w;
-    return nullptr;
-}
-
-frmGainersLosers* frmGainersLosers::Open(frmMainChartelion& main) {
-    if (frmGainersLosers* open = Find(main)) {
-        open->show();
-        open->raise();
-        open->activateWindow();
-        return open;
-    }
-    auto* window = new frmGainersLosers(main);
-    window->show();
-    window->Form_Load();
-    return window;
-}
-
-frmGainersLosers::frmGainersLosers(frmMainChartelion& main) : QDialog(&main), main_(main) {
-    setObjectName("frmGainersLosers");
-    setAttribute(Qt::WA_DeleteOnClose);
+frmGainersLosers::frmGainersLosers(const WindowContext& ctx, SettingsHost& host)
+    : ProgramWindow(ctx, "frmGainersLosers"), host_(host) {
     setModal(false);
     setFixedSize(twipsToPx(kClientWidth), twipsToPx(kClientHeight));
     createControls();
+    makeCloseButton(cmdClose);
+    Form_Load();
 }
 
 void frmGainersLosers::createControls() {
@@ -128,7 +110,6 @@ void frmGainersLosers::createControls() {
     cmdClose = makeNamed<QPushButton>(this, "cmdClose");
     cmdClose->setAutoDefault(false);
     place(cmdClose, 1860, 7620, 1560, 420);
-    connect(cmdClose, &QPushButton::clicked, this, [this] { cmdClose_Click(); });
 
     fraGainers = makeNamed<QGroupBox>(this, "fraGainers");
     place(fraGainers, kResultLeft, 120, kResultWidth, kFrameHeight);
@@ -166,12 +147,19 @@ void frmGainersLosers::Form_Load() {
     ApplyWindowColors(this);
     LoadSettings();
     SetColorsOfLabels();
-    if (CheckTypeSelected(typeFilters()) && chkCalcOnLoad->isChecked()) calculateAndShow();
+    loading_ = false;
+}
+
+void frmGainersLosers::rankOnOpening() {
+    if (!CheckTypeSelected(typeFilters()) || !chkCalcOnLoad->isChecked()) return;
+    // The data check is left for a ranking the user asks for.
+    loading_ = true;
+    calculateAndShow();
     loading_ = false;
 }
 
 void frmGainersLosers::ApplyLanguageTexts() {
-    const Catalog cat(main_.state().sTaal);
+    const Catalog cat(state().sTaal);
     auto text = [&cat](int line) { return fromCp1252(cat.line(line)); };
     setWindowTitle(text(tl::caption));
     chkCheckData->setText(text(tl::chkCheckData));
@@ -193,7 +181,7 @@ void frmGainersLosers::ApplyLanguageTexts() {
 }
 
 void frmGainersLosers::LoadSettings() {
-    ProgramState& st = main_.state();
+    ProgramState& st = state();
     QStringList items;
     for (const auto& item : TypeFilterItems(st)) items << fromCp1252(item);
     const auto ticks = typeTicks(st);
@@ -211,7 +199,7 @@ void frmGainersLosers::LoadSettings() {
 }
 
 void frmGainersLosers::SaveSettings() {
-    ProgramState& st = main_.state();
+    ProgramState& st = state();
     const auto ticks = typeTicks(st);
     const auto indexes = typeIndexes(st);
     for (std::size_t i = 0; i < cboType.size(); ++i) {
@@ -220,7 +208,7 @@ void frmGainersLosers::SaveSettings() {
     }
     st.chkCalcOnLoad = chkCalcOnLoad->isChecked() ? 1 : 0;
     st.optNrOfDays = static_cast<std::int16_t>(selectedPeriod());
-    main_.WriteSettingsNow();
+    WriteSettings(state(), ui(), host_);
 }
 
 void frmGainersLosers::SetColorsOfLabels() {
@@ -251,27 +239,29 @@ int frmGainersLosers::selectedPeriod() const {
 void frmGainersLosers::cmdCalc_Click() {
     if (running_) return;
     if (!CheckTypeSelected(typeFilters())) {
-        main_.ui().showMessage(msgMakeSelection_);
+        ui().showMessage(msgMakeSelection_);
         return;
     }
     calculateAndShow();
-    if (!unloaded_) cmdClose->setFocus();
+    if (!isClosing()) cmdClose->setFocus();
 }
 
 void frmGainersLosers::optNrOfDays_Click() {
     if (loading_ || running_ || !chkCalcOnLoad->isChecked()) return;
     if (!CheckTypeSelected(typeFilters())) {
-        main_.ui().showMessage(msgMakeSelection_);
+        ui().showMessage(msgMakeSelection_);
         return;
     }
     calculateAndShow();
 }
 
 void frmGainersLosers::calculateAndShow() {
-    ProgramState& st = main_.state();
-    UiServices& ui = main_.ui();
+    ProgramState& st = state();
+    UiServices& ui = this->ui();
     running_ = true;
-    stopRequested_ = false;
+    // A close during the ranking must not delete the window under the loop's feet.
+    const bool deleteOnClose = testAttribute(Qt::WA_DeleteOnClose);
+    setAttribute(Qt::WA_DeleteOnClose, false);
     cmdCalc->setEnabled(false);
     for (auto* option : optNrOfDays) option->setEnabled(false);
     RankingRun run;
@@ -280,16 +270,17 @@ void frmGainersLosers::calculateAndShow() {
         RankingOptions options;
         options.period = selectedPeriod();
         options.checkData = chkCheckData->isChecked() && !loading_;
-        options.writeSettings = [this] { main_.WriteSettingsNow(); };
-        options.stopRequested = [this] { return stopRequested_; };
+        options.writeSettings = [this] { WriteSettings(state(), this->ui(), host_); };
+        options.stopRequested = [this] { return isClosing(); };
         run = CalcAll(st, ui, typeFilters(), options);
     }
     running_ = false;
     cmdCalc->setEnabled(true);
     for (auto* option : optNrOfDays) option->setEnabled(true);
-    if (closeAfterRun_) {
-        // Closed while ranking: the close waited for the loop to end.
-        close();
+    setAttribute(Qt::WA_DeleteOnClose, deleteOnClose);
+    if (isClosing()) {
+        // Closed while ranking: the window goes now that the loop has ended.
+        if (deleteOnClose) deleteLater();
         return;
     }
     ShowResults(run.rows);
@@ -323,7 +314,8 @@ void frmGainersLosers::ShowResults(const std::vector<GainersRow>& sortedRows) {
 
 void frmGainersLosers::nameClicked(const QLabel* label) {
     if (label->text().isEmpty()) return;
-    emit showRequested(label->text());
+    const int checkData = state().CheckDataSelect != 0 ? 1 : 0;
+    events().showStock(label->text(), checkData, msgFileNotFound_);
 }
 
 bool frmGainersLosers::eventFilter(QObject* watched, QEvent* event) {
@@ -334,27 +326,9 @@ bool frmGainersLosers::eventFilter(QObject* watched, QEvent* event) {
             return true;
         }
     }
-    return QDialog::eventFilter(watched, event);
+    return ProgramWindow::eventFilter(watched, event);
 }
 
-void frmGainersLosers::cmdClose_Click() {
-    SaveSettings();
-    close();
-}
-
-void frmGainersLosers::reject() { cmdClose_Click(); }
-
-void frmGainersLosers::closeEvent(QCloseEvent* event) {
-    if (running_) {
-        // The ranking loop still runs below this event; it ends after the
-        // current stock and closes the window then.
-        stopRequested_ = true;
-        closeAfterRun_ = true;
-        event->ignore();
-        return;
-    }
-    unloaded_ = true;
-    event->accept();
-}
+void frmGainersLosers::closing() { SaveSettings(); }
 
 }  // namespace chartelion::gui
