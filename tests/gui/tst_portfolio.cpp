@@ -139,11 +139,19 @@ private slots:
         SetPrinterChoiceAnswer([&](QPrinter& printer) {
             printer.setOutputFormat(QPrinter::PdfFormat);
             printer.setOutputFileName(pdf);
+            // The page break assumes A4: a printer set to Letter still gets A4.
+            printer.setPageSize(QPageSize(QPageSize::Letter));
             return true;
         });
         child<QPushButton>(w, "cmdGen_3")->click();
         SetPrinterChoiceAnswer({});
         QVERIFY(data_->ui->messages.empty());
+        QCOMPARE(w->focusWidget(), child<QPushButton>(w, "cmdGen_2"));
+        QProcess info;
+        info.start("pdfinfo", {pdf});
+        QVERIFY(info.waitForFinished(30000));
+        const QString pages = QString::fromUtf8(info.readAllStandardOutput());
+        QVERIFY2(pages.contains("(A4)"), qPrintable(pages));
         QProcess extract;
         extract.start("pdftotext", {"-layout", pdf, "-"});
         QVERIFY(extract.waitForFinished(30000));
@@ -153,6 +161,37 @@ private slots:
               "Norvale Industries", "Tessaro Foods", "Savings account", "Lindqvist Global Equity Fund",
               "Oakhurst Brewery", "2278.20", "Total value of portfolio:", "49877.45"})
             QVERIFY2(printed.contains(expected), qPrintable(QString(expected) + " not in:\n" + printed));
+    }
+
+    // Without a portfolio to print nothing is printed: no print dialog, no
+    // page of headings and zero totals, but message 534, and Close has the focus.
+    void anAbsentOrEmptyPortfolioIsNotPrinted() {
+        const struct {
+            const char* what;
+            std::function<void(const std::filesystem::path&)> beforePrint;
+        } cases[] = {
+            {"deleted after opening", [](const std::filesystem::path& d) { std::filesystem::remove(d / "Portfolio.clx"); }},
+            {"emptied after opening", [](const std::filesystem::path& d) { WriteFile(d / "Portfolio.clx", ""); }},
+            {"absent from the start", {}},
+        };
+        for (const auto& c : cases) {
+            start(c.beforePrint ? std::function<void(const std::filesystem::path&)>{}
+                                : [](const std::filesystem::path& d) { std::filesystem::remove(d / "Portfolio.clx"); });
+            frmPortfolio* w = openOverview();
+            if (c.beforePrint) c.beforePrint(data_->data);
+            data_->ui->messages.clear();
+            bool asked = false;
+            SetPrinterChoiceAnswer([&](QPrinter&) {
+                asked = true;
+                return false;
+            });
+            child<QPushButton>(w, "cmdGen_3")->click();
+            SetPrinterChoiceAnswer({});
+            QVERIFY2(!asked, c.what);
+            QCOMPARE(data_->ui->messages, std::vector<std::string>{"Portfolio is empty. Nothing to print."});
+            QCOMPARE(w->focusWidget(), child<QPushButton>(w, "cmdGen_2"));
+            cleanup();
+        }
     }
 
     void twentyOneEntriesScrollByPage() {

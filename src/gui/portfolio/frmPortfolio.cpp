@@ -276,10 +276,17 @@ void frmPortfolio::cmdGen_Click(int index) {
 }
 
 void frmPortfolio::PrintPortfolioOverview() {
+    if (PortfolioHasData(state()) && !valuation_.entries.empty())
+        printOnChosenPrinter();
+    else
+        ui().showMessage(textBytes(t::msgNothingToPrint));
+    cmdGen[2]->setFocus();
+}
+
+void frmPortfolio::printOnChosenPrinter() {
     ProgramState& st = state();
     QPrinter printer(QPrinter::HighResolution);
-    if (!ChoosePrinter(this, printer, QString::fromStdString(ui().documentsFolder()),
-                       "Chartelion Portfolio.pdf"))
+    if (!ChoosePrinter(this, printer, QString::fromStdString(ui().documentsFolder()), "Chartelion Portfolio.pdf"))
         return;
     PortfolioPrintInput in;
     in.valuation = &valuation_;
@@ -288,7 +295,8 @@ void frmPortfolio::PrintPortfolioOverview() {
     in.dutch = st.isDutch();
     in.printedOn = TodayMediumDate();
     in.quotesPer = QuotesPerText(st, ui());
-    PrinterSurface surface(printer);
+    // The page break of the printout is measured for A4, whatever paper the printer had.
+    PrinterSurface surface(printer, PrinterSurface::Paper::A4);
     if (!surface.started()) {
         ui().showMessage(Catalog(st.sTaal).line(txt::printStockList::msgPrintFailed));
         return;

@@ -42,8 +42,10 @@ private:
     void emptyRow(int row);
     void showTotals();
     void cmdGen_Click(int index);
-    // The overview as it stands, on the printer or PDF file the user picks.
+    // The overview as it stands, on A4 on the printer or PDF file the user
+    // picks; an absent or empty portfolio file is told instead.
     void PrintPortfolioOverview();
+    void printOnChosenPrinter();
     void VScroll1_Change(int value);
     char decimalSeparator() const;
 
