@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "GuiTestSupport.h"
+#include "LayoutCheck.h"
 #include "core/gainers/GainersLosers.h"
 #include "core/store/StockList.h"
 #include "gui/gainers/frmGainersLosers.h"
@@ -108,6 +109,7 @@ private slots:
     void closeStoresTheChoices();
     void showWithoutATickedTypeAsksForASelection();
     void rankingRunsWithShowAndThePeriodsDisabled();
+    void rankedRowsFitInEnglishAndDutch();
 };
 
 void TestGainers::showWithAllFillsBothFrames() {
@@ -251,6 +253,27 @@ void TestGainers::rankingRunsWithShowAndThePeriodsDisabled() {
     QCOMPARE(pumps, 3);
     QTRY_VERIFY(chartelion::testing::VisibleWindows("frmGainersLosers").isEmpty());
     QCOMPARE(f.st.optNrOfDays, 0);
+}
+
+// Filled rows show their whole texts: dates, names, closes and percentages.
+void TestGainers::rankedRowsFitInEnglishAndDutch() {
+    for (const char* language : {"English", "Nederlands"}) {
+        Fixture f;
+        f.st.sTaal = language;
+        f.storeChoices(0, /*Year*/ 4, true);
+        frmGainersLosers* w = f.open();
+        QVERIFY(w);
+        QVERIFY(!label(w, "lblGainers", 0)->text().isEmpty());
+        const QStringList problems = chartelion::testing::LayoutProblems(w);
+        QVERIFY2(problems.isEmpty(), qPrintable(QString(language) + ": " + problems.join("; ")));
+        // A row is as high as its text, descenders included: rows never run into each other.
+        for (const char* name : {"lblDateGainer", "lblGainers", "lblPercLost"}) {
+            QLabel* row = label(w, name, 0);
+            QVERIFY2(row->contentsRect().height() >= row->fontMetrics().height(),
+                     qPrintable(QString("%1: %2 px for %3 px").arg(name).arg(row->contentsRect().height())
+                                    .arg(row->fontMetrics().height())));
+        }
+    }
 }
 
 QTEST_MAIN(TestGainers)

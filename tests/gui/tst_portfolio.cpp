@@ -46,7 +46,10 @@ T* child(QWidget* w, const QString& name) {
 
 QString text(QWidget* w, const QString& name) { return child<QLineEdit>(w, name)->text(); }
 QString label(QWidget* w, const QString& name) { return child<QLabel>(w, name)->text(); }
-bool isRed(QWidget* w) { return w->styleSheet().contains("255,0,0"); }
+bool isRed(QWidget* w) {
+    const QPalette::ColorRole role = qobject_cast<QLineEdit*>(w) ? QPalette::Text : QPalette::WindowText;
+    return w->palette().color(role) == QColor(255, 0, 0);
+}
 
 // Runs `drive` on the modal window that the click opens, then lets the click return.
 void onModal(QPushButton* opener, const std::function<void(QDialog*)>& drive) {
@@ -192,6 +195,28 @@ private slots:
             QCOMPARE(w->focusWidget(), child<QPushButton>(w, "cmdGen_2"));
             cleanup();
         }
+    }
+
+    // The rows show values: they look like text, not boxes to type in, and Tab
+    // passes them by. The window keeps its size: a larger one would only spread the grid.
+    void rowsAreShownValuesAndTheWindowKeepsItsSize() {
+        start();
+        frmPortfolio* w = openOverview();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        for (const char* row : {"txtNote_0", "txtStock_0", "txtAmount_0", "txtReturn_19"}) {
+            auto* box = child<QLineEdit>(w, row);
+            QVERIFY2(!box->hasFrame(), row);
+            QVERIFY2(box->palette().color(QPalette::Base).alpha() == 0, row);
+        }
+        for (int press = 0; press < 12; ++press) {
+            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : w, Qt::Key_Tab);
+            QWidget* focus = w->focusWidget();
+            QVERIFY2(focus && !qobject_cast<QLineEdit*>(focus),
+                     qPrintable(focus ? focus->objectName() : QString("nothing")));
+        }
+        const QSize opened = w->size();
+        w->resize(opened + QSize(300, 200));
+        QCOMPARE(w->size(), opened);
     }
 
     void twentyOneEntriesScrollByPage() {

@@ -2,11 +2,13 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <algorithm>
 #include <cmath>
 
 #include "core/shell/Catalog.h"
@@ -31,16 +33,29 @@ void place(QWidget* w, int left, int top, int width, int height) {
 
 QString indexed(const char* name, std::size_t i) { return QString("%1_%2").arg(name).arg(i); }
 
-// Window layout, in twips.
-constexpr int kClientWidth = 11160;
-constexpr int kClientHeight = 8280;
+// The choices on the left, in twips; the result frames beside them are sized
+// for their rows' texts in the window's font.
 constexpr int kLeftWidth = 3300;
 constexpr int kResultLeft = 3540;
-constexpr int kResultWidth = 7500;
-constexpr int kFrameHeight = 3960;
+constexpr int kMargin = 120;
 constexpr int kRowTop = 300;
-constexpr int kRowHeight = 180;
 constexpr int kDateWidth = 2460, kNameWidth = 2940, kCloseWidth = 960, kPercentageWidth = 960;
+constexpr int kButtonHeight = 420;
+
+// The widest texts a row shows: a date pair, a 25-character name, a close, a change.
+struct RowRoom {
+    int height, date, name, close, percentage;
+};
+
+RowRoom RowRoomFor(const QFontMetrics& fm) {
+    const int pad = fm.averageCharWidth();
+    auto atLeast = [&](int twips, const QString& widest) {
+        return std::max(twipsToPx(twips), fm.horizontalAdvance(widest) + pad);
+    };
+    return {fm.height() + 2, atLeast(kDateWidth, "00/00/00  -->  00/00/00"),
+            atLeast(kNameWidth, "Lindqvist Global Equity Fund"), atLeast(kCloseWidth, "00000.00"),
+            atLeast(kPercentageWidth, "-000.0 %")};
+}
 
 // Caption line of each period option, by option index.
 constexpr std::array<int, kGainersPeriods.size()> kPeriodCaption = {tl::optNrOfDays0, tl::optNrOfDays1,
@@ -69,7 +84,6 @@ void setBackground(QLabel* label, const QColor& colour) {
 frmGainersLosers::frmGainersLosers(const WindowContext& ctx, SettingsHost& host)
     : ProgramWindow(ctx, "frmGainersLosers"), host_(host) {
     setModal(false);
-    setFixedSize(twipsToPx(kClientWidth), twipsToPx(kClientHeight));
     createControls();
     makeCloseButton(cmdClose);
     Form_Load();
@@ -102,40 +116,50 @@ void frmGainersLosers::createControls() {
     chkCalcOnLoad = makeNamed<QCheckBox>(this, "chkCalcOnLoad");
     place(chkCalcOnLoad, 180, 4900, kLeftWidth - 60, 285);
 
+    const RowRoom room = RowRoomFor(fontMetrics());
+    const int frameWidth = 2 * twipsToPx(kMargin) + room.date + room.name + room.close + room.percentage;
+    const int frameHeight = twipsToPx(kRowTop) + static_cast<int>(kShownRows) * room.height + twipsToPx(kMargin);
+    const int resultLeft = twipsToPx(kResultLeft);
+    fraGainers = makeNamed<QGroupBox>(this, "fraGainers");
+    fraGainers->setGeometry(resultLeft, twipsToPx(kMargin), frameWidth, frameHeight);
+    createResultFrame(fraGainers, gainerRows_, "lblDateGainer", "lblGainers", "lblClosedGainer", "lblPercGain");
+    fraLosers = makeNamed<QGroupBox>(this, "fraLosers");
+    fraLosers->setGeometry(resultLeft, fraGainers->geometry().bottom() + 1 + twipsToPx(kMargin), frameWidth,
+                           frameHeight);
+    createResultFrame(fraLosers, loserRows_, "lblDateLoser", "lblLosers", "lblClosedLoser", "lblPercLost");
+    const int clientHeight = fraLosers->geometry().bottom() + 1 + twipsToPx(kMargin);
+    setFixedSize(resultLeft + frameWidth + twipsToPx(kMargin), clientHeight);
+
+    // Show and Close stand at the bottom of the left side, level with the losers' last row.
+    const int buttonTop = clientHeight - twipsToPx(kMargin) - twipsToPx(kButtonHeight);
     cmdCalc = makeNamed<QPushButton>(this, "cmdCalc");
     cmdCalc->setDefault(true);
     cmdCalc->setAutoDefault(true);
-    place(cmdCalc, 120, 7620, 1560, 420);
+    cmdCalc->setGeometry(twipsToPx(120), buttonTop, twipsToPx(1560), twipsToPx(kButtonHeight));
     connect(cmdCalc, &QPushButton::clicked, this, [this] { cmdCalc_Click(); });
     cmdClose = makeNamed<QPushButton>(this, "cmdClose");
     cmdClose->setAutoDefault(false);
-    place(cmdClose, 1860, 7620, 1560, 420);
-
-    fraGainers = makeNamed<QGroupBox>(this, "fraGainers");
-    place(fraGainers, kResultLeft, 120, kResultWidth, kFrameHeight);
-    createResultFrame(fraGainers, gainerRows_, "lblDateGainer", "lblGainers", "lblClosedGainer", "lblPercGain");
-    fraLosers = makeNamed<QGroupBox>(this, "fraLosers");
-    place(fraLosers, kResultLeft, 120 + kFrameHeight + 120, kResultWidth, kFrameHeight);
-    createResultFrame(fraLosers, loserRows_, "lblDateLoser", "lblLosers", "lblClosedLoser", "lblPercLost");
+    cmdClose->setGeometry(twipsToPx(1860), buttonTop, twipsToPx(1560), twipsToPx(kButtonHeight));
 }
 
 void frmGainersLosers::createResultFrame(QGroupBox* frame, std::array<ResultRow, kShownRows>& rows,
                                          const char* dateName, const char* nameName, const char* closeName,
                                          const char* percentageName) {
+    const RowRoom room = RowRoomFor(fontMetrics());
     for (std::size_t r = 0; r < rows.size(); ++r) {
-        const int top = kRowTop + static_cast<int>(r) * kRowHeight;
-        int left = 120;
+        const int top = twipsToPx(kRowTop) + static_cast<int>(r) * room.height;
+        int left = twipsToPx(kMargin);
         auto make = [&](const char* name, int width, Qt::Alignment alignment) {
             auto* label = makeNamed<QLabel>(frame, indexed(name, r));
             label->setAlignment(alignment | Qt::AlignVCenter);
-            place(label, left, top, width, kRowHeight);
+            label->setGeometry(left, top, width, room.height);
             left += width;
             return label;
         };
-        rows[r].dates = make(dateName, kDateWidth, Qt::AlignLeft);
-        rows[r].name = make(nameName, kNameWidth, Qt::AlignLeft);
-        rows[r].close = make(closeName, kCloseWidth, Qt::AlignRight);
-        rows[r].percentage = make(percentageName, kPercentageWidth, Qt::AlignRight);
+        rows[r].dates = make(dateName, room.date, Qt::AlignLeft);
+        rows[r].name = make(nameName, room.name, Qt::AlignLeft);
+        rows[r].close = make(closeName, room.close, Qt::AlignRight);
+        rows[r].percentage = make(percentageName, room.percentage, Qt::AlignRight);
         rows[r].name->setCursor(Qt::PointingHandCursor);
         rows[r].name->installEventFilter(this);
     }

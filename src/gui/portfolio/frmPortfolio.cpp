@@ -40,7 +40,13 @@ constexpr std::array<const char*, 6> kColumnNames = {"txtAmount", "txtInvest", "
                                                      "txtQuotes", "txtTotal",  "txtReturn"};
 constexpr int kRowHeightTwips = 270;
 
-void setRed(QWidget* w, bool red) { w->setStyleSheet(red ? "color: rgb(255,0,0);" : "color: rgb(0,0,0);"); }
+void setRed(QWidget* w, bool red) {
+    QPalette palette = w->palette();
+    const QColor colour = red ? QColor(255, 0, 0) : QColor(0, 0, 0);
+    palette.setColor(QPalette::Text, colour);
+    palette.setColor(QPalette::WindowText, colour);
+    w->setPalette(palette);
+}
 
 }  // namespace
 
@@ -69,7 +75,14 @@ void frmPortfolio::createControls() {
     stocks->setVerticalSpacing(0);
     auto rowBox = [](QWidget* parent, const QString& name, int widthTwips, bool right) {
         auto* box = makeNamed<QLineEdit>(parent, name);
-        box->setReadOnly(true);  // shown values; what is typed here is not used
+        // Shown values, not boxes to type in: no frame, no field colour, no
+        // caret, and Tab passes them by. Their text can still be selected.
+        box->setReadOnly(true);
+        box->setFrame(false);
+        box->setFocusPolicy(Qt::ClickFocus);
+        QPalette palette = box->palette();
+        palette.setColor(QPalette::Base, Qt::transparent);
+        box->setPalette(palette);
         box->setFixedSize(twipsToPx(widthTwips), twipsToPx(kRowHeightTwips));
         if (right) box->setAlignment(Qt::AlignRight);
         return box;
@@ -149,6 +162,8 @@ void frmPortfolio::createControls() {
     all->addLayout(top);
     all->addLayout(totals);
     all->addLayout(buttons);
+    // The rows are a fixed grid: a larger window would only spread them apart.
+    all->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 void frmPortfolio::ApplyLanguageTexts() {
