@@ -14,6 +14,9 @@
 #include "GuiTestSupport.h"
 #include "LayoutCheck.h"
 #include "core/gainers/GainersLosers.h"
+#include "core/shell/Catalog.h"
+#include "core/stocklist/StockListEdit.h"
+#include "core/store/FileRoutines.h"
 #include "core/store/StockList.h"
 #include "gui/gainers/frmGainersLosers.h"
 #include "gui/kit/Cp1252.h"
@@ -74,6 +77,19 @@ T* child(QWidget* w, const QString& name) {
     T* found = w->findChild<T*>(name);
     if (!found) qFatal("no control %s", qPrintable(name));
     return found;
+}
+
+// What the stock-list editor's Change does to a name: the list, the quote header, the portfolio.
+bool RenameStock(chartelion::testing::SampleDataFolder& f, const std::string& oldName, const std::string& newName) {
+    RecordingUiServices quiet;
+    quiet.answers.push_back(true);  // "Save changes?"
+    for (const std::string& line : ReadStockListLines(f.st, quiet)) {
+        const std::vector<std::string> fields = SplitFields(line);
+        if (fields.size() > 2 && fields[1] == oldName)
+            if (ChangeStockListEntry(f.st, quiet, Catalog(f.st.sTaal), line, fields[0], newName, fields[2], false))
+                return true;
+    }
+    return false;
 }
 
 QLabel* label(QWidget* w, const char* name, int row) { return child<QLabel>(w, QString("%1_%2").arg(name).arg(row)); }
@@ -173,6 +189,15 @@ void TestGainers::clickingANameShowsThatStock() {
         QCOMPARE(fromCp1252(f.st.FileNameQuotes), fromCp1252(GetFileName(f.st, quiet, toCp1252(first->text()))));
         QCOMPARE(fromCp1252(f.st.Stock), first->text());
     }
+    // A stock renamed in the list meanwhile is shown, and found, by its new name.
+    QLabel* first = label(w, "lblGainers", 0);
+    const QString oldName = first->text();
+    QVERIFY(RenameStock(f, toCp1252(oldName), "Renamed Co"));
+    emit f.main->events().stockListChanged(oldName, "Renamed Co");
+    QCOMPARE(first->text(), QString("Renamed Co"));
+    QTest::mouseClick(first, Qt::LeftButton);
+    QCOMPARE(fromCp1252(f.st.Stock), QString("Renamed Co"));
+
     // An empty row does nothing.
     const std::string shown = f.st.FileNameQuotes;
     QTest::mouseClick(label(w, "lblGainers", 19), Qt::LeftButton);

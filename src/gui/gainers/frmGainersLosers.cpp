@@ -84,9 +84,19 @@ void setBackground(QLabel* label, const QColor& colour) {
 frmGainersLosers::frmGainersLosers(const WindowContext& ctx, SettingsHost& host)
     : ProgramWindow(ctx, "frmGainersLosers"), host_(host) {
     setModal(false);
+    setWindowFlag(Qt::WindowMaximizeButtonHint, false);
     createControls();
     makeCloseButton(cmdClose);
+    // A stock renamed in the list is shown by its new name, so that a click on it still finds it.
+    connect(&events(), &ProgramEvents::stockListChanged, this, &frmGainersLosers::renameShownStock);
     Form_Load();
+}
+
+void frmGainersLosers::renameShownStock(const QString& oldName, const QString& newName) {
+    if (oldName.isEmpty() || newName.isEmpty()) return;
+    for (auto* rows : {&gainerRows_, &loserRows_})
+        for (const ResultRow& row : *rows)
+            if (row.name->text() == oldName) row.name->setText(newName);
 }
 
 void frmGainersLosers::createControls() {

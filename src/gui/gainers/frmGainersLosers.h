@@ -64,6 +64,7 @@ private:
     void ShowResults(const std::vector<GainersRow>& sortedRows);
     void ClearGainersLosersList();
     void nameClicked(const QLabel* label);
+    void renameShownStock(const QString& oldName, const QString& newName);
 
     SettingsHost& host_;
     bool loading_ = false;
