@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTimer>
 #include <QtTest>
 
@@ -64,7 +65,7 @@ private:
         QAction* action = main_->menuItem(item);
         if (!action->isEnabled()) qFatal("%s is not enabled", item);
         action->trigger();
-        return frmEditStockList::Find(*main_);
+        return chartelion::testing::ShownWindow<frmEditStockList>("frmEditStockList");
     }
 
     // Selects the shown stock's line in the editor.
@@ -140,8 +141,40 @@ private slots:
         QVERIFY(file("StockList.clx").find(",Renamed Stock,") != std::string::npos);
         QVERIFY(file("StockList.clx").find("," + oldName + ",") == std::string::npos);
         button(w, "cmdChangeCancel_1")->click();
-        QVERIFY(!frmEditStockList::Find(*main_));
+        QVERIFY(chartelion::testing::VisibleWindows("frmEditStockList").isEmpty());
         QVERIFY(!data_->st.EditData);
+    }
+
+    // The open editor shows what another window adds, and its own rename reaches
+    // every window through the program's events; the other menu item turns the
+    // one editor into the other mode instead of adding a second window.
+    void theOpenEditorFollowsOtherWindowsAndAnnouncesItsChanges() {
+        start();
+        QSignalSpy renames(&main_->events(), &ProgramEvents::stockListChanged);
+        frmEditStockList* w = openEditor("mnuEditStockList");
+        auto* list = Child<QComboBox>(w, "cboStockList");
+        const int listed = list->count();
+        onModal(main_->menuItem("mnuAddDelete"), [](QDialog* add) {
+            box(add, "Text_0")->setText("Orbis Mining");
+            box(add, "Text_1")->setText("ORB");
+            box(add, "Text_3")->setText("Mining");
+            button(add, "cmdAdd")->click();
+        });
+        QCOMPARE(list->count(), listed + 1);
+        QVERIFY(list->findText("Mining,Orbis Mining,ORB,ORB.prn") >= 0);
+
+        selectShownStock(w);
+        const QString oldName = fromCp1252(data_->st.Stock);
+        box(w, "txtNew_1")->setText("Renamed Stock");
+        data_->ui->answers = {true};
+        renames.clear();
+        button(w, "cmdChangeCancel_0")->click();
+        QCOMPARE(renames.size(), 1);
+        QCOMPARE(renames.front(), (QList<QVariant>{oldName, QString("Renamed Stock")}));
+
+        openEditor("mnuEditData");
+        QCOMPARE(chartelion::testing::VisibleWindows("frmEditStockList").size(), 1);
+        QCOMPARE(chartelion::testing::ShownWindow<QWidget>("frmEditStockList")->windowTitle(), QString("Edit Data"));
     }
 
     void searchFindsTheNextStockAndWraps() {
