@@ -7,6 +7,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTimer>
 #include <QtTest>
@@ -92,8 +94,13 @@ private slots:
         start();
         onModal(main_->menuItem("mnuAddDelete"), [this](QDialog* w) {
             QCOMPARE(w->windowTitle(), QString("Add a stock to the Stock List"));
-            QCOMPARE(box(w, "Text_0")->text(), QString("Fill in name (free)"));
+            // The hints are no values: a category alone does not make a stock.
+            QVERIFY(box(w, "Text_0")->text().isEmpty());
+            QCOMPARE(box(w, "Text_0")->placeholderText(), QString("Fill in name (free)"));
             auto* add = button(w, "cmdAdd");
+            Child<QComboBox>(w, "cboIndexType")->setCurrentIndex(0);
+            QVERIFY(!add->isEnabled());
+            Child<QComboBox>(w, "cboIndexType")->setCurrentIndex(-1);
             box(w, "Text_0")->setText("Orbis Mining Holdings Limited");  // 29 characters
             QCOMPARE(box(w, "Text_0")->text(), QString("Orbis Mining Holdings Lim"));
             box(w, "Text_1")->setText("ORB");
@@ -177,6 +184,69 @@ private slots:
         QCOMPARE(chartelion::testing::ShownWindow<QWidget>("frmEditStockList")->windowTitle(), QString("Edit Data"));
     }
 
+    // "No" to the question changes nothing: the typed text stays to be mended and
+    // Cancel stays Cancel. A Yes to a line the add window would refuse writes nothing.
+    void noOrARefusedEntryKeepsWhatWasTyped() {
+        start();
+        frmEditStockList* w = openEditor("mnuEditStockList");
+        selectShownStock(w);
+        const std::string list = file("StockList.clx");
+        const struct {
+            const char* name;
+            bool answer;
+            Messages messages;
+        } cases[] = {
+            {"Renamed Stock", false, {}},
+            {"", true, {"Please fill in the required fields."}},
+        };
+        for (const auto& c : cases) {
+            box(w, "txtNew_1")->setText(c.name);
+            data_->ui->answers.push_back(c.answer);
+            data_->ui->messages.clear();
+            button(w, "cmdChangeCancel_0")->click();
+            QCOMPARE(data_->ui->messages, c.messages);
+            QCOMPARE(box(w, "txtNew_1")->text(), QString(c.name));
+            QCOMPARE(button(w, "cmdChangeCancel_1")->text(), QString("&Cancel"));
+            QCOMPARE(file("StockList.clx"), list);
+        }
+    }
+
+    // A rename of the shown stock, or an edited quote of it, keeps the view the
+    // user had: where it was scrolled to, the period and the indicator.
+    void theShownStockKeepsItsViewThroughAnEdit() {
+        start();
+        main_->show();
+        Child<QRadioButton>(main_.get(), "optIndicator_1")->click();
+        auto* scroll = Child<QScrollBar>(main_.get(), "HScrollTime");
+        scroll->setValue(scroll->maximum() - 10);
+        const int viewEnd = data_->st.NrOfRecords;
+        const int period = data_->st.DataPeriod;
+        auto viewKept = [&](const char* after) {
+            QVERIFY2(data_->st.NrOfRecords == viewEnd, after);
+            QVERIFY2(data_->st.DataPeriod == period, after);
+            QVERIFY2(Child<QRadioButton>(main_.get(), "optIndicator_1")->isChecked(), after);
+        };
+
+        frmEditStockList* w = openEditor("mnuEditStockList");
+        selectShownStock(w);
+        box(w, "txtNew_1")->setText("Renamed Stock");
+        data_->ui->answers = {true};
+        button(w, "cmdChangeCancel_0")->click();
+        QVERIFY(stockNameLabel().startsWith("Renamed Stock     Close="));
+        viewKept("a rename");
+
+        w = openEditor("mnuEditData");
+        selectShownStock(w);
+        auto* quotes = Child<QComboBox>(w, "cboQuotes");
+        quotes->setCurrentIndex(quotes->count() - 1);
+        box(w, "txtQuote_5")->setText("123456");
+        data_->ui->answers.push_back(true);
+        button(w, "cmdChangeCancel_0")->click();
+        QCOMPARE(data_->ui->messages.back(), std::string("Done!"));
+        QCOMPARE(data_->st.QuoteVolume.back(), 123456.0f);
+        viewKept("an edited quote");
+    }
+
     void searchFindsTheNextStockAndWraps() {
         start();
         frmEditStockList* w = openEditor("mnuEditStockList");
@@ -199,6 +269,7 @@ private slots:
         start();
         frmEditStockList* w = openEditor("mnuEditData");
         QCOMPARE(w->windowTitle(), QString("Edit Data"));
+        QCOMPARE(Child<QLabel>(w, "lblQuote_0")->text(), QString("mm/dd/yy"));  // as the file and its message write dates
         selectShownStock(w);
         auto* quotes = Child<QComboBox>(w, "cboQuotes");
         QCOMPARE(quotes->currentIndex(), quotes->count() - 1);

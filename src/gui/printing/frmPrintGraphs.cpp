@@ -83,7 +83,7 @@ void frmPrintGraphs::ApplyLanguageTexts() {
     cmdSelectAll->setText(text(tl::cmdSelectAll));
     cmdCancelButton->setText(text(tl::cmdCancelButton));
     cmdPrint->setText(text(tl::cmdPrint));
-    lblNote->setText(text(tl::lblNote));
+    lblNote->setText(PrintDialogNote(dutch()));
     lblSelectItems2Print->setText(text(tl::lblSelectItems2Print));
     setWindowTitle(text(tl::caption));
 }
@@ -120,17 +120,18 @@ void frmPrintGraphs::cmdPrint_Click() {
     QPrinter printer(QPrinter::HighResolution);
     if (!ChoosePrinter(this, printer, QString::fromStdString(ui().documentsFolder()), "Chartelion Graphs.pdf"))
         return;
+    bool printed = false;
     {
         PrinterSurface surface(printer);
-        if (!surface.started()) {
-            ui().showMessage(st.lang("The graphs could not be printed.", "De grafieken konden niet worden afgedrukt."));
-        } else {
+        if (surface.started()) {
             BusyPointer busy(ui());
-            if (!PrintGraphs(surface, st, ui(), shown_.chart(), printInput()))
-                ui().showMessage(
-                    st.lang("The graphs could not be printed.", "De grafieken konden niet worden afgedrukt."));
+            printed = PrintGraphs(surface, st, ui(), shown_.chart(), printInput());
         }
     }
+    if (printed)
+        TellWherePdfWent(printer, dutch(), ui());
+    else
+        ui().showMessage(st.lang("The graphs could not be printed.", "De grafieken konden niet worden afgedrukt."));
     accept();
 }
 

@@ -50,7 +50,7 @@ void frmPrintStockList::ApplyLanguageTexts() {
     cmdCancel->setText(text(tl::cmdCancel));
     cmdPrint->setText(text(tl::cmdPrint));
     lblTekst->setText(text(tl::lblTekst));
-    lblNote->setText(text(tl::lblNote));
+    lblNote->setText(PrintDialogNote(dutch()));
     setWindowTitle(text(tl::caption));
 }
 
@@ -60,15 +60,18 @@ void frmPrintStockList::cmdPrint_Click() {
     if (!ChoosePrinter(this, printer, QString::fromStdString(ui().documentsFolder()),
                        "Chartelion Stocklist.pdf"))
         return;
+    bool printed = false;
+    bool started = false;
     {
         PrinterSurface surface(printer);
-        if (!surface.started()) {
-            ui().showMessage(Catalog(st.sTaal).line(tl::msgPrintFailed));
-        } else {
+        started = surface.started();
+        if (started) {
             BusyPointer busy(ui());
-            PrintStockList(surface, st, ui(), TodayMediumDate(), surface.pageWidth());
+            printed = PrintStockList(surface, st, ui(), TodayMediumDate(), surface.pageWidth());
         }
     }
+    if (!started) ui().showMessage(textBytes(tl::msgPrintFailed));
+    if (printed) TellWherePdfWent(printer, dutch(), ui());
     accept();
 }
 

@@ -90,9 +90,12 @@ void frmAddStock2List::ApplyLanguageTexts() {
     lblText[3]->setText(text(t::lblText3));
     lblText[2]->setText(text(t::lblText2));
     setWindowTitle(text(t::caption));
-    Text[0]->setText(text(t::text0Initial));
-    Text[1]->setText(text(t::text1Initial));
-    Text[2]->setText(text(t::text2Initial));
+    // Hints, not values: an untouched box is empty and keeps Add disabled.
+    Text[0]->setPlaceholderText(text(t::text0Initial));
+    Text[1]->setPlaceholderText(text(t::text1Initial));
+    Text[2]->setPlaceholderText(text(t::text2Initial));
+    for (QLineEdit* box : Text)
+        box->setMinimumWidth(box->fontMetrics().horizontalAdvance(box->placeholderText()) + twipsToPx(300));
 }
 
 void frmAddStock2List::FillCategories() {

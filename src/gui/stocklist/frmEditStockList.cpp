@@ -133,7 +133,8 @@ void frmEditStockList::ApplyLanguageTexts() {
     cmdChangeCancel[0]->setText(text(t::cmdChangeCancel0));
     cmdChangeCancel[0]->setToolTip(text(t::cmdChangeCancel0ToolTip));
     lblTekst[0]->setText(text(t::lblTekst0));
-    lblQuote[0]->setText(text(t::lblQuote0));
+    // The catalogue's "mm-dd-yy" is not the form the quote files and the date message use.
+    lblQuote[0]->setText(pick("mm/dd/yy", "mm/dd/jj"));
     lblQuote[6]->setText(text(t::lblQuote6));
     const std::array<int, 5> headings = {t::lblQuote1, t::lblQuote2, t::lblQuote3, t::lblQuote4, t::lblQuote5};
     for (std::size_t i = 0; i < headings.size(); ++i) lblQuote[i + 1]->setText(text(headings[i]));
@@ -253,17 +254,25 @@ void frmEditStockList::changeStock(bool isDelete) {
     const QString newName = QString(txtNew[1]->text()).replace(',', '.');
     const bool done = ChangeStockListEntry(state(), ui(), Catalog(state().sTaal), oldLine, toCp1252(cboType->currentText()),
                                            toCp1252(txtNew[1]->text()), toCp1252(txtNew[2]->text()), isDelete);
+    // "No" or a refused entry leaves the list as it was, and what was typed stays to be mended.
+    if (!done && !listChangedOnDisk()) return;
     cmdChangeCancel[1]->setText(kClose);
     FillTypes();
     FillStockList(at);
     cmdChangeCancel[1]->setFocus();
-    if (!done) return;
     announcing_ = true;
     if (isDelete)
         emit events().stockListChanged({}, {});
     else
         emit events().stockListChanged(oldName, newName);
     announcing_ = false;
+}
+
+// The list as it is shown against the file, for a change that wrote part of its files.
+bool frmEditStockList::listChangedOnDisk() const {
+    std::vector<std::string> lines = FillComboBox(state(), ui(), "StockList.clx");
+    std::stable_sort(lines.begin(), lines.end());
+    return lines != stockLines_;
 }
 
 void frmEditStockList::listenToOtherWindows() {

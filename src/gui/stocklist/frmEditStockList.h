@@ -40,6 +40,7 @@ private:
     void cmdChangeCancel_Click(int index);
     void changeQuote(bool isDelete);
     void changeStock(bool isDelete);
+    bool listChangedOnDisk() const;
     void stockListChangedElsewhere();
     void quotesChangedElsewhere(const QString& fileName);
 
