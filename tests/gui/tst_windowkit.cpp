@@ -38,6 +38,8 @@ const WindowCase kWindows[] = {
     {"mnuPrint", "frmPrintGraphs", "cmdCancelButton", true},
     {"mnuImport", "frmImportNewQuotes", "cmdCancelButton", true},
     {"mnuAddNewQuotes", "frmAddNewQuotes", "cmdCancelButton", true},
+    {"mnuPortfolio", "frmPortfolio", "cmdGen_2", false},
+    {"mnuGainersLosers", "frmGainersLosers", "cmdClose", false},
 };
 
 enum class Way { Button, Escape, TitleBar };
