@@ -38,6 +38,8 @@ const WindowCase kWindows[] = {
     {"mnuPrint", "frmPrintGraphs", "cmdCancelButton", true},
     {"mnuImport", "frmImportNewQuotes", "cmdCancelButton", true},
     {"mnuAddNewQuotes", "frmAddNewQuotes", "cmdCancelButton", true},
+    {"mnuSignalsEdit", "frmSignalsEdit", "cmdClose", false},
+    {"mnuSignalsOverview", "frmSignalsOverview", "cmdClose", false},
     {"mnuPortfolio", "frmPortfolio", "cmdGen_2", false},
     {"mnuGainersLosers", "frmGainersLosers", "cmdClose", false},
 };
