@@ -53,15 +53,18 @@ int printGraphs(const Args& args) {
     }
 
     ProgramState st;
-    ConsoleUiServices ui;
+    CountingConsole ui;
     if (!LoadSettings(st, ui, o.value("--data"))) return 1;
     if (!StockFileOption(st, ui, o, request.fileName)) return 1;
     if (o.has("--months")) st.DataPeriod = static_cast<std::int16_t>(months);
     if (o.has("--end")) request.end = end;
     request.outFile = o.value("--out");
+    const int messagesBefore = ui.messages;
     const gui::PrintOutcome outcome = gui::PrintGraphsToPdf(st, ui, request);
     if (outcome.exitCode != 0) std::fprintf(stderr, "%s\n", outcome.message.c_str());
-    return outcome.exitCode;
+    if (outcome.exitCode != 0) return outcome.exitCode;
+    // The file is written, but a message on the way (an error report) means a graph may lack a part.
+    return ui.messages == messagesBefore ? 0 : 1;
 }
 
 int printStockList(const Args& args) {

@@ -62,6 +62,35 @@ TEST(CliPrint, GraphsPdfHoldsTheStockAndTheCaptionsOfBothPages) {
     EXPECT_NE(text.find('\f'), text.rfind('\f')) << "two pages";
 }
 
+// A stock of a few quotes prints its quote graph as the screen draws it,
+// without reports; a single quote has no average, which is said (exit 1).
+TEST(CliPrint, GraphsOfAStockWithFewQuotesPrintWithoutReports) {
+    const std::string header = "Ardwick Telecom,ADWK\r\n";
+    const std::string quotes[] = {"12/13/21,3.4,3.42,3.37,3.41,2512900\r\n", "12/14/21,3.43,3.46,3.4,3.4,5229300\r\n",
+                                  "12/15/21,3.4,3.45,3.39,3.44,3125000\r\n"};
+    const struct {
+        int quotes;
+        int exitCode;
+    } cases[] = {{1, 1}, {2, 0}, {3, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.quotes);
+        SampleDataCopy data;
+        std::string file = header;
+        for (int i = 0; i < c.quotes; ++i) file += quotes[i];
+        data.write("Quotes/Ardwick Telecom.prn", file);
+        const std::string pdf = data.path() + "/few.pdf";
+        const CliResult r = RunCli("print graphs --data '" + data.path() +
+                                   "' --stock 'Ardwick Telecom' --items 9 --out '" + pdf + "'");
+        EXPECT_EQ(r.exitCode, c.exitCode) << r.err << r.out;
+        EXPECT_EQ(r.err.find("Subscript"), std::string::npos) << r.err;
+        EXPECT_EQ(r.out.find("Subscript"), std::string::npos) << r.out;
+        if (c.exitCode != 0) {
+            EXPECT_NE(r.err.find("Not enough data."), std::string::npos) << r.err;
+        }
+        EXPECT_TRUE(std::filesystem::exists(pdf));
+    }
+}
+
 TEST(CliPrint, PortfolioPdfHoldsEveryEntryOrSaysThereIsNothingToPrint) {
     SampleDataCopy data;
     const std::string pdf = data.path() + "/portfolio.pdf";

@@ -111,6 +111,31 @@ TEST(GraphsPrint, PagesAndCaptionsForTheTickedItems) {
     }
 }
 
+TEST(GraphsPrint, TheFirstCaptionOfTheSecondPageMakesWayForTheStockName) {
+    // At 100 twips a character the name ends at 10250; the caption keeps 200 twips from it.
+    const struct {
+        std::string stockName;
+        int firstTicked;  // ticked from here to Wm%R: the fifth one opens page 2
+        std::string expected;
+    } cases[] = {
+        {"Test Stock  10.5", 0, "OBV@5500,1300"},
+        {"Lindqvist Global Equity Fund     Close=123.45", 0, "OBV@5250,1300"},
+        {"Lindqvist Global Equity Fund     Close=123.45", 1, "ADX@5250,1300"},
+        {std::string(90, 'N'), 0, "OBV@1250,1300"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.expected);
+        PrintFixture f;
+        f.in.stockName = c.stockName;
+        for (int i = c.firstTicked; i <= 8; ++i) f.in.items[static_cast<std::size_t>(i)] = true;
+        RecordingSurface paper = f.print();
+        const std::vector<std::string> captions = Captions(paper, {"OBV", "ADX"});
+        const auto page2 = std::find(captions.begin(), captions.end(), "<page>");
+        ASSERT_TRUE(page2 != captions.end() && page2 + 1 != captions.end());
+        EXPECT_EQ(*(page2 + 1), c.expected);
+    }
+}
+
 TEST(GraphsPrint, TrendLinesScaleToThePaperAndOnlyShownOnesPrint) {
     const TrendLine scaled = ScaleTrendLine({600.0f, 1500.0f, 3000.0f, 0.0f, true}, 6000, 3000);
     EXPECT_EQ(scaled.X1, 1250.0f + 900.0f);

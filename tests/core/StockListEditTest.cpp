@@ -47,6 +47,7 @@ TEST(AddStock, ChecksTheFieldsAndWritesOnlyAValidStock) {
          std::string(25, 'n') + ",GAM,GAM.prn\r\n"},
         {"26 characters", {std::string(26, 'n'), "GAM", "GAM.prn", "", "Bonds"},
          {"Max. 25 characters allowed in this field"}, unchanged},
+        {"empty name", {"", "GAM", "GAM.prn", "", "Bonds"}, {"Please fill in the required fields."}, unchanged},
         {"empty code", {"Gamma", "", "GAM.prn", "", "Bonds"}, {"Please fill in the required fields."}, unchanged},
         {"empty file", {"Gamma", "GAM", "", "", "Bonds"}, {"Please fill in the required fields."}, unchanged},
         {"no category", {"Gamma", "GAM", "GAM.prn", "", ""}, {"Please fill in the required fields."}, unchanged},
@@ -159,6 +160,10 @@ TEST(QuoteLine, ChecksBoxesDatesAndTheHeader) {
          "The file already holds a quote of this date.", 0, ""},
         {"date out of order", 2, {"01/07/20", "10", "12", "9", "11", "200"}, false,
          "The date must lie between the dates of the quotes before and after it.", 0, ""},
+        {"four-digit year stored short", 2, {"1/3/2020", "10", "12", "9", "11", "200"}, false, "", -1,
+         "01/03/20,10,12,9,11,200"},
+        {"one-digit month and day stored with two", 3, {"1/7/20", "11", "12", "10", "11", "300"}, false, "", -1,
+         "01/07/20,11,12,10,11,300"},
         {"newest line moves later", 3, {"01/07/20", "11", "12", "10", "11", "300"}, false, "", -1,
          "01/07/20,11,12,10,11,300"},
         {"header change", 0, {"", "", "", "", "", ""}, false, header, -1, ""},
@@ -259,6 +264,44 @@ TEST(StockListEntry, NoOrAFailedListWriteChangesNothingElse) {
         EXPECT_EQ(f.read("Signals.ini"), "Alpha,Alpha.prn,1,2\r\nAlpha Beta,AB.prn,1,2\r\n");
         EXPECT_EQ(std::count(f.ui.messages.begin(), f.ui.messages.end(), "Done!"), 0);
     }
+}
+
+// A changed line keeps the rules of a line added by hand; a Delete needs none of them.
+TEST(StockListEntry, AChangeKeepsTheRulesOfAnAddedStock) {
+    const std::string oldLine = "Shares,Alpha,ALP,Alpha.prn";
+    const struct {
+        const char* what;
+        std::string category, name, code;
+        std::string message;  // empty when written
+    } cases[] = {
+        {"empty name", "Shares", "", "ALP", "Please fill in the required fields."},
+        {"empty code", "Shares", "Alpha", "", "Please fill in the required fields."},
+        {"empty category", "", "Alpha", "ALP", "Please fill in the required fields."},
+        {"26 characters", "Shares", std::string(26, 'n'), "ALP", "Max. 25 characters allowed in this field"},
+        {"code of another stock", "Shares", "Alpha", "bet", "Code is already present in the StockList. See Beta"},
+        {"its own code in another case", "Shares", "Alpha", "alp", ""},
+        {"25 characters", "Shares", std::string(25, 'n'), "ALP", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        RenameFolder f;
+        f.ui.answers = {true};
+        const bool written = ChangeStockListEntry(f.st, f.ui, f.texts, oldLine, c.category, c.name, c.code, false);
+        EXPECT_EQ(written, c.message.empty());
+        if (!c.message.empty()) {
+            EXPECT_EQ(f.ui.messages, Messages{c.message});
+            EXPECT_EQ(f.read("StockList.clx"), kList);
+            EXPECT_EQ(f.read("Portfolio.clx").substr(0, 14), "Broker,alpha,6");
+            EXPECT_EQ(f.read("Signals.ini"), "Alpha,Alpha.prn,1,2\r\nAlpha Beta,AB.prn,1,2\r\n");
+        }
+    }
+    // A Delete with the boxes emptied removes the line and renames nothing.
+    RenameFolder f;
+    f.ui.answers = {true};
+    EXPECT_TRUE(ChangeStockListEntry(f.st, f.ui, f.texts, oldLine, "", "", "", true));
+    EXPECT_EQ(f.read("StockList.clx"), "Index,Beta,BET,Beta.prn\r\n");
+    EXPECT_EQ(f.read("Portfolio.clx").substr(0, 14), "Broker,alpha,6");
+    EXPECT_EQ(f.read("Signals.ini"), "Alpha,Alpha.prn,1,2\r\nAlpha Beta,AB.prn,1,2\r\n");
 }
 
 // ---------------------------------------------------------------- search

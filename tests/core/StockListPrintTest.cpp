@@ -96,15 +96,24 @@ TEST(StockListPrint, LinePrintsTheFieldsItHas) {
     for (const auto& [line, printed] : cases) EXPECT_EQ(StockListPrintLine(line), printed) << line;
 }
 
-TEST(StockListPrint, LongLinesAreShortenedToThePaper) {
-    // 145 stocks put the last ones into the third column; one long name there.
-    std::string list = ListOf(100) + "Stock," + std::string(60, 'N') + ",LONG,L.prn\r\n";
-    RecordingSurface s(true);
-    PrintStockListPages(s, list, "", kWidth);
-    const DrawCall last = StockTexts(s).back();
-    EXPECT_EQ(last.x1, 7700.0f);
-    EXPECT_LE(7700.0f + s.textWidth(last.text), kWidth);
-    EXPECT_EQ(last.text, ("Stock:  " + std::string(60, 'N')).substr(0, 25));
+TEST(StockListPrint, LongLinesStayInTheirColumn) {
+    // A long name after 0, 48 or 100 stocks lands in the first, second or third column;
+    // the first two end 100 twips before the next column, the third at the paper's edge.
+    const struct {
+        int before;
+        float x;
+        std::size_t kept;  // characters at 100 twips each
+    } cases[] = {{0, 1100, 32}, {48, 4400, 32}, {100, 7700, 25}};
+    const std::string longLine = "Stock:  " + std::string(60, 'N') + "  (LONG)";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.before);
+        const std::string list = ListOf(c.before) + "Stock," + std::string(60, 'N') + ",LONG,L.prn\r\n";
+        RecordingSurface s(true);
+        PrintStockListPages(s, list, "", kWidth);
+        const DrawCall last = StockTexts(s).back();
+        EXPECT_EQ(last.x1, c.x);
+        EXPECT_EQ(last.text, longLine.substr(0, c.kept));
+    }
 }
 
 TEST(StockListPrint, JobReadsTheDataFolderAndEndsTheDocument) {

@@ -9,16 +9,17 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTreeView>
 #include <QtTest>
 
 #include <memory>
 
-#include "gui/import/ImportMenus.h"
 #include "gui/import/frmAddNewQuotes.h"
 #include "gui/import/frmChangeImportSettings.h"
 #include "gui/import/frmImportNewQuotes.h"
+#include "LayoutCheck.h"
 #include "core/shell/Settings.h"
 #include "core/shell/Catalog.h"
 #include "gui/shell/frmMainChartelion.h"
@@ -86,14 +87,12 @@ private slots:
     }
 
     void menusAreEnabled() {
-        InstallImportMenus(*main_);
-        InstallImportMenus(*main_);
         QVERIFY(main_->menuItem("mnuImport")->isEnabled());
         QVERIFY(main_->menuItem("mnuAddNewQuotes")->isEnabled());
     }
 
     void importsASampleFileThroughTheWindow() {
-        frmImportNewQuotes w(*main_);
+        frmImportNewQuotes w(main_->context(), *main_);
         w.show();
         QCOMPARE(w.folderPath(), data_ + "/Temp/");
         auto* files = child<QListWidget>(&w, "flstNewQuotes");
@@ -108,9 +107,13 @@ private slots:
         QCOMPARE(child<QLabel>(&w, "lblDelimiter")->text(), QString(","));
 
         child<QCheckBox>(&w, "chkMoveSelected2Backup")->setChecked(true);
+        QSignalSpy quotesAnnounced(&main_->events(), &ProgramEvents::quotesChanged);
+        QSignalSpy stocks(&main_->events(), &ProgramEvents::stockListChanged);
         child<QPushButton>(&w, "cmdImport")->click();
 
         QCOMPARE(w.result(), int(QDialog::Accepted));
+        QCOMPARE(quotesAnnounced.size(), 1);
+        QCOMPARE(stocks.size(), 1);  // a stock new to the list was added
         QVERIFY2(ui_->messages.empty(), ui_->messages.empty() ? "" : ui_->messages.front().c_str());
         const QByteArray list = readAll(data_ + "/StockList.clx");
         QVERIFY(list.endsWith("Shares,Ardwick Telecom,ADWK,Ardwick Telecom.prn\r\nOther,Solvik Aerospace,SLVK,SLVK.prn\r\n"));
@@ -124,7 +127,7 @@ private slots:
 
     void mergesIntoAnExistingQuoteFileAndKeepsTheFileWhenNotMoving() {
         const QByteArray before = readAll(data_ + "/Quotes/Norvale Industries.prn");
-        frmImportNewQuotes w(*main_);
+        frmImportNewQuotes w(main_->context(), *main_);
         w.show();
         child<QCheckBox>(&w, "chkMoveSelected2Backup")->setChecked(false);
         w.selectFiles({"history-NVI.csv"});
@@ -144,7 +147,7 @@ private slots:
             bad.write("Norvale Industries,NVI,12/17/26,1,2,0.5,1.5,10,0");
         }
         const QByteArray before = readAll(data_ + "/Quotes/Norvale Industries.prn");
-        frmImportNewQuotes w(*main_);
+        frmImportNewQuotes w(main_->context(), *main_);
         w.show();
         w.selectFiles({"bad.csv", "history-NVI.csv"});
         child<QPushButton>(&w, "cmdAddRemove_0")->click();
@@ -159,9 +162,9 @@ private slots:
     }
 
     void layoutWindowRefusesInvalidLayouts() {
-        frmImportNewQuotes w(*main_);
+        frmImportNewQuotes w(main_->context(), *main_);
         w.show();
-        frmChangeImportSettings s(w);
+        frmChangeImportSettings s(main_->context(), w);
         s.show();
         auto* ok = child<QPushButton>(&s, "cmdOK");
         auto column = [&](int i) { return child<QComboBox>(&s, QString("cboColumn_%1").arg(i).toLatin1()); };
@@ -197,13 +200,35 @@ private slots:
         QCOMPARE(w.customImportSettings(), st_->sImportSettings);
     }
 
+    // The layout window, opened from the import window, goes with its Cancel
+    // button, Escape and the close box, and its controls fit in both languages.
+    void layoutWindowClosesAndFits() {
+        for (const char* language : {"English", "Nederlands"}) {
+            st_->sTaal = language;
+            for (int way = 0; way < 3; ++way) {
+                frmImportNewQuotes w(main_->context(), *main_);
+                w.show();
+                frmChangeImportSettings s(main_->context(), w);
+                s.show();
+                QVERIFY(QTest::qWaitForWindowExposed(&s));
+                const QStringList problems = chartelion::testing::LayoutProblems(&s);
+                QVERIFY2(problems.isEmpty(), qPrintable(language + (": " + problems.join("; "))));
+                if (way == 0) child<QPushButton>(&s, "cmdCancel")->click();
+                if (way == 1) QTest::keyClick(&s, Qt::Key_Escape);
+                if (way == 2) s.close();
+                QVERIFY(!s.isVisible());
+                QVERIFY(w.isVisible());
+            }
+        }
+    }
+
     void okStoresTheLayoutOnlyWithOpslaan() {
         const std::string stored = st_->sImportSettings;
         QString storedFirstLabel;
         {
-            frmImportNewQuotes w(*main_);
+            frmImportNewQuotes w(main_->context(), *main_);
             storedFirstLabel = child<QLabel>(&w, "lblColSetting_0")->text();
-            frmChangeImportSettings s(w);
+            frmChangeImportSettings s(main_->context(), w);
             child<QComboBox>(&s, "cboColumn_0")->setCurrentIndex(colEmpty);
             child<QComboBox>(&s, "cboColumnDelimiter")->setCurrentIndex(2);
             child<QPushButton>(&s, "cmdOK")->click();
@@ -214,12 +239,12 @@ private slots:
             QCOMPARE(st_->sImportSettings, stored);
         }
         {
-            frmImportNewQuotes w(*main_);  // a new import window shows the stored layout again
+            frmImportNewQuotes w(main_->context(), *main_);  // a new import window shows the stored layout again
             QCOMPARE(w.customImportSettings(), stored);
             QCOMPARE(child<QLabel>(&w, "lblColSetting_0")->text(), storedFirstLabel);
             w.selectFiles({"history-NVI.csv"});
             w.Add2List();
-            frmChangeImportSettings s(w);
+            frmChangeImportSettings s(main_->context(), w);
             child<QComboBox>(&s, "cboColumn_1")->setCurrentIndex(colEmpty);
             child<QComboBox>(&s, "cboCode")->setCurrentIndex(1);
             s.cboCode_Click(1);
@@ -241,8 +266,8 @@ private slots:
         {
             // Reopened, the layout window shows the stored code; Defaults then OK without Opslaan
             // changes the import window only.
-            frmImportNewQuotes w(*main_);
-            frmChangeImportSettings s(w);
+            frmImportNewQuotes w(main_->context(), *main_);
+            frmChangeImportSettings s(main_->context(), w);
             QCOMPARE(child<QComboBox>(&s, "cboCode")->currentIndex(), 1);
             QCOMPARE(child<QLineEdit>(&s, "txtNewCode")->text(), QString("NEWC"));
             child<QPushButton>(&s, "cmdDefaults")->click();
@@ -254,7 +279,7 @@ private slots:
     }
 
     void dailyWindowAddsTheSelectedFile() {
-        frmAddNewQuotes w(*main_);
+        frmAddNewQuotes w(main_->context(), *main_);
         w.show();
         auto* sizes = child<QListWidget>(&w, "lstSize");
         QCOMPARE(sizes->count(), 3);
@@ -267,8 +292,10 @@ private slots:
         child<QCheckBox>(&w, "chkAppendInsert")->setChecked(true);
         child<QCheckBox>(&w, "chkMoveSelected2Backup")->setChecked(true);
         child<QCheckBox>(&w, "chkMoveAll2Backup")->setChecked(false);
+        QSignalSpy quotesAnnounced(&main_->events(), &ProgramEvents::quotesChanged);
         child<QPushButton>(&w, "cmdAddQuotes")->click();
         QCOMPARE(w.result(), int(QDialog::Accepted));
+        QCOMPARE(quotesAnnounced.size(), 1);
         QVERIFY(readAll(data_ + "/Quotes/Veltrona Energy.prn").endsWith("12/14/26,50.14,51.35,49.68,51.04,3433200\r\n"));
         QVERIFY(QFile::exists(data_ + "/Backup/daily-20261214.csv"));
         QVERIFY(QFile::exists(data_ + "/Temp/history-NVI.csv"));
@@ -287,8 +314,8 @@ private slots:
     void choosersOpenAtTheListedFolder() {
         QFETCH(bool, daily);
         auto open = [&]() -> std::unique_ptr<ImportChooserWindow> {
-            if (daily) return std::make_unique<frmAddNewQuotes>(*main_);
-            return std::make_unique<frmImportNewQuotes>(*main_);
+            if (daily) return std::make_unique<frmAddNewQuotes>(main_->context(), *main_);
+            return std::make_unique<frmImportNewQuotes>(main_->context(), *main_);
         };
         auto treeShows = [](ImportChooserWindow& w, const QString& folder) {
             auto* tree = w.findChild<QTreeView*>("dirboxNewQuotes");

@@ -132,13 +132,16 @@ private slots:
                       [&](QWidget* window) {
                           QCOMPARE(window->objectName(), QString("frmPrintStockList"));
                           QCOMPARE(window->windowTitle(), QString("Print Stock List"));
+                          // A print dialog follows, and the note says so.
                           QCOMPARE(chartelion::testing::Child<QLabel>(window, "lblNote")->text(),
-                                   QString("Note:  Current printer will be used."));
+                                   QString("Note:  next you choose the printer, or a PDF file."));
                           chartelion::testing::Child<QPushButton>(window, "cmdPrint")->click();
                           QCOMPARE(window->isVisible(), !accept);  // a cancelled dialog leaves the window open
                       });
             QCOMPARE(QFile::exists(pdf), accept);
-            QVERIFY(f.ui->messages.empty());
+            // A written PDF is told, with where it went.
+            QCOMPARE(f.ui->messages, accept ? std::vector<std::string>{"The PDF file was saved as " + pdf.toStdString()}
+                                            : std::vector<std::string>{});
         }
     }
 
@@ -168,15 +171,18 @@ private slots:
                       QVERIFY(box(9)->isChecked());
                       chartelion::testing::Child<QPushButton>(window, "cmdSelectAll")->click();
                       for (int i = 0; i < 10; ++i) QVERIFY(box(i)->isChecked());
+                      QCOMPARE(chartelion::testing::Child<QLabel>(window, "lblNote")->text(),
+                               QString("Note:  next you choose the printer, or a PDF file."));
                       chartelion::testing::Child<QPushButton>(window, "cmdPrint")->click();
                       QVERIFY(!window->isVisible());
                   });
         QVERIFY(QFile::exists(pdf));
-        QVERIFY(f.ui->messages.empty());
+        QCOMPARE(f.ui->messages, std::vector<std::string>{"The PDF file was saved as " + pdf.toStdString()});
         QVERIFY(!f.errorLogWritten());
 
         // While two stocks are compared there is no graph of a stock: say so, print nothing.
         QFile::remove(pdf);
+        f.ui->messages.clear();
         f.st.Compare = true;
         WithModal([&] { item->trigger(); },
                   [&](QWidget* window) { chartelion::testing::Child<QPushButton>(window, "cmdPrint")->click(); });

@@ -7,6 +7,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QSignalSpy>
 #include <QTimer>
 #include <QtTest>
 
@@ -64,7 +67,7 @@ private:
         QAction* action = main_->menuItem(item);
         if (!action->isEnabled()) qFatal("%s is not enabled", item);
         action->trigger();
-        return frmEditStockList::Find(*main_);
+        return chartelion::testing::ShownWindow<frmEditStockList>("frmEditStockList");
     }
 
     // Selects the shown stock's line in the editor.
@@ -91,8 +94,13 @@ private slots:
         start();
         onModal(main_->menuItem("mnuAddDelete"), [this](QDialog* w) {
             QCOMPARE(w->windowTitle(), QString("Add a stock to the Stock List"));
-            QCOMPARE(box(w, "Text_0")->text(), QString("Fill in name (free)"));
+            // The hints are no values: a category alone does not make a stock.
+            QVERIFY(box(w, "Text_0")->text().isEmpty());
+            QCOMPARE(box(w, "Text_0")->placeholderText(), QString("Fill in name (free)"));
             auto* add = button(w, "cmdAdd");
+            Child<QComboBox>(w, "cboIndexType")->setCurrentIndex(0);
+            QVERIFY(!add->isEnabled());
+            Child<QComboBox>(w, "cboIndexType")->setCurrentIndex(-1);
             box(w, "Text_0")->setText("Orbis Mining Holdings Limited");  // 29 characters
             QCOMPARE(box(w, "Text_0")->text(), QString("Orbis Mining Holdings Lim"));
             box(w, "Text_1")->setText("ORB");
@@ -140,8 +148,103 @@ private slots:
         QVERIFY(file("StockList.clx").find(",Renamed Stock,") != std::string::npos);
         QVERIFY(file("StockList.clx").find("," + oldName + ",") == std::string::npos);
         button(w, "cmdChangeCancel_1")->click();
-        QVERIFY(!frmEditStockList::Find(*main_));
+        QVERIFY(chartelion::testing::VisibleWindows("frmEditStockList").isEmpty());
         QVERIFY(!data_->st.EditData);
+    }
+
+    // The open editor shows what another window adds, and its own rename reaches
+    // every window through the program's events; the other menu item turns the
+    // one editor into the other mode instead of adding a second window.
+    void theOpenEditorFollowsOtherWindowsAndAnnouncesItsChanges() {
+        start();
+        QSignalSpy renames(&main_->events(), &ProgramEvents::stockListChanged);
+        frmEditStockList* w = openEditor("mnuEditStockList");
+        auto* list = Child<QComboBox>(w, "cboStockList");
+        const int listed = list->count();
+        onModal(main_->menuItem("mnuAddDelete"), [](QDialog* add) {
+            box(add, "Text_0")->setText("Orbis Mining");
+            box(add, "Text_1")->setText("ORB");
+            box(add, "Text_3")->setText("Mining");
+            button(add, "cmdAdd")->click();
+        });
+        QCOMPARE(list->count(), listed + 1);
+        QVERIFY(list->findText("Mining,Orbis Mining,ORB,ORB.prn") >= 0);
+
+        selectShownStock(w);
+        const QString oldName = fromCp1252(data_->st.Stock);
+        box(w, "txtNew_1")->setText("Renamed Stock");
+        data_->ui->answers = {true};
+        renames.clear();
+        button(w, "cmdChangeCancel_0")->click();
+        QCOMPARE(renames.size(), 1);
+        QCOMPARE(renames.front(), (QList<QVariant>{oldName, QString("Renamed Stock")}));
+
+        openEditor("mnuEditData");
+        QCOMPARE(chartelion::testing::VisibleWindows("frmEditStockList").size(), 1);
+        QCOMPARE(chartelion::testing::ShownWindow<QWidget>("frmEditStockList")->windowTitle(), QString("Edit Data"));
+    }
+
+    // "No" to the question changes nothing: the typed text stays to be mended and
+    // Cancel stays Cancel. A Yes to a line the add window would refuse writes nothing.
+    void noOrARefusedEntryKeepsWhatWasTyped() {
+        start();
+        frmEditStockList* w = openEditor("mnuEditStockList");
+        selectShownStock(w);
+        const std::string list = file("StockList.clx");
+        const struct {
+            const char* name;
+            bool answer;
+            Messages messages;
+        } cases[] = {
+            {"Renamed Stock", false, {}},
+            {"", true, {"Please fill in the required fields."}},
+        };
+        for (const auto& c : cases) {
+            box(w, "txtNew_1")->setText(c.name);
+            data_->ui->answers.push_back(c.answer);
+            data_->ui->messages.clear();
+            button(w, "cmdChangeCancel_0")->click();
+            QCOMPARE(data_->ui->messages, c.messages);
+            QCOMPARE(box(w, "txtNew_1")->text(), QString(c.name));
+            QCOMPARE(button(w, "cmdChangeCancel_1")->text(), QString("&Cancel"));
+            QCOMPARE(file("StockList.clx"), list);
+        }
+    }
+
+    // A rename of the shown stock, or an edited quote of it, keeps the view the
+    // user had: where it was scrolled to, the period and the indicator.
+    void theShownStockKeepsItsViewThroughAnEdit() {
+        start();
+        main_->show();
+        Child<QRadioButton>(main_.get(), "optIndicator_1")->click();
+        auto* scroll = Child<QScrollBar>(main_.get(), "HScrollTime");
+        scroll->setValue(scroll->maximum() - 10);
+        const int viewEnd = data_->st.NrOfRecords;
+        const int period = data_->st.DataPeriod;
+        auto viewKept = [&](const char* after) {
+            QVERIFY2(data_->st.NrOfRecords == viewEnd, after);
+            QVERIFY2(data_->st.DataPeriod == period, after);
+            QVERIFY2(Child<QRadioButton>(main_.get(), "optIndicator_1")->isChecked(), after);
+        };
+
+        frmEditStockList* w = openEditor("mnuEditStockList");
+        selectShownStock(w);
+        box(w, "txtNew_1")->setText("Renamed Stock");
+        data_->ui->answers = {true};
+        button(w, "cmdChangeCancel_0")->click();
+        QVERIFY(stockNameLabel().startsWith("Renamed Stock     Close="));
+        viewKept("a rename");
+
+        w = openEditor("mnuEditData");
+        selectShownStock(w);
+        auto* quotes = Child<QComboBox>(w, "cboQuotes");
+        quotes->setCurrentIndex(quotes->count() - 1);
+        box(w, "txtQuote_5")->setText("123456");
+        data_->ui->answers.push_back(true);
+        button(w, "cmdChangeCancel_0")->click();
+        QCOMPARE(data_->ui->messages.back(), std::string("Done!"));
+        QCOMPARE(data_->st.QuoteVolume.back(), 123456.0f);
+        viewKept("an edited quote");
     }
 
     void searchFindsTheNextStockAndWraps() {
@@ -166,6 +269,7 @@ private slots:
         start();
         frmEditStockList* w = openEditor("mnuEditData");
         QCOMPARE(w->windowTitle(), QString("Edit Data"));
+        QCOMPARE(Child<QLabel>(w, "lblQuote_0")->text(), QString("mm/dd/yy"));  // as the file and its message write dates
         selectShownStock(w);
         auto* quotes = Child<QComboBox>(w, "cboQuotes");
         QCOMPARE(quotes->currentIndex(), quotes->count() - 1);

@@ -31,6 +31,13 @@ struct WindowCase {
 
 const WindowCase kWindows[] = {
     {"mnuSettings", "frmSettings", "cmdAction_2", false},
+    {"mnuAddDelete", "frmAddStock2List", "cmdCancel", true},
+    {"mnuEditStockList", "frmEditStockList", "cmdChangeCancel_1", false},
+    {"mnuEditData", "frmEditStockList", "cmdChangeCancel_1", false},
+    {"mnuPrintStockList", "frmPrintStockList", "cmdCancel", true},
+    {"mnuPrint", "frmPrintGraphs", "cmdCancelButton", true},
+    {"mnuImport", "frmImportNewQuotes", "cmdCancelButton", true},
+    {"mnuAddNewQuotes", "frmAddNewQuotes", "cmdCancelButton", true},
     {"mnuSignalsEdit", "frmSignalsEdit", "cmdClose", false},
     {"mnuSignalsOverview", "frmSignalsOverview", "cmdClose", false},
     {"mnuPortfolio", "frmPortfolio", "cmdGen_2", false},

@@ -1,9 +1,11 @@
 #include "core/charting/GraphsPrint.h"
 
+#include <algorithm>
 #include <cmath>
 #include <exception>
 
 #include "core/charting/IndicatorGraph.h"
+#include "core/indicators/MovingAverages.h"
 #include "core/shell/CatalogLines.h"
 #include "core/shell/ErrorReport.h"
 
@@ -33,8 +35,19 @@ void PrintHeading(Surface& s) {
     SetFont(s, TextSize);
 }
 
-void PrintStockName(Surface& s, const std::string& name, int top) {
-    s.text(F(LeftMargin + GraphWidth) - s.textWidth(name), F(top), name);
+constexpr float CaptionX = 5500.0f;
+constexpr float CaptionGap = 200.0f;  // between a moved caption and the stock name
+
+float StockNameLeft(Surface& s, const std::string& name) { return F(LeftMargin + GraphWidth) - s.textWidth(name); }
+
+void PrintStockName(Surface& s, const std::string& name, int top) { s.text(StockNameLeft(s, name), F(top), name); }
+
+// The first caption of a later page stands on the stock name's line: a caption
+// that would run into the name moves left, towards the graph's left edge.
+float CaptionLeft(Surface& s, const std::string& caption, const std::string& nameOnItsLine) {
+    if (nameOnItsLine.empty()) return CaptionX;
+    const float room = StockNameLeft(s, nameOnItsLine) - CaptionGap - s.textWidth(caption);
+    return std::max(F(LeftMargin), std::min(CaptionX, room));
 }
 
 // A new page with its heading; the graphs start again at the top margin.
@@ -98,6 +111,10 @@ bool PrintGraphs(Surface& s, ProgramState st, UiServices& ui, QuoteChart chart, 
         const int ZeroX = LeftMargin;
         int ZeroY = TopMargin + 4200;
         PrintHeading(s);
+        // The averages of the view as the screen computes them, also when the
+        // screen has drawn nothing yet: a stock of a few quotes has none to borrow.
+        st.varEVG1 = calcEVGfunc(st, ui, st.QuoteClose, st.EvgPeriod1, chart.view.TellerStart, st.NrOfRecords);
+        st.varEVG2 = calcEVGfunc(st, ui, st.QuoteClose, st.EvgPeriod2, chart.view.TellerStart, st.NrOfRecords);
         DrawHighLowQuotes(st, ui, chart, ZeroX, ZeroY, QuoteGraphHeight, GraphWidth, s);
         DrawHorGridLines(st, ui, chart, ZeroX, ZeroY, QuoteGraphHeight, GraphWidth, s);
         DrawEvgClosed(st, ui, chart, ZeroX, ZeroY, QuoteGraphHeight, GraphWidth, st.varEVG1, kBlack, s);
@@ -119,7 +136,8 @@ bool PrintGraphs(Surface& s, ProgramState st, UiServices& ui, QuoteChart chart, 
                 PrintPageHeader(s, ZeroY, in.stockName);
                 j = -1;
             }
-            s.text(5500.0f, F(ZeroY + 500), in.captions[static_cast<std::size_t>(i)]);
+            const std::string& caption = in.captions[static_cast<std::size_t>(i)];
+            s.text(CaptionLeft(s, caption, j == -1 ? in.stockName : std::string{}), F(ZeroY + 500), caption);
             ZeroY += IndicatorGraphHeight + GraphGap;
             DrawGraphFrame(s, ZeroX, ZeroY, IndicatorGraphHeight);
             WriteDateOnXaxis(st, ui, chart, ZeroX, ZeroY, GraphWidth, s, 0, nullptr);

@@ -90,20 +90,34 @@ void reportWriteFailure(const ProgramState& st, UiServices& ui, const std::strin
 
 // ---------------------------------------------------------------- adding
 
-bool GetStockListInfo(const ProgramState& /*st*/, UiServices& ui, const Catalog& texts, const NewStockInput& in,
-                      NewStock& out) {
-    out = {in.name, in.code, in.fileName, in.chosenCategory.empty() ? in.newCategory : in.chosenCategory};
-    if (out.code.empty() || out.fileName.empty() || out.category.empty()) {
+bool CheckStockFields(UiServices& ui, const Catalog& texts, const std::string& category, const std::string& name,
+                      const std::string& code) {
+    if (name.empty() || code.empty() || category.empty()) {
         ui.showMessage(texts.line(add::msgFillRequired));
         return false;
     }
     // A comma anywhere shifts the fields of the stock-list line.
-    if (hasComma(out.name) || hasComma(out.code) || hasComma(out.fileName) || hasComma(out.category)) {
+    if (hasComma(name) || hasComma(code) || hasComma(category)) {
         ui.showMessage(texts.line(add::msgNoComma));
         return false;
     }
-    if (out.name.size() > kMaxStockNameLength) {
+    if (name.size() > kMaxStockNameLength) {
         ui.showMessage(texts.line(add::msgMax25Characters));
+        return false;
+    }
+    return true;
+}
+
+bool GetStockListInfo(const ProgramState& /*st*/, UiServices& ui, const Catalog& texts, const NewStockInput& in,
+                      NewStock& out) {
+    out = {in.name, in.code, in.fileName, in.chosenCategory.empty() ? in.newCategory : in.chosenCategory};
+    if (out.fileName.empty()) {
+        ui.showMessage(texts.line(add::msgFillRequired));
+        return false;
+    }
+    if (!CheckStockFields(ui, texts, out.category, out.name, out.code)) return false;
+    if (hasComma(out.fileName)) {
+        ui.showMessage(texts.line(add::msgNoComma));
         return false;
     }
     if (!IsSafeFileName(out.fileName)) {
@@ -140,9 +154,11 @@ bool CheckFileExistence(const ProgramState& st, UiServices& ui, const Catalog& t
     return true;
 }
 
-bool CheckForDoubleCode(const ProgramState& st, UiServices& ui, const Catalog& texts, const std::string& code) {
+bool CheckForDoubleCode(const ProgramState& st, UiServices& ui, const Catalog& texts, const std::string& code,
+                        const std::string& ownLine) {
     const std::string lower = LowerCase(code);
     for (const auto& line : ReadStockListLines(st, ui)) {
+        if (!ownLine.empty() && line == ownLine) continue;
         const auto fields = SplitFields(line);
         if (fields.size() > 2 && LowerCase(fields[2]) == lower) {
             ui.showMessage(texts.line(add::msgCodePresent) + fields[1]);
@@ -292,6 +308,8 @@ QuoteLineCheck CheckQuoteLine(const ProgramState& st, UiServices& ui, const Cata
         check.focusBox = 0;
         return check;
     }
+    // The file keeps one date form, whatever form was typed ("1/7/27", "01/07/2027").
+    if (!isDelete) cleaned[0] = SortDateToMmDdYy(SortDate(cleaned[0], MM_DD_YY));
     check.newLine = joinFields({cleaned.begin(), cleaned.end()});
     check.ok = true;
     return check;
@@ -404,14 +422,21 @@ bool ChangeStockListEntry(ProgramState& st, UiServices& ui, const Catalog& texts
     const std::string quoteFile = oldFields.size() > 3 ? oldFields[3] : std::string{};
     const std::string newName = commasToPoints(name);
     const std::string newLine = NewStockListLine(oldLine, category, name, code);
+    // The same rules as for a stock added by hand, or the list, the portfolio and
+    // the signals would take an empty name or a second stock of the same code.
+    if (!isDelete && (!CheckStockFields(ui, texts, commasToPoints(category), newName, commasToPoints(code)) ||
+                      !CheckForDoubleCode(st, ui, texts, commasToPoints(code), oldLine)))
+        return false;
 
     // The list first: when it cannot be written, nothing else may follow it.
     if (!changeListFile(st, ui, kStockListName, oldLine, newLine, isDelete, "frmEditStockList.cmdChangeCancel_Click"))
         return false;
     bool allWritten = true;
     if (!isDelete) allWritten = ChangeHeaderQuoteFile(st, ui, quoteFile, newName, commasToPoints(code));
-    if (ChangePortfolio(st, ui, texts, oldName, newName) == PortfolioChange::Failed) allWritten = false;
-    if (newName != oldName && !ChangeNameInSignals(st, ui, texts, oldName, newName)) allWritten = false;
+    // A deleted stock keeps its portfolio and signals entries under its own name,
+    // whatever the name box holds.
+    if (!isDelete && ChangePortfolio(st, ui, texts, oldName, newName) == PortfolioChange::Failed) allWritten = false;
+    if (!isDelete && newName != oldName && !ChangeNameInSignals(st, ui, texts, oldName, newName)) allWritten = false;
     GetStockTypes(st, ui);
     if (!allWritten) return false;
     ui.showMessage(texts.line(edit::msgDone));

@@ -31,9 +31,14 @@ struct NewStockInput {
     std::string name, code, fileName, chosenCategory, newCategory;
 };
 
-// Takes and checks the typed values. Refuses (with its message) empty code,
-// file name or category, a "," in any field, a name over 25 characters and a
-// file name that would leave the quotes folder.
+// The rules every stock-list line keeps, whichever window writes it: name,
+// code and category filled in, no "," in them and a name of at most 25
+// characters. Shows the message of the first rule broken.
+bool CheckStockFields(UiServices& ui, const Catalog& texts, const std::string& category, const std::string& name,
+                      const std::string& code);
+
+// Takes and checks the typed values: the stock-list rules above, and a file
+// name that is filled in, has no "," and does not leave the quotes folder.
 bool GetStockListInfo(const ProgramState& st, UiServices& ui, const Catalog& texts, const NewStockInput& in,
                       NewStock& out);
 
@@ -43,8 +48,10 @@ bool GetStockListInfo(const ProgramState& st, UiServices& ui, const Catalog& tex
 // `fileName` is the name to write (an existing file's own spelling).
 bool CheckFileExistence(const ProgramState& st, UiServices& ui, const Catalog& texts, std::string& fileName);
 
-// Refuses a code that the stock list already has, without regard to case.
-bool CheckForDoubleCode(const ProgramState& st, UiServices& ui, const Catalog& texts, const std::string& code);
+// Refuses a code that the stock list already has, without regard to case;
+// `ownLine`, the line being changed, does not count.
+bool CheckForDoubleCode(const ProgramState& st, UiServices& ui, const Catalog& texts, const std::string& code,
+                        const std::string& ownLine = {});
 
 // Writes the quote file (its header only) and then appends the stock-list
 // line, each through a temporary file. False (reported) when a write failed;
@@ -109,7 +116,8 @@ PortfolioChange ChangePortfolio(const ProgramState& st, UiServices& ui, const Ca
 bool ChangeNameInSignals(const ProgramState& st, UiServices& ui, const Catalog& texts, const std::string& oldName,
                          const std::string& newName);
 
-// The stock-list editor's Change or Delete of `oldLine`. The list line is
+// The stock-list editor's Change or Delete of `oldLine`. A Change keeps the
+// rules of CheckStockFields and CheckForDoubleCode. The list line is
 // changed first and checked; only then the quote header (Change), the
 // portfolio and Signals.ini follow. True when every write succeeded ("Done!"
 // shown). Commas typed in the fields become points.

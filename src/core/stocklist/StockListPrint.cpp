@@ -20,6 +20,7 @@ constexpr float kPageBreakY = 15000.0f;
 constexpr float kFirstColumnX = 1100.0f;
 constexpr float kColumnWidth = 3300.0f;
 constexpr int kColumnsPerPage = 3;
+constexpr float kColumnGap = 100.0f;  // between a shortened entry and the next column
 constexpr float kTitleSize = 15.0f, kDateSize = 8.0f, kLineSize = 7.0f;
 
 // The printer's default font, in the sizes of the printout.
@@ -71,8 +72,9 @@ void PrintStockListPages(Surface& s, const std::string& stockList, const std::st
             y = kFirstLineY;
         }
         const float x = kFirstColumnX + kColumnWidth * static_cast<float>(column);
+        const bool lastColumn = column == kColumnsPerPage - 1;
         s.setPrintPosition(x, y + kLineGap);
-        s.printText(FittedTo(s, StockListPrintLine(line), pageWidth - x));
+        s.printText(FittedTo(s, StockListPrintLine(line), lastColumn ? pageWidth - x : kColumnWidth - kColumnGap));
         y = s.printY() + kLineGap;
     }
 }

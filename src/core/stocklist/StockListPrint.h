@@ -20,7 +20,7 @@ std::string TodayMediumDate();
 
 // Draws the printout of `stockList` (the file's text, CR LF lines) without
 // ending the job. `pageWidth`: the printable width in twips; a line that
-// would run past it is shortened.
+// would run into the next column, or past the paper in the last one, is shortened.
 void PrintStockListPages(Surface& s, const std::string& stockList, const std::string& today, float pageWidth);
 
 // The whole job on the data folder's stock list: draws it and ends the

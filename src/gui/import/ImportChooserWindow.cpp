@@ -10,7 +10,6 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QShortcut>
 #include <QTimer>
 #include <QTreeView>
 #include <algorithm>
@@ -19,16 +18,13 @@
 #include "core/shell/Catalog.h"
 #include "gui/kit/Cp1252.h"
 #include "core/shell/ErrorReport.h"
-#include "gui/shell/HelpRequests.h"
 #include "gui/kit/NamedChild.h"
 #include "gui/kit/Twips.h"
-#include "gui/shell/frmMainChartelion.h"
+#include "core/shell/Settings.h"
 #include "core/store/Dates.h"
 #include "core/store/FileRoutines.h"
 
 namespace chartelion::gui {
-
-QString CatalogText(const std::string& language, int line) { return fromCp1252(Catalog(language).line(line)); }
 
 namespace {
 
@@ -65,7 +61,7 @@ void ImportChooserWindow::fitListToItems(QListWidget* list) {
 }
 
 void ImportChooserWindow::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
+    ProgramWindow::showEvent(event);
     // Before the first layout the tree has no size to scroll in.
     if (followCurrentFolder_) followTimer_->start();
 }
@@ -80,9 +76,8 @@ void ImportChooserWindow::showCurrentFolder() {
     across->setValue(across->value() + nameStart);
 }
 
-ImportChooserWindow::ImportChooserWindow(frmMainChartelion& mainWindow, const QString& objectName)
-    : QDialog(&mainWindow), main(mainWindow), st(mainWindow.state()), ui(mainWindow.ui()) {
-    setObjectName(objectName);
+ImportChooserWindow::ImportChooserWindow(const WindowContext& ctx, SettingsHost& host, const char* objectName)
+    : ProgramWindow(ctx, objectName), host_(host) {
     setModal(true);
 
     Drive1 = new QComboBox(this);
@@ -153,17 +148,15 @@ ImportChooserWindow::ImportChooserWindow(frmMainChartelion& mainWindow, const QS
     connect(cboFileFilter, &QComboBox::activated, this, [this] { cboFileFilter_Click(); });
     connect(flstNewQuotes, &QListWidget::itemClicked, this, &ImportChooserWindow::flstNewQuotes_Click);
 
-    // lblHelp says "Press F1 for help.".
-    const HelpTopic topic = objectName == "frmAddNewQuotes" ? HelpTopic::DailyQuotes : HelpTopic::HistoricalImport;
-    auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
-    connect(help, &QShortcut::activated, this, [this, topic] { RequestHelp(main, topic); });
+    // lblHelp says "Press F1 for help."; the help has no page of the import windows' own.
+    setHelpTopic(kHelpContents);
 }
 
 QString ImportChooserWindow::folderPath() const { return withSlash(folder_); }
 
 int ImportChooserWindow::selectedFileCount() const { return lstSelectedFiles->count(); }
 
-void ImportChooserWindow::WriteSettingsNow() { main.WriteSettingsNow(); }
+void ImportChooserWindow::WriteSettingsNow() { WriteSettings(state(), ui(), host_); }
 
 void ImportChooserWindow::setFolder(const QString& path) {
     folder_ = QDir(path).absolutePath();
@@ -204,7 +197,7 @@ void ImportChooserWindow::SetDefaults() {
             cboFileFilter->addItems({"*.csv", "*.*"});
             cboFileFilter->setCurrentIndex(0);
         }
-        const QString temp = QFile::decodeName(st.TempS.c_str());
+        const QString temp = QFile::decodeName(state().TempS.c_str());
         for (int i = 0; i < Drive1->count(); ++i)
             if (temp.startsWith(Drive1->itemText(i))) Drive1->setCurrentIndex(i);
         const LastFolder& listedBefore = lastFolder();
@@ -212,17 +205,17 @@ void ImportChooserWindow::SetDefaults() {
         setFolder(usedBefore ? listedBefore.folder : temp);
         cmdAddRemove[1]->setEnabled(false);
 
-        std::string last = GetLastQuote(st, ui, st.FileNameQuotes, 5);
+        std::string last = GetLastQuote(state(), ui(), state().FileNameQuotes, 5);
         if (const auto crlf = last.find("\r\n"); crlf != std::string::npos) last = last.substr(crlf + 2);
-        lblLastDate->setText(fromCp1252(ConvertDate(st, ui, last)));
+        lblLastDate->setText(fromCp1252(ConvertDate(state(), ui(), last)));
         cmdAddRemove[3]->setEnabled(false);
     } catch (const std::exception& e) {
-        ReportError(st, ui, ErrorReportText("AddImportNewQuotes.bas.SetDefaults", err::PathFileAccess, e.what()));
+        ReportError(state(), ui(), ErrorReportText("AddImportNewQuotes.bas.SetDefaults", err::PathFileAccess, e.what()));
     }
 }
 
 void ImportChooserWindow::KlikDirectoryBox() {
-    lastFolder() = {QFile::decodeName(st.TempS.c_str()), folder_};
+    lastFolder() = {QFile::decodeName(state().TempS.c_str()), folder_};
     refreshFileList();
     const bool any = flstNewQuotes->count() > 0;
     cmdAddRemove[0]->setEnabled(any);
@@ -246,7 +239,7 @@ void ImportChooserWindow::cboFileFilter_Click() {
 
 bool ImportChooserWindow::Add2List() {
     if (flstNewQuotes->selectedItems().isEmpty()) {
-        ui.showMessage(toCp1252(msgNoFilesSelected));
+        ui().showMessage(toCp1252(msgNoFilesSelected));
         return false;
     }
     for (int i = 0; i < flstNewQuotes->count(); ++i) {
@@ -265,7 +258,7 @@ bool ImportChooserWindow::Add2List() {
 
 bool ImportChooserWindow::RemoveSelectedFiles() {
     if (lstSelectedFiles->selectedItems().isEmpty()) {
-        ui.showMessage(toCp1252(msgNoFilesSelected));
+        ui().showMessage(toCp1252(msgNoFilesSelected));
         return false;
     }
     for (int i = lstSelectedFiles->count() - 1; i >= 0; --i)
@@ -332,7 +325,7 @@ bool ImportChooserWindow::eventFilter(QObject* watched, QEvent* event) {
         deleteKeyInFileList();
         return true;
     }
-    return QDialog::eventFilter(watched, event);
+    return ProgramWindow::eventFilter(watched, event);
 }
 
 }  // namespace chartelion::gui

@@ -4,7 +4,6 @@
 // its pattern, the ">>", "<<" and "All" buttons and the list of files to
 // process, plus the date of the last quote shown in the main window.
 
-#include <QDialog>
 #include <QString>
 #include <QStringList>
 
@@ -14,6 +13,7 @@
 
 #include "core/shell/ProgramState.h"
 #include "core/shell/UiServices.h"
+#include "gui/kit/ProgramWindow.h"
 
 class QComboBox;
 class QFileSystemModel;
@@ -24,17 +24,18 @@ class QListWidgetItem;
 class QPushButton;
 class QTreeView;
 
+namespace chartelion {
+class SettingsHost;
+}
+
 namespace chartelion::gui {
 
-class frmMainChartelion;
-
-class ImportChooserWindow : public QDialog {
+// `host` is the window whose place and size the settings file keeps, written
+// when a run stores its choices.
+class ImportChooserWindow : public ProgramWindow {
     Q_OBJECT
 public:
-    ImportChooserWindow(frmMainChartelion& main, const QString& objectName);
-
-    ProgramState& state() { return st; }
-    UiServices& uiServices() { return ui; }
+    ImportChooserWindow(const WindowContext& ctx, SettingsHost& host, const char* objectName);
     // Entries in the list of files to process.
     int selectedFileCount() const;
     // Writes the settings file, as the main window does.
@@ -60,14 +61,7 @@ public:
     // While a run lets events through, the lists it works from must not change.
     void lockDuringRun(bool locked, const std::vector<QWidget*>& more = {});
 
-signals:
-    // A run changed quote files: the main window reads its stock again.
-    void quotesChanged();
-
 protected:
-    frmMainChartelion& main;
-    ProgramState& st;
-    UiServices& ui;
 
     // Controls shared by both windows (object names as the control names).
     QComboBox* Drive1 = nullptr;  // file-system roots and the home folder
@@ -102,6 +96,7 @@ private:
     void Drive1_Change(int index);
     void cboFileFilter_Click();
 
+    SettingsHost& host_;
     QFileSystemModel* dirModel_ = nullptr;
     std::vector<std::pair<QWidget*, bool>> lockedWidgets_;
     QString folder_;
@@ -112,8 +107,5 @@ private:
     QTimer* followTimer_ = nullptr;
     bool followCurrentFolder_ = true;
 };
-
-// A catalogue line as the windows show it.
-QString CatalogText(const std::string& language, int line);
 
 }  // namespace chartelion::gui

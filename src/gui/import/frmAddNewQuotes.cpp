@@ -1,7 +1,6 @@
 #include "gui/import/frmAddNewQuotes.h"
 
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QFile>
@@ -39,7 +38,8 @@ namespace {
 constexpr int kEventIntervalMs = 40;
 }  // namespace
 
-frmAddNewQuotes::frmAddNewQuotes(frmMainChartelion& mainWindow) : ImportChooserWindow(mainWindow, "frmAddNewQuotes") {
+frmAddNewQuotes::frmAddNewQuotes(const WindowContext& ctx, SettingsHost& host)
+    : ImportChooserWindow(ctx, host, "frmAddNewQuotes") {
     createLayout();
     try {
         ApplyLanguageTexts();
@@ -50,7 +50,7 @@ frmAddNewQuotes::frmAddNewQuotes(frmMainChartelion& mainWindow) : ImportChooserW
         cmdAddQuotes->setEnabled(false);
         ApplyWindowColors(this);
     } catch (const std::exception& e) {
-        ReportError(st, ui, ErrorReportText("frmAddNewQuotes.AddNewQuotes_Load", err::PathFileAccess, e.what()));
+        ReportError(state(), ui(), ErrorReportText("frmAddNewQuotes.AddNewQuotes_Load", err::PathFileAccess, e.what()));
     }
 }
 
@@ -159,8 +159,6 @@ void frmAddNewQuotes::createLayout() {
 }
 
 void frmAddNewQuotes::ApplyLanguageTexts() {
-    const Catalog cat(st.sTaal);
-    auto text = [&cat](int line) { return fromCp1252(cat.line(line)); };
     chkAppendInsert->setText(text(t::chkAppendInsert));
     chkMoveAll2Backup->setText(text(t::chkMoveAll2Backup));
     chkMoveAll2Backup->setToolTip(text(t::chkMoveAll2BackupToolTip));
@@ -186,23 +184,23 @@ void frmAddNewQuotes::ApplyLanguageTexts() {
     lblSelectedFiles->setToolTip(text(t::lblSelectedFilesToolTip));
     setWindowTitle(text(t::caption));
     msgNoFilesSelected = text(t::msgNoFilesSelected);
-    msgDeleteFiles_ = cat.line(t::msgDeleteFiles);
+    msgDeleteFiles_ = textBytes(t::msgDeleteFiles);
 }
 
 void frmAddNewQuotes::LeesBewaarSettings(const std::string& mode) {
     try {
         if (mode == "Read") {
-            chkMoveSelected2Backup->setChecked(st.MoveSelected2Backup != 0);
-            chkMoveAll2Backup->setChecked(st.MoveAll2Backup != 0);
-            chkAppendInsert->setChecked(st.chkAppendInsert != 0);
+            chkMoveSelected2Backup->setChecked(state().MoveSelected2Backup != 0);
+            chkMoveAll2Backup->setChecked(state().MoveAll2Backup != 0);
+            chkAppendInsert->setChecked(state().chkAppendInsert != 0);
         } else {
-            st.MoveSelected2Backup = chkMoveSelected2Backup->isChecked() ? 1 : 0;
-            st.MoveAll2Backup = chkMoveAll2Backup->isChecked() ? 1 : 0;
-            st.chkAppendInsert = chkAppendInsert->isChecked() ? 1 : 0;
+            state().MoveSelected2Backup = chkMoveSelected2Backup->isChecked() ? 1 : 0;
+            state().MoveAll2Backup = chkMoveAll2Backup->isChecked() ? 1 : 0;
+            state().chkAppendInsert = chkAppendInsert->isChecked() ? 1 : 0;
             WriteSettingsNow();
         }
     } catch (const std::exception& e) {
-        ReportError(st, ui, ErrorReportText("frmAddNewQuotes.LeesBewaarSettings", err::PathFileAccess, e.what()));
+        ReportError(state(), ui(), ErrorReportText("frmAddNewQuotes.LeesBewaarSettings", err::PathFileAccess, e.what()));
     }
 }
 
@@ -239,7 +237,7 @@ void frmAddNewQuotes::picRefresh_Click() {
 
 void frmAddNewQuotes::DeleteSelectedFiles() {
     if (flstNewQuotes->selectedItems().isEmpty()) return;
-    if (!ui.askYesNo(msgDeleteFiles_)) return;
+    if (!ui().askYesNo(msgDeleteFiles_)) return;
     for (QListWidgetItem* item : flstNewQuotes->selectedItems()) QFile::remove(folderPath() + item->text());
     refreshFileList();
     FillFileSizeList();
@@ -268,7 +266,7 @@ void frmAddNewQuotes::cmdAddRemove_Click(int index) {
 void frmAddNewQuotes::cmdAddQuotes_Click() {
     if (running_) return;
     LeesBewaarSettings("Save");
-    const BusyPointer busy(ui);
+    const BusyPointer busy(ui());
     cmdAddQuotes->setEnabled(false);
     const std::vector<std::string> paths = MakeFileList();
 
@@ -284,7 +282,7 @@ void frmAddNewQuotes::cmdAddQuotes_Click() {
     progress.stockDone = [this, &sinceEvents](int index) {
         ProgBar[1]->setValue(index);
         if (sinceEvents.elapsed() >= kEventIntervalMs) {
-            ui.processEvents();
+            ui().processEvents();
             sinceEvents.restart();
         }
     };
@@ -300,14 +298,15 @@ void frmAddNewQuotes::cmdAddQuotes_Click() {
     options.checkDate = chkAppendInsert->isChecked();
     options.moveSelected = chkMoveSelected2Backup->isChecked();
     options.moveAll = chkMoveAll2Backup->isChecked();
-    options.moveAllFolder = st.TempS;
+    options.moveAllFolder = state().TempS;
     running_ = true;
     stopRequested_ = false;
     lockDuringRun(true, {picRefresh, chkMoveSelected2Backup, chkMoveAll2Backup, chkAppendInsert});
-    const DailyRunResult result = RunDailyQuotes(st, ui, paths, options, progress);
+    const DailyRunResult result = RunDailyQuotes(state(), ui(), paths, options, progress);
     running_ = false;
     lockDuringRun(false);
 
+    if (result.quotesAdded > 0) emit events().quotesChanged({});
     if (result.stopped) {
         KlikDirectoryBox();
         cmdAddQuotes->setEnabled(lstSelectedFiles->count() > 0);
@@ -315,16 +314,11 @@ void frmAddNewQuotes::cmdAddQuotes_Click() {
         return;
     }
     accept();
-    emit quotesChanged();
 }
 
-void frmAddNewQuotes::closeEvent(QCloseEvent* event) {
-    if (running_) {
-        stopRequested_ = true;
-        event->ignore();
-        return;
-    }
-    QDialog::closeEvent(event);
+// Closed during a run (the close box, the program's exit), the run ends after the current file.
+void frmAddNewQuotes::closing() {
+    if (running_) stopRequested_ = true;
 }
 
 void frmAddNewQuotes::keyPressEvent(QKeyEvent* event) {

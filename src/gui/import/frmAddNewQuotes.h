@@ -16,7 +16,7 @@ namespace chartelion::gui {
 class frmAddNewQuotes : public ImportChooserWindow {
     Q_OBJECT
 public:
-    explicit frmAddNewQuotes(frmMainChartelion& main);
+    frmAddNewQuotes(const WindowContext& ctx, SettingsHost& host);
 
     void ApplyLanguageTexts();
     void LeesBewaarSettings(const std::string& mode);  // "Read" or "Save"
@@ -30,7 +30,7 @@ protected:
     void folderChanged() override;
     void fileListClicked() override;
     void deleteKeyInFileList() override { DeleteSelectedFiles(); }
-    void closeEvent(QCloseEvent* event) override;
+    void closing() override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:

@@ -11,7 +11,6 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRegularExpressionValidator>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -24,7 +23,7 @@
 #include "core/shell/ErrorReport.h"
 #include "core/shell/Settings.h"
 #include "gui/kit/WindowColors.h"
-#include "gui/shell/frmMainChartelion.h"
+#include "gui/kit/InputBoxes.h"
 #include "core/store/FileRoutines.h"
 #include "core/store/StockList.h"
 
@@ -32,9 +31,8 @@ namespace chartelion::gui {
 
 namespace t = txt::changeImportSettings;
 
-frmChangeImportSettings::frmChangeImportSettings(frmImportNewQuotes& importWindow)
-    : QDialog(&importWindow), import_(importWindow), st(importWindow.state()), ui(importWindow.uiServices()) {
-    setObjectName("frmChangeImportSettings");
+frmChangeImportSettings::frmChangeImportSettings(const WindowContext& ctx, frmImportNewQuotes& importWindow)
+    : ProgramWindow(ctx, "frmChangeImportSettings", &importWindow), import_(importWindow) {
     setModal(true);
 
     auto* columns = new QGridLayout;
@@ -83,7 +81,7 @@ frmChangeImportSettings::frmChangeImportSettings(frmImportNewQuotes& importWindo
     txtNewCode = new QLineEdit(this);
     txtNewCode->setObjectName("txtNewCode");
     // The code becomes a field of the comma-separated layout.
-    txtNewCode->setValidator(new QRegularExpressionValidator(QRegularExpression("[^,\\x00-\\x1f]*"), txtNewCode));
+    MakeFreeTextBox(txtNewCode);
     txtNewCode->installEventFilter(this);
     txtNewCode->hide();
 
@@ -132,7 +130,7 @@ frmChangeImportSettings::frmChangeImportSettings(frmImportNewQuotes& importWindo
     all->addLayout(buttons);
 
     connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
-    connect(cmdCancel, &QPushButton::clicked, this, [this] { reject(); });
+    makeCloseButton(cmdCancel);
     connect(cmdDefaults, &QPushButton::clicked, this, [this] { cmdDefaults_Click(); });
     connect(cboCode, &QComboBox::activated, this, [this](int index) { cboCode_Click(index); });
     connect(txtNewCode, &QLineEdit::textChanged, this,
@@ -147,12 +145,12 @@ frmChangeImportSettings::frmChangeImportSettings(frmImportNewQuotes& importWindo
         ApplyWindowColors(this);
         loaded_ = true;
     } catch (const std::exception& e) {
-        ReportError(st, ui, ErrorReportText("frmChangeImportSettings.Form_Load", err::PathFileAccess, e.what()));
+        ReportError(state(), ui(), ErrorReportText("frmChangeImportSettings.Form_Load", err::PathFileAccess, e.what()));
     }
 }
 
 void frmChangeImportSettings::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
+    ProgramWindow::showEvent(event);
     // Bottom edge on the import window's bottom edge, centred on it.
     const QRect outer = import_.frameGeometry();
     const QRect own = frameGeometry();
@@ -162,20 +160,18 @@ void frmChangeImportSettings::showEvent(QShowEvent* event) {
 bool frmChangeImportSettings::eventFilter(QObject* watched, QEvent* event) {
     if (watched == txtNewCode && event->type() == QEvent::FocusIn)
         QTimer::singleShot(0, txtNewCode, [this] { txtNewCode->selectAll(); });
-    return QDialog::eventFilter(watched, event);
+    return ProgramWindow::eventFilter(watched, event);
 }
 
 void frmChangeImportSettings::FillColumnCombos() {
     for (QComboBox* c : cboColumn) {
         const QSignalBlocker block(c);
         c->clear();
-        for (int type = 0; type < kColumnTypeCount; ++type) c->addItem(fromCp1252(ColumnTypeText(type, st.isDutch())));
+        for (int type = 0; type < kColumnTypeCount; ++type) c->addItem(fromCp1252(ColumnTypeText(type, state().isDutch())));
     }
 }
 
 void frmChangeImportSettings::ApplyLanguageTexts() {
-    const Catalog cat(st.sTaal);
-    auto text = [&cat](int line) { return fromCp1252(cat.line(line)); };
     chkSkipFirstLine->setText(text(t::chkSkipFirstLine));
     chkSkipLastLine->setText(text(t::chkSkipLastLine));
     cmdDefaults->setText(text(t::cmdDefaults));
@@ -199,7 +195,7 @@ void frmChangeImportSettings::GetCustomSettings() {
     ImportLayout layout;
     std::string why;
     if (!ParseImportSettings(import_.customImportSettings(), layout, &why)) {
-        ReportError(st, ui,
+        ReportError(state(), ui(),
                     ErrorReportText("frmChangeImportSettings.GetCustomSettings", err::TypeMismatch, why,
                                     {{"frmImportNewQuotes.strCustomImportSettings", import_.customImportSettings()}}));
         layout = ImportLayout{};
@@ -218,7 +214,7 @@ void frmChangeImportSettings::GetCustomSettings() {
         if (layout.codeSource < cboCode->count()) {
             cboCode->setCurrentIndex(layout.codeSource);
         } else {
-            ReportError(st, ui, ErrorReportText("frmChangeImportSettings.GetCustomSettings", err::SubscriptOutOfRange,
+            ReportError(state(), ui(), ErrorReportText("frmChangeImportSettings.GetCustomSettings", err::SubscriptOutOfRange,
                                                 "Subscript out of range",
                                                 {{"i", std::to_string(layout.codeSource)},
                                                  {"frmImportNewQuotes.strCustomImportSettings",
@@ -234,12 +230,12 @@ void frmChangeImportSettings::FillComboboxWithCode() {
     if (codesFilled_) return;
     try {
         QStringList codes;
-        for (const auto& line : ReadStockListLines(st, ui)) {
+        for (const auto& line : ReadStockListLines(state(), ui())) {
             const auto fields = SplitFields(line);
             codes << (fields.size() > 2 ? fromCp1252(fields[2]) : QString());
         }
-        codes << QString(st.isDutch() ? "  Selecteer code" : "  Select code")
-              << QString(st.isDutch() ? " Nieuwe code" : " New code");
+        codes << QString(state().isDutch() ? "  Selecteer code" : "  Select code")
+              << QString(state().isDutch() ? " Nieuwe code" : " New code");
         // A sorted list: the leading blanks keep the two choices on top.
         std::stable_sort(codes.begin(), codes.end(),
                          [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
@@ -250,7 +246,7 @@ void frmChangeImportSettings::FillComboboxWithCode() {
         cboCode->show();
         codesFilled_ = true;
     } catch (const std::exception& e) {
-        ReportError(st, ui, ErrorReportText("frmChangeImportSettings.FillComboboxWithCode", err::PathFileAccess,
+        ReportError(state(), ui(), ErrorReportText("frmChangeImportSettings.FillComboboxWithCode", err::PathFileAccess,
                                             e.what()));
     }
 }
@@ -292,7 +288,7 @@ void frmChangeImportSettings::cboCode_Click(int index) {
         cmdOK->setEnabled(true);
     }
     if (codeListShown_ && import_.selectedFileCount() > 1) {
-        ui.showMessage(Catalog(st.sTaal).line(t::msgTooManyFiles));
+        ui().showMessage(textBytes(t::msgTooManyFiles));
         valid_ = false;
         cmdOK->setEnabled(false);
     }
@@ -304,7 +300,7 @@ bool frmChangeImportSettings::CheckColumns() {
     const LayoutProblem problem = chartelion::CheckColumns(
         columns, codeListShown_, codeListShown_ ? cboCode->currentIndex() : 0, import_.selectedFileCount());
     valid_ = problem.ok();
-    if (!valid_) ui.showMessage(LayoutProblemText(problem, st.sTaal));
+    if (!valid_) ui().showMessage(LayoutProblemText(problem, state().sTaal));
     return valid_;
 }
 
@@ -328,7 +324,7 @@ ImportLayout frmChangeImportSettings::layoutFromControls() const {
 }
 
 void frmChangeImportSettings::ChangeTextInImportScreen() {
-    const std::string labels = BuildImportLabels(layoutFromControls(), st.sTaal);
+    const std::string labels = BuildImportLabels(layoutFromControls(), state().sTaal);
     import_.setImportLabels(labels);
 }
 
@@ -342,13 +338,13 @@ void frmChangeImportSettings::cmdOK_Click() {
         ChangeTextInImportScreen();
         SetCustomSetting();
         if (chkSave->isChecked()) {
-            st.sImportSettings = import_.customImportSettings();
-            st.sImportLabels = import_.importLabels();
+            state().sImportSettings = import_.customImportSettings();
+            state().sImportLabels = import_.importLabels();
             import_.WriteSettingsNow();
         }
         accept();
     } catch (const std::exception& e) {
-        ReportError(st, ui, ErrorReportText("frmChangeImportSettings.cmdOK_Click", err::PathFileAccess, e.what()));
+        ReportError(state(), ui(), ErrorReportText("frmChangeImportSettings.cmdOK_Click", err::PathFileAccess, e.what()));
     }
 }
 

@@ -4,14 +4,11 @@
 // skip). OK gives the import window the new layout; with "Opslaan" ticked it
 // also becomes the stored default.
 
-#include <QDialog>
-
 #include <array>
 #include <string>
 
 #include "core/import/ImportSettings.h"
-#include "core/shell/ProgramState.h"
-#include "core/shell/UiServices.h"
+#include "gui/kit/ProgramWindow.h"
 
 class QCheckBox;
 class QComboBox;
@@ -25,10 +22,10 @@ namespace chartelion::gui {
 
 class frmImportNewQuotes;
 
-class frmChangeImportSettings : public QDialog {
+class frmChangeImportSettings : public ProgramWindow {
     Q_OBJECT
 public:
-    explicit frmChangeImportSettings(frmImportNewQuotes& importWindow);
+    frmChangeImportSettings(const WindowContext& ctx, frmImportNewQuotes& importWindow);
 
     void FillColumnCombos();
     void ApplyLanguageTexts();
@@ -71,8 +68,6 @@ private:
     void placeCodeLabel(bool besideNewCode);
 
     frmImportNewQuotes& import_;
-    ProgramState& st;
-    UiServices& ui;
     QGridLayout* codeGrid_ = nullptr;
     bool loaded_ = false;
     bool codesFilled_ = false;

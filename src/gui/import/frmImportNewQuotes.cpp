@@ -1,7 +1,6 @@
 #include "gui/import/frmImportNewQuotes.h"
 
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QFile>
 #include <QFontDatabase>
@@ -37,20 +36,20 @@ namespace chartelion::gui {
 
 namespace t = txt::importNewQuotes;
 
-frmImportNewQuotes::frmImportNewQuotes(frmMainChartelion& mainWindow)
-    : ImportChooserWindow(mainWindow, "frmImportNewQuotes") {
+frmImportNewQuotes::frmImportNewQuotes(const WindowContext& ctx, SettingsHost& host)
+    : ImportChooserWindow(ctx, host, "frmImportNewQuotes") {
     createLayout();
     try {
         ApplyLanguageTexts();
         SetDefaults();
-        chkMoveSelected2Backup->setChecked(st.MoveSelImport2Backup != 0);
-        strCustomImportSettings = st.sImportSettings;
+        chkMoveSelected2Backup->setChecked(state().MoveSelImport2Backup != 0);
+        strCustomImportSettings = state().sImportSettings;
         SetImportScreen();
         ProgBar->hide();
         cmdImport->setEnabled(false);
         ApplyWindowColors(this);
     } catch (const std::exception& e) {
-        ReportError(st, ui, ErrorReportText("frmImportNewQuotes.Form_Load", err::PathFileAccess, e.what()));
+        ReportError(state(), ui(), ErrorReportText("frmImportNewQuotes.Form_Load", err::PathFileAccess, e.what()));
     }
 }
 
@@ -168,8 +167,6 @@ void frmImportNewQuotes::createLayout() {
 }
 
 void frmImportNewQuotes::ApplyLanguageTexts() {
-    const Catalog cat(st.sTaal);
-    auto text = [&cat](int line) { return fromCp1252(cat.line(line)); };
     cmdChangeSettings->setText(text(t::cmdChangeSettings));
     const int frames[9] = {t::framColumn0, t::framColumn1, t::framColumn2, t::framColumn3, t::framColumn4,
                            t::framColumn5, t::framColumn6, t::framColumn7, t::framColumn8};
@@ -241,7 +238,7 @@ bool frmImportNewQuotes::ShowLabels(const std::string& labels) {
         lblSkipLastLine->setText(fromCp1252(field(16)));
         return true;
     } catch (const std::exception& e) {
-        ReportError(st, ui, ErrorReportText("frmImportNewQuotes.SetImportScreen", err::SubscriptOutOfRange, e.what(),
+        ReportError(state(), ui(), ErrorReportText("frmImportNewQuotes.SetImportScreen", err::SubscriptOutOfRange, e.what(),
                                             {{"Pos ", " " + std::to_string(pos)}}));
         return false;
     }
@@ -253,7 +250,7 @@ void frmImportNewQuotes::setImportLabels(const std::string& labels) {
 }
 
 void frmImportNewQuotes::SetImportScreen() {
-    sLabels = LabelsOrDefault(st.sImportLabels, st.sTaal);
+    sLabels = LabelsOrDefault(state().sImportLabels, state().sTaal);
     ShowLabels(sLabels);
 }
 
@@ -263,12 +260,12 @@ void frmImportNewQuotes::ShowFirstLinesOfFirstSelectedFile() {
             lblContent->clear();
             return;
         }
-        const std::vector<std::string> lines = chartelion::ShowFirstLinesOfFirstSelectedFile(st, ui, MakeFileList().front());
+        const std::vector<std::string> lines = chartelion::ShowFirstLinesOfFirstSelectedFile(state(), ui(), MakeFileList().front());
         QStringList shown;
         for (const auto& line : lines) shown << fromCp1252(line);
         if (!lines.empty()) lblContent->setText(shown.join('\n'));
     } catch (const std::exception& e) {
-        ReportError(st, ui, ErrorReportText("frmImportNewQuotes.ShowFirstLinesOfFirstSelectedFile",
+        ReportError(state(), ui(), ErrorReportText("frmImportNewQuotes.ShowFirstLinesOfFirstSelectedFile",
                                             err::PathFileAccess, e.what()));
     }
 }
@@ -294,13 +291,13 @@ void frmImportNewQuotes::fileListClicked() {}
 
 void frmImportNewQuotes::deleteKeyInFileList() {
     if (flstNewQuotes->selectedItems().isEmpty()) return;
-    if (!ui.askYesNo(toCp1252(CatalogText(st.sTaal, t::msgDeleteFiles)))) return;
+    if (!ui().askYesNo(textBytes(t::msgDeleteFiles))) return;
     for (QListWidgetItem* item : flstNewQuotes->selectedItems()) QFile::remove(folderPath() + item->text());
     KlikDirectoryBox();
 }
 
 void frmImportNewQuotes::cmdChangeSettings_Click() {
-    frmChangeImportSettings settings(*this);
+    frmChangeImportSettings settings(context(), *this);
     settings.exec();
 }
 
@@ -308,9 +305,9 @@ void frmImportNewQuotes::cmdImport_Click() {
     if (running_) return;
     int positie = 10;
     try {
-        const BusyPointer busy(ui);
+        const BusyPointer busy(ui());
         cmdImport->setEnabled(false);
-        st.MoveSelImport2Backup = chkMoveSelected2Backup->isChecked() ? 1 : 0;
+        state().MoveSelImport2Backup = chkMoveSelected2Backup->isChecked() ? 1 : 0;
         WriteSettingsNow();
         positie = 20;
         const std::vector<std::string> paths = MakeFileList();
@@ -327,15 +324,19 @@ void frmImportNewQuotes::cmdImport_Click() {
         progress.fileDone = [this](int done) {
             if (lstSelectedFiles->count() > 0) delete lstSelectedFiles->takeItem(0);
             ProgBar->setValue(2 * done);
-            ui.processEvents();
+            ui().processEvents();
         };
         progress.stopRequested = [this] { return stopRequested_; };
-        const ImportRunResult result = RunHistoricalImport(st, ui, paths, strCustomImportSettings,
+        const ImportRunResult result = RunHistoricalImport(state(), ui(), paths, strCustomImportSettings,
                                                            chkMoveSelected2Backup->isChecked(), progress);
         running_ = false;
         lockDuringRun(false);
         positie = 40;
-        if (result.stockListChanged) GetStockTypes(st, ui);
+        if (result.stockListChanged) {
+            GetStockTypes(state(), ui());
+            emit events().stockListChanged({}, {});
+        }
+        if (result.filesMerged > 0) emit events().quotesChanged({});
         if (result.stopped) {
             KlikDirectoryBox();
             cmdImport->setEnabled(lstSelectedFiles->count() > 0);
@@ -343,12 +344,11 @@ void frmImportNewQuotes::cmdImport_Click() {
             return;
         }
         positie = 50;
-        emit quotesChanged();
         accept();
     } catch (const std::exception& e) {
         if (running_) lockDuringRun(false);
         running_ = false;
-        ReportError(st, ui, ErrorReportText("frmImportNewQuotes.cmdImport_Click", err::PathFileAccess, e.what(),
+        ReportError(state(), ui(), ErrorReportText("frmImportNewQuotes.cmdImport_Click", err::PathFileAccess, e.what(),
                                             {{"Positie ", " " + std::to_string(positie)}}));
     }
 }
@@ -362,13 +362,9 @@ void frmImportNewQuotes::cmdCancelButton_Click() {
     reject();
 }
 
-void frmImportNewQuotes::closeEvent(QCloseEvent* event) {
-    if (running_) {
-        stopRequested_ = true;
-        event->ignore();
-        return;
-    }
-    QDialog::closeEvent(event);
+// Closed during a run (the close box, the program's exit), the run ends after the current file.
+void frmImportNewQuotes::closing() {
+    if (running_) stopRequested_ = true;
 }
 
 void frmImportNewQuotes::keyPressEvent(QKeyEvent* event) {

@@ -16,7 +16,7 @@ namespace chartelion::gui {
 class frmImportNewQuotes : public ImportChooserWindow {
     Q_OBJECT
 public:
-    explicit frmImportNewQuotes(frmMainChartelion& main);
+    frmImportNewQuotes(const WindowContext& ctx, SettingsHost& host);
 
     // The working layout and its display texts; the layout window changes them.
     const std::string& customImportSettings() const { return strCustomImportSettings; }
@@ -39,7 +39,7 @@ public:
 protected:
     void fileListClicked() override;
     void deleteKeyInFileList() override;
-    void closeEvent(QCloseEvent* event) override;
+    void closing() override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:

@@ -1,6 +1,7 @@
 #include "gui/kit/ProgramWindow.h"
 
 #include <QAbstractButton>
+#include <QShortcut>
 
 #include "core/shell/ProgramState.h"
 #include "gui/kit/Cp1252.h"
@@ -36,6 +37,9 @@ void ProgramWindow::setHelpTopic(int contextId, QAbstractButton* helpButton) {
     helpTopic_ = contextId;
     // F1 finds the topic through this property, also from the window's own dialogs.
     setProperty("HelpContextID", contextId);
+    // The program's F1 watcher knows numbered topics only; the contents are asked for here.
+    if (contextId == kHelpContents)
+        connect(new QShortcut(QKeySequence(Qt::Key_F1), this), &QShortcut::activated, this, &ProgramWindow::showHelp);
     if (helpButton) connect(helpButton, &QAbstractButton::clicked, this, &ProgramWindow::showHelp);
 }
 

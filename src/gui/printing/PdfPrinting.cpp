@@ -11,7 +11,7 @@
 #include "core/stocklist/StockListPrint.h"
 #include "gui/charting/PrinterSurface.h"
 #include "gui/charting/RenderPicture.h"
-#include "gui/printing/frmPrintGraphs.h"
+#include "gui/printing/PrintMenus.h"
 #include "gui/kit/HeadlessApplication.h"
 #include "gui/kit/Twips.h"
 #include "gui/shell/frmMainChartelion.h"
@@ -70,8 +70,9 @@ PrintOutcome PrintGraphsToPdf(ProgramState& st, UiServices& ui, const GraphsPdfR
     QApplication::processEvents();
     if (!GraphsPrintable(st)) return {1, "No graph to print for " + request.fileName};
 
-    frmPrintGraphs window(w);
-    GraphsPrintInput in = window.printInput();
+    GraphsPrintInput in = GraphsShownIn(w).view();
+    in.captions = PrintItemCaptions(Catalog(st.sTaal));
+    in.items[kQuotesItem] = true;
     for (std::size_t i = 0; i < request.indicators.size(); ++i) in.items[i] = request.indicators[i];
     const QuoteChart& chart = w.quoteChart();
     return RunPdfJob(request.outFile, [&](PrinterSurface& s) { return PrintGraphs(s, st, ui, chart, in); });

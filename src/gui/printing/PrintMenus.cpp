@@ -2,27 +2,40 @@
 
 #include <QAction>
 
-#include "gui/printing/frmPrintGraphs.h"
+#include "gui/charting/ChartInteraction.h"
 #include "gui/printing/frmPrintStockList.h"
 #include "gui/shell/frmMainChartelion.h"
 
 namespace chartelion::gui {
 
+ShownGraphs GraphsShownIn(frmMainChartelion& main) {
+    auto view = [&main] {
+        GraphsPrintInput in;
+        in.stockName = main.stockNameShown();
+        const QuoteGraphLayout layout = main.quoteGraphLayout();
+        in.screenInnerWidth = layout.innerWidth;
+        in.screenInnerHeight = layout.innerHeight;
+        in.trendLines = main.interaction().Lijn;
+        for (std::size_t k = 0; k < in.trendLineChecked.size(); ++k) {
+            const QAction* item = main.menuItem(QString("mnuDrawLine_%1").arg(k));
+            in.trendLineChecked[k] = item && item->isChecked();
+        }
+        return in;
+    };
+    return {view, [&main]() -> const QuoteChart& { return main.quoteChart(); }};
+}
+
 void InstallPrintMenus(frmMainChartelion& main) {
     QAction* stockList = main.menuItem("mnuPrintStockList");
-    // Installing twice would open every window twice.
-    if (stockList->property("printMenusInstalled").toBool()) return;
-    stockList->setProperty("printMenusInstalled", true);
-
     stockList->setEnabled(true);
     QObject::connect(stockList, &QAction::triggered, &main, [&main] {
-        frmPrintStockList window(main);
+        frmPrintStockList window(main.context());
         window.exec();
     });
     QAction* graphs = main.menuItem("mnuPrint");
     graphs->setEnabled(true);
     QObject::connect(graphs, &QAction::triggered, &main, [&main] {
-        frmPrintGraphs window(main);
+        frmPrintGraphs window(main.context(), GraphsShownIn(main));
         window.exec();
     });
 }

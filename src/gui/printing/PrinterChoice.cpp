@@ -5,6 +5,9 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 
+#include "core/shell/UiServices.h"
+#include "gui/kit/Cp1252.h"
+
 namespace chartelion::gui {
 
 namespace {
@@ -15,6 +18,19 @@ PrinterChoiceAnswer& answerForTests() {
 }
 
 }  // namespace
+
+QString PrintDialogNote(bool dutch) {
+    return dutch ? QString("Opmerking:  hierna kiest u de printer, of een PDF-bestand.")
+                 : QString("Note:  next you choose the printer, or a PDF file.");
+}
+
+void TellWherePdfWent(const QPrinter& printer, bool dutch, UiServices& ui) {
+    if (printer.outputFormat() != QPrinter::PdfFormat || printer.outputFileName().isEmpty()) return;
+    const QString path = QDir::toNativeSeparators(printer.outputFileName());
+    const QString text = dutch ? QString("Het PDF-bestand is opgeslagen als %1").arg(path)
+                               : QString("The PDF file was saved as %1").arg(path);
+    ui.showMessage(toCp1252(text));
+}
 
 void SetPrinterChoiceAnswer(PrinterChoiceAnswer answer) { answerForTests() = std::move(answer); }
 

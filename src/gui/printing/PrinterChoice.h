@@ -10,11 +10,22 @@
 class QPrinter;
 class QWidget;
 
+namespace chartelion {
+class UiServices;
+}
+
 namespace chartelion::gui {
 
 // `pdfName`: the file name offered for a PDF ("Chartelion Stocklist.pdf"),
 // in `documentsFolder`. False when the user cancelled.
 bool ChoosePrinter(QWidget* owner, QPrinter& printer, const QString& documentsFolder, const QString& pdfName);
+
+// What the print windows say before Print: the dialog that follows.
+QString PrintDialogNote(bool dutch);
+
+// The word after a finished job: where the PDF file went. Nothing is said
+// when the job went to a printer.
+void TellWherePdfWent(const QPrinter& printer, bool dutch, UiServices& ui);
 
 // Tests answer the dialog instead of the user: the answer sets up the
 // printer (a PDF file of the test's own) and says whether to print.

@@ -1,8 +1,10 @@
 #include "gui/printing/frmPrintStockList.h"
 
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPrinter>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 #include "core/shell/Catalog.h"
 #include "core/shell/CatalogLines.h"
@@ -11,58 +13,65 @@
 #include "gui/printing/PrinterChoice.h"
 #include "gui/kit/Cp1252.h"
 #include "gui/kit/NamedChild.h"
+#include "gui/kit/Twips.h"
 #include "gui/kit/WindowColors.h"
-#include "gui/shell/frmMainChartelion.h"
 
 namespace chartelion::gui {
 
 namespace tl = txt::printStockList;
 
-frmPrintStockList::frmPrintStockList(frmMainChartelion& main) : QDialog(&main), main_(main) {
-    setObjectName("frmPrintStockList");
+frmPrintStockList::frmPrintStockList(const WindowContext& ctx) : ProgramWindow(ctx, "frmPrintStockList") {
     setModal(true);
-    setFixedSize(330, 150);
     lblTekst = makeNamed<QLabel>(this, "lblTekst");
-    lblTekst->setGeometry(24, 16, 280, 20);
     lblNote = makeNamed<QLabel>(this, "lblNote");
-    lblNote->setGeometry(24, 48, 280, 20);
+    lblNote->setWordWrap(true);
     cmdPrint = makeNamed<QPushButton>(this, "cmdPrint");
-    cmdPrint->setGeometry(40, 96, 110, 30);
     cmdPrint->setDefault(true);
     cmdCancel = makeNamed<QPushButton>(this, "cmdCancel");
-    cmdCancel->setGeometry(180, 96, 110, 30);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(cmdPrint);
+    buttons->addWidget(cmdCancel);
+    buttons->addStretch();
+    auto* all = new QVBoxLayout(this);
+    all->setSizeConstraint(QLayout::SetFixedSize);
+    all->addWidget(lblTekst);
+    all->addWidget(lblNote);
+    all->addSpacing(twipsToPx(200));
+    all->addLayout(buttons);
     connect(cmdPrint, &QPushButton::clicked, this, &frmPrintStockList::cmdPrint_Click);
     // Nothing is printed before Print, so Cancel has no job to abandon.
-    connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
+    makeCloseButton(cmdCancel);
     ApplyWindowColors(this);
     ApplyLanguageTexts();
 }
 
 void frmPrintStockList::ApplyLanguageTexts() {
-    const Catalog cat(main_.state().sTaal);
-    auto text = [&cat](int line) { return fromCp1252(cat.line(line)); };
     cmdCancel->setText(text(tl::cmdCancel));
     cmdPrint->setText(text(tl::cmdPrint));
     lblTekst->setText(text(tl::lblTekst));
-    lblNote->setText(text(tl::lblNote));
+    lblNote->setText(PrintDialogNote(dutch()));
     setWindowTitle(text(tl::caption));
 }
 
 void frmPrintStockList::cmdPrint_Click() {
-    ProgramState& st = main_.state();
+    ProgramState& st = state();
     QPrinter printer(QPrinter::HighResolution);
-    if (!ChoosePrinter(this, printer, QString::fromStdString(main_.ui().documentsFolder()),
+    if (!ChoosePrinter(this, printer, QString::fromStdString(ui().documentsFolder()),
                        "Chartelion Stocklist.pdf"))
         return;
+    bool printed = false;
+    bool started = false;
     {
         PrinterSurface surface(printer);
-        if (!surface.started()) {
-            main_.ui().showMessage(Catalog(st.sTaal).line(tl::msgPrintFailed));
-        } else {
-            BusyPointer busy(main_.ui());
-            PrintStockList(surface, st, main_.ui(), TodayMediumDate(), surface.pageWidth());
+        started = surface.started();
+        if (started) {
+            BusyPointer busy(ui());
+            printed = PrintStockList(surface, st, ui(), TodayMediumDate(), surface.pageWidth());
         }
     }
+    if (!started) ui().showMessage(textBytes(tl::msgPrintFailed));
+    if (printed) TellWherePdfWent(printer, dutch(), ui());
     accept();
 }
 

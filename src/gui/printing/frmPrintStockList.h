@@ -2,25 +2,22 @@
 // "Print Stock List": prints the whole stock list, three columns to a page,
 // on the printer or PDF file chosen in the print dialog.
 
-#include <QDialog>
+#include "gui/kit/ProgramWindow.h"
 
 class QLabel;
 class QPushButton;
 
 namespace chartelion::gui {
 
-class frmMainChartelion;
-
-class frmPrintStockList : public QDialog {
+class frmPrintStockList : public ProgramWindow {
     Q_OBJECT
 public:
-    explicit frmPrintStockList(frmMainChartelion& main);
+    explicit frmPrintStockList(const WindowContext& ctx);
 
 private:
     void ApplyLanguageTexts();
     void cmdPrint_Click();
 
-    frmMainChartelion& main_;
     QLabel* lblTekst = nullptr;
     QLabel* lblNote = nullptr;
     QPushButton* cmdPrint = nullptr;

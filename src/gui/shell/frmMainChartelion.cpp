@@ -158,12 +158,26 @@ void frmMainChartelion::listenToProgramEvents() {
     });
     connect(&events_, &ProgramEvents::quotesChanged, this, [this](const QString& fileName) {
         if (unloaded_ || st_.FileNameQuotes.empty()) return;
-        if (!fileName.isEmpty() && fromCp1252(st_.FileNameQuotes) != fileName) return;
-        if (ReadQuotes2(st_.FileNameQuotes)) ResetMainChartelionWindow(indicator_id::Volume);
+        // A run over many files starts the stock afresh; an edited line keeps the view.
+        if (fileName.isEmpty()) {
+            if (ReadQuotes2(st_.FileNameQuotes)) ResetMainChartelionWindow(indicator_id::Volume);
+        } else if (fromCp1252(st_.FileNameQuotes) == fileName && !st_.Compare) {
+            // Read again, with the view where the user had scrolled it, the period,
+            // the indicator and the trend lines as they were.
+            const int viewEnd = st_.NrOfRecords;
+            const bool atNewest = viewEnd >= OrgNrOfRecords;
+            if (!ReadQuotes2(st_.FileNameQuotes)) return;
+            if (!atNewest && viewEnd < st_.NrOfRecords) ScrollTo(viewEnd);
+            MakeQuotesGraph();
+            SetIndicatorsFalse();
+            optIndicator_Click(selectedIndicator());
+        }
     });
     connect(&events_, &ProgramEvents::stockListChanged, this, [this](const QString& oldName, const QString& newName) {
         if (unloaded_ || oldName.isEmpty() || oldName == newName || fromCp1252(st_.Stock) != oldName) return;
-        ShowStock(toCp1252(newName), 0, {});
+        // The same stock under its new name: view, period, indicator and trend lines stay.
+        st_.Stock = toCp1252(newName);
+        if (!st_.Datum.empty() && !st_.Compare) MakeQuotesGraph();
     });
     connect(&events_, &ProgramEvents::looksChanged, this, [this] { redrawForLooks(); });
     connect(&events_, &ProgramEvents::settingsSet, this, [this](bool languageChanged) {

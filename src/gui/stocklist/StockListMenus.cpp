@@ -1,8 +1,10 @@
 #include "gui/stocklist/StockListMenus.h"
 
 #include <QAction>
+#include <QCursor>
 
-#include "gui/kit/Cp1252.h"
+#include "core/shell/ProgramState.h"
+#include "gui/kit/Twips.h"
 #include "gui/shell/frmMainChartelion.h"
 #include "gui/stocklist/frmAddStock2List.h"
 #include "gui/stocklist/frmEditStockList.h"
@@ -11,41 +13,28 @@ namespace chartelion::gui {
 
 namespace {
 
-// The stock on screen is shown again under its new name.
-void showRenamedStock(frmMainChartelion& main, const QString& oldName, const QString& newName) {
-    ProgramState& st = main.state();
-    if (oldName == newName || fromCp1252(st.Stock) != oldName) return;
-    main.ShowStock(toCp1252(newName), 0, {});
-}
-
-// The stock on screen is drawn again from its edited quote file.
-void showEditedQuotes(frmMainChartelion& main, const QString& fileName) {
-    if (fromCp1252(main.state().FileNameQuotes) != fileName) return;
-    if (main.ReadQuotes2(main.state().FileNameQuotes)) main.ResetMainChartelionWindow(0);
-}
-
+// One editor at a time: an open one of the other mode makes way for the one asked for.
 void openEditor(frmMainChartelion& main, bool editData) {
-    frmEditStockList::Open(main, editData, [&main](frmEditStockList& window) {
-        QObject::connect(&window, &frmEditStockList::stockListChanged, &main,
-                         [&main](const QString& oldName, const QString& newName) {
-                             showRenamedStock(main, oldName, newName);
-                         });
-        QObject::connect(&window, &frmEditStockList::quotesChanged, &main,
-                         [&main](const QString& fileName) { showEditedQuotes(main, fileName); });
+    OpenWindows& windows = main.openWindows();
+    if (frmEditStockList* open = windows.find<frmEditStockList>(); open && open->editsData() != editData)
+        open->close();
+    bool made = false;
+    frmEditStockList* window = windows.open<frmEditStockList>([&] {
+        made = true;
+        main.state().EditData = editData;
+        return new frmEditStockList(main.context(), editData);
     });
+    // Onto the stock list, where the user starts.
+    if (made) QCursor::setPos(window->mapToGlobal(QPoint(twipsToPx(3200), twipsToPx(550))));
 }
 
 }  // namespace
 
 void InstallStockListMenus(frmMainChartelion& main) {
     QAction* add = main.menuItem("mnuAddDelete");
-    // Installing twice would open every window twice.
-    if (!add || add->property("stockListMenusInstalled").toBool()) return;
-    add->setProperty("stockListMenusInstalled", true);
-
     add->setEnabled(true);
     QObject::connect(add, &QAction::triggered, &main, [&main] {
-        frmAddStock2List window(main, &main);
+        frmAddStock2List window(main.context());
         window.exec();
     });
     QAction* editList = main.menuItem("mnuEditStockList");

@@ -15,18 +15,16 @@
 #include "core/stocklist/StockListEdit.h"
 #include "core/store/StockList.h"
 #include "gui/kit/Cp1252.h"
+#include "gui/kit/InputBoxes.h"
 #include "gui/kit/NamedChild.h"
 #include "gui/kit/Twips.h"
 #include "gui/kit/WindowColors.h"
-#include "gui/shell/frmMainChartelion.h"
 
 namespace chartelion::gui {
 
 namespace t = txt::addStock2List;
 
-frmAddStock2List::frmAddStock2List(frmMainChartelion& main, QWidget* parent)
-    : QDialog(parent), main_(main), texts_(main.state().sTaal) {
-    setObjectName("frmAddStock2List");
+frmAddStock2List::frmAddStock2List(const WindowContext& ctx) : ProgramWindow(ctx, "frmAddStock2List") {
     setModal(true);
     setMinimumSize(twipsToPx(5400), twipsToPx(3600));
     createControls();
@@ -42,6 +40,7 @@ void frmAddStock2List::createControls() {
         const auto at = static_cast<std::size_t>(i);
         Text[at] = makeNamed<QLineEdit>(this, QString("Text_%1").arg(i));
         lblText[at] = makeNamed<QLabel>(this, QString("lblText_%1").arg(i));
+        MakeFreeTextBox(Text[at]);
         Text[at]->installEventFilter(this);
         connect(Text[at], &QLineEdit::textChanged, this, [this, i] { Text_Change(i); });
     }
@@ -53,7 +52,7 @@ void frmAddStock2List::createControls() {
     cmdCancel = makeNamed<QPushButton>(this, "cmdCancel");
     cmdAdd->setAutoDefault(false);
     connect(cmdAdd, &QPushButton::clicked, this, &frmAddStock2List::cmdAdd_Click);
-    connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
+    makeCloseButton(cmdCancel);
 
     auto* fields = new QGridLayout;
     fields->addWidget(lblText[2], 0, 0);
@@ -78,7 +77,6 @@ void frmAddStock2List::createControls() {
 }
 
 void frmAddStock2List::ApplyLanguageTexts() {
-    auto text = [this](int line) { return fromCp1252(texts_.line(line)); };
     frmStockType->setTitle(text(t::frmStockType));
     Text[3]->setToolTip(text(t::text3ToolTip));
     cboIndexType->setToolTip(text(t::cboIndexTypeToolTip));
@@ -92,36 +90,32 @@ void frmAddStock2List::ApplyLanguageTexts() {
     lblText[3]->setText(text(t::lblText3));
     lblText[2]->setText(text(t::lblText2));
     setWindowTitle(text(t::caption));
-    Text[0]->setText(text(t::text0Initial));
-    Text[1]->setText(text(t::text1Initial));
-    Text[2]->setText(text(t::text2Initial));
+    // Hints, not values: an untouched box is empty and keeps Add disabled.
+    Text[0]->setPlaceholderText(text(t::text0Initial));
+    Text[1]->setPlaceholderText(text(t::text1Initial));
+    Text[2]->setPlaceholderText(text(t::text2Initial));
+    for (QLineEdit* box : Text)
+        box->setMinimumWidth(box->fontMetrics().horizontalAdvance(box->placeholderText()) + twipsToPx(300));
 }
 
 void frmAddStock2List::FillCategories() {
     filling_ = true;
     cboIndexType->clear();
-    for (const auto& type : StockTypeList(main_.state())) cboIndexType->addItem(fromCp1252(type));
+    for (const auto& type : StockTypeList(state())) cboIndexType->addItem(fromCp1252(type));
     cboIndexType->setCurrentIndex(-1);
     filling_ = false;
 }
 
 bool frmAddStock2List::eventFilter(QObject* watched, QEvent* event) {
     auto* box = qobject_cast<QLineEdit*>(watched);
-    if (box && event->type() == QEvent::FocusIn) {
-        // After the click that gave the focus, or the click would drop the selection.
-        QTimer::singleShot(0, box, [box] { box->selectAll(); });
-    } else if (box && event->type() == QEvent::FocusOut && box->text().contains(',')) {
-        QTimer::singleShot(0, box, [this, box] {
-            main_.ui().showMessage(texts_.line(t::msgNoComma));
-            box->setFocus();
-        });
-    }
-    return QDialog::eventFilter(watched, event);
+    // After the click that gave the focus, or the click would drop the selection.
+    if (box && event->type() == QEvent::FocusIn) QTimer::singleShot(0, box, [box] { box->selectAll(); });
+    return ProgramWindow::eventFilter(watched, event);
 }
 
 void frmAddStock2List::Text_Change(int index) {
     if (index == 0 && Text[0]->text().size() > static_cast<qsizetype>(kMaxStockNameLength)) {
-        main_.ui().showMessage(texts_.line(t::msgMax25Characters));
+        ui().showMessage(textBytes(t::msgMax25Characters));
         Text[0]->setText(Text[0]->text().left(static_cast<qsizetype>(kMaxStockNameLength)));
     } else if (index == 1) {
         Text[2]->setText(Text[1]->text() + ".prn");
@@ -146,8 +140,8 @@ void frmAddStock2List::cmdAdd_Click() {
     const NewStockInput in{toCp1252(Text[0]->text()), toCp1252(Text[1]->text()), toCp1252(Text[2]->text()),
                            cboIndexType->currentIndex() >= 0 ? toCp1252(cboIndexType->currentText()) : std::string{},
                            toCp1252(Text[3]->text())};
-    if (!AddStockToList(main_.state(), main_.ui(), texts_, in)) return;
-    emit stockListChanged();
+    if (!AddStockToList(state(), ui(), Catalog(state().sTaal), in)) return;
+    emit events().stockListChanged({}, {});
     // The chosen category is kept through the refill, so that the next stock may use it.
     const QString chosen = cboIndexType->currentText();
     FillCategories();

@@ -3,10 +3,9 @@
 // line and a quote file holding only its header; the quotes come later through
 // the import windows. Stays open, ready for the next stock.
 
-#include <QDialog>
 #include <array>
 
-#include "core/shell/Catalog.h"
+#include "gui/kit/ProgramWindow.h"
 
 class QComboBox;
 class QGroupBox;
@@ -16,16 +15,10 @@ class QPushButton;
 
 namespace chartelion::gui {
 
-class frmMainChartelion;
-
-class frmAddStock2List : public QDialog {
+class frmAddStock2List : public ProgramWindow {
     Q_OBJECT
 public:
-    frmAddStock2List(frmMainChartelion& main, QWidget* parent);
-
-signals:
-    // StockList.clx has a new line.
-    void stockListChanged();
+    explicit frmAddStock2List(const WindowContext& ctx);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -39,8 +32,6 @@ private:
     void updateAddButton();
     void cmdAdd_Click();
 
-    frmMainChartelion& main_;
-    Catalog texts_;
     bool filling_ = false;
 
     std::array<QLineEdit*, 4> Text{};

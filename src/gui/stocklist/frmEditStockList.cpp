@@ -1,6 +1,5 @@
 #include "gui/stocklist/frmEditStockList.h"
 
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QCursor>
 #include <QGridLayout>
@@ -14,12 +13,11 @@
 #include "core/store/FileRoutines.h"
 #include "core/stocklist/StockListEdit.h"
 #include "core/store/StockList.h"
-#include "gui/portfolio/NumberBoxFilter.h"
 #include "gui/kit/Cp1252.h"
+#include "gui/kit/InputBoxes.h"
 #include "gui/kit/NamedChild.h"
 #include "gui/kit/Twips.h"
 #include "gui/kit/WindowColors.h"
-#include "gui/shell/frmMainChartelion.h"
 
 namespace chartelion::gui {
 
@@ -30,35 +28,8 @@ const QString kNewCategory = "A new category";
 const QString kClose = "&Close";
 }  // namespace
 
-frmEditStockList* frmEditStockList::Find(frmMainChartelion& main) {
-    for (auto* w : main.findChildren<frmEditStockList*>())
-        if (!w->closed_) return w;
-    return nullptr;
-}
-
-frmEditStockList* frmEditStockList::Open(frmMainChartelion& main, bool editData,
-                                         const std::function<void(frmEditStockList&)>& connectNew) {
-    frmEditStockList* open = Find(main);
-    if (open && open->editData_ == editData) {
-        open->show();
-        open->raise();
-        open->activateWindow();
-        return open;
-    }
-    if (open) open->close();
-    main.state().EditData = editData;
-    auto* window = new frmEditStockList(main, editData);
-    window->setAttribute(Qt::WA_DeleteOnClose);
-    if (connectNew) connectNew(*window);
-    window->show();
-    // Onto the stock list, where the user starts.
-    QCursor::setPos(window->mapToGlobal(QPoint(twipsToPx(3200), twipsToPx(550))));
-    return window;
-}
-
-frmEditStockList::frmEditStockList(frmMainChartelion& main, bool editData)
-    : QDialog(&main), main_(main), texts_(main.state().sTaal), editData_(editData) {
-    setObjectName("frmEditStockList");
+frmEditStockList::frmEditStockList(const WindowContext& ctx, bool editData)
+    : ProgramWindow(ctx, "frmEditStockList"), editData_(editData) {
     setModal(false);
     setMinimumWidth(twipsToPx(6200));
     createControls();
@@ -66,6 +37,7 @@ frmEditStockList::frmEditStockList(frmMainChartelion& main, bool editData)
     if (!editData_) FillTypes();
     FillStockList(0);
     ApplyWindowColors(this);
+    listenToOtherWindows();
 }
 
 void frmEditStockList::createControls() {
@@ -82,7 +54,10 @@ void frmEditStockList::createControls() {
     cboType->setEditable(true);
     cboType->setInsertPolicy(QComboBox::NoInsert);
     connect(cboType, &QComboBox::editTextChanged, this, &frmEditStockList::cboType_Change);
-    for (int i = 1; i < 3; ++i) txtNew[static_cast<std::size_t>(i)] = makeNamed<QLineEdit>(this, QString("txtNew_%1").arg(i));
+    for (int i = 1; i < 3; ++i) {
+        txtNew[static_cast<std::size_t>(i)] = makeNamed<QLineEdit>(this, QString("txtNew_%1").arg(i));
+        MakeFreeTextBox(txtNew[static_cast<std::size_t>(i)]);
+    }
 
     cboQuotes = makeNamed<QComboBox>(this, "cboQuotes");
     connect(cboQuotes, &QComboBox::currentIndexChanged, this, &frmEditStockList::cboQuotes_Click);
@@ -90,13 +65,19 @@ void frmEditStockList::createControls() {
     for (int i = 0; i < 6; ++i) {
         auto* box = makeNamed<QLineEdit>(this, QString("txtQuote_%1").arg(i));
         txtQuote[static_cast<std::size_t>(i)] = box;
-        if (i > 0) box->installEventFilter(this);
+        if (i > 0)
+            MakeNumberBox(box);
+        else
+            MakeFreeTextBox(box);
     }
     for (int i = 0; i < 3; ++i) {
         auto* button = makeNamed<QPushButton>(this, QString("cmdChangeCancel_%1").arg(i));
         button->setAutoDefault(false);
         cmdChangeCancel[static_cast<std::size_t>(i)] = button;
-        connect(button, &QPushButton::clicked, this, [this, i] { cmdChangeCancel_Click(i); });
+        if (i == 1)
+            makeCloseButton(button);
+        else
+            connect(button, &QPushButton::clicked, this, [this, i] { cmdChangeCancel_Click(i); });
     }
 
     auto* search = new QHBoxLayout;
@@ -144,7 +125,6 @@ void frmEditStockList::createControls() {
 }
 
 void frmEditStockList::ApplyLanguageTexts() {
-    auto text = [this](int line) { return fromCp1252(texts_.line(line)); };
     cmdSearch->setText(text(t::cmdSearch));
     cmdSearch->setToolTip(text(t::cmdSearchToolTip));
     cmdChangeCancel[2]->setText(text(t::cmdChangeCancel2));
@@ -153,7 +133,8 @@ void frmEditStockList::ApplyLanguageTexts() {
     cmdChangeCancel[0]->setText(text(t::cmdChangeCancel0));
     cmdChangeCancel[0]->setToolTip(text(t::cmdChangeCancel0ToolTip));
     lblTekst[0]->setText(text(t::lblTekst0));
-    lblQuote[0]->setText(text(t::lblQuote0));
+    // The catalogue's "mm-dd-yy" is not the form the quote files and the date message use.
+    lblQuote[0]->setText(pick("mm/dd/yy", "mm/dd/jj"));
     lblQuote[6]->setText(text(t::lblQuote6));
     const std::array<int, 5> headings = {t::lblQuote1, t::lblQuote2, t::lblQuote3, t::lblQuote4, t::lblQuote5};
     for (std::size_t i = 0; i < headings.size(); ++i) lblQuote[i + 1]->setText(text(headings[i]));
@@ -165,16 +146,16 @@ void frmEditStockList::ApplyLanguageTexts() {
 
 void frmEditStockList::FillTypes() {
     cboType->clear();
-    GetStockTypes(main_.state(), main_.ui());
+    GetStockTypes(state(), ui());
     QStringList types;
-    for (const auto& type : StockTypeList(main_.state())) types << fromCp1252(type);
+    for (const auto& type : StockTypeList(state())) types << fromCp1252(type);
     types << kNewCategory;
     types.sort(Qt::CaseInsensitive);
     cboType->addItems(types);
 }
 
 void frmEditStockList::FillStockList(int select) {
-    stockLines_ = FillComboBox(main_.state(), main_.ui(), "StockList.clx");
+    stockLines_ = FillComboBox(state(), ui(), "StockList.clx");
     // The list is sorted as it is shown; Change and Delete work on the entry's text.
     std::stable_sort(stockLines_.begin(), stockLines_.end());
     const QSignalBlocker quiet(cboStockList);
@@ -198,7 +179,7 @@ void frmEditStockList::cboStockList_Click() {
         return;
     }
     quoteFileName_ = fields[3];
-    quoteLines_ = FillQuotesList(main_.state(), main_.ui(), quoteFileName_);
+    quoteLines_ = FillQuotesList(state(), ui(), quoteFileName_);
     const QSignalBlocker quiet(cboQuotes);
     cboQuotes->clear();
     for (const auto& line : quoteLines_) cboQuotes->addItem(fromCp1252(line));
@@ -220,23 +201,14 @@ void frmEditStockList::cboType_Change() {
     cboType->setToolTip(cboType->currentText() == kNewCategory ? "Type a new name to create a new category" : "");
 }
 
-bool frmEditStockList::eventFilter(QObject* watched, QEvent* event) {
-    if (auto* box = qobject_cast<QLineEdit*>(watched); box && FilterNumberBoxKey(box, event)) return true;
-    return QDialog::eventFilter(watched, event);
-}
-
 void frmEditStockList::cmdSearch_Click() {
     std::vector<std::string> entries;
     for (int i = 0; i < cboStockList->count(); ++i) entries.push_back(toCp1252(cboStockList->itemText(i)));
-    const int found = SearchStockList(main_.ui(), texts_, entries, toCp1252(txtSearch->text()), searchPosition_);
+    const int found = SearchStockList(ui(), Catalog(state().sTaal), entries, toCp1252(txtSearch->text()), searchPosition_);
     if (found >= 0) cboStockList->setCurrentIndex(found);
 }
 
 void frmEditStockList::cmdChangeCancel_Click(int index) {
-    if (index == 1) {
-        close();
-        return;
-    }
     if (editData_)
         changeQuote(index == 2);
     else
@@ -248,22 +220,29 @@ void frmEditStockList::changeQuote(bool isDelete) {
     QuoteBoxes boxes;
     for (std::size_t i = 0; i < boxes.size(); ++i) boxes[i] = toCp1252(txtQuote[i]->text());
     int focusBox = -1;
-    const bool done = ChangeQuoteLine(main_.state(), main_.ui(), texts_, quoteFileName_, quoteLines_, at, boxes,
+    const bool done = ChangeQuoteLine(state(), ui(), Catalog(state().sTaal), quoteFileName_, quoteLines_, at, boxes,
                                       isDelete, focusBox);
     if (focusBox >= 0) txtQuote[static_cast<std::size_t>(focusBox)]->setFocus();
     if (!done) return;
     cmdChangeCancel[1]->setText(kClose);
-    quoteLines_ = FillQuotesList(main_.state(), main_.ui(), quoteFileName_);
+    FillQuotes(at);
+    cmdChangeCancel[1]->setFocus();
+    announcing_ = true;
+    emit events().quotesChanged(fromCp1252(quoteFileName_));
+    announcing_ = false;
+}
+
+// The entry at `select` when it still exists, else the one before it.
+void frmEditStockList::FillQuotes(int select) {
+    quoteLines_ = FillQuotesList(state(), ui(), quoteFileName_);
     {
         const QSignalBlocker quiet(cboQuotes);
         cboQuotes->clear();
         for (const auto& line : quoteLines_) cboQuotes->addItem(fromCp1252(line));
         const int count = cboQuotes->count();
-        cboQuotes->setCurrentIndex(at < count ? at : (count > 2 ? at - 1 : count - 1));
+        cboQuotes->setCurrentIndex(select < count ? select : (count > 2 ? select - 1 : count - 1));
     }
     cboQuotes_Click();
-    cmdChangeCancel[1]->setFocus();
-    emit quotesChanged(fromCp1252(quoteFileName_));
 }
 
 void frmEditStockList::changeStock(bool isDelete) {
@@ -273,19 +252,56 @@ void frmEditStockList::changeStock(bool isDelete) {
     const auto fields = SplitFields(oldLine);
     const QString oldName = fields.size() > 1 ? fromCp1252(fields[1]) : QString();
     const QString newName = QString(txtNew[1]->text()).replace(',', '.');
-    const bool done = ChangeStockListEntry(main_.state(), main_.ui(), texts_, oldLine, toCp1252(cboType->currentText()),
+    const bool done = ChangeStockListEntry(state(), ui(), Catalog(state().sTaal), oldLine, toCp1252(cboType->currentText()),
                                            toCp1252(txtNew[1]->text()), toCp1252(txtNew[2]->text()), isDelete);
+    // "No" or a refused entry leaves the list as it was, and what was typed stays to be mended.
+    if (!done && !listChangedOnDisk()) return;
     cmdChangeCancel[1]->setText(kClose);
     FillTypes();
     FillStockList(at);
     cmdChangeCancel[1]->setFocus();
-    if (done) emit stockListChanged(oldName, newName);
+    announcing_ = true;
+    if (isDelete)
+        emit events().stockListChanged({}, {});
+    else
+        emit events().stockListChanged(oldName, newName);
+    announcing_ = false;
 }
 
-void frmEditStockList::closeEvent(QCloseEvent* event) {
-    main_.state().EditData = false;
-    closed_ = true;
-    QDialog::closeEvent(event);
+// The list as it is shown against the file, for a change that wrote part of its files.
+bool frmEditStockList::listChangedOnDisk() const {
+    std::vector<std::string> lines = FillComboBox(state(), ui(), "StockList.clx");
+    std::stable_sort(lines.begin(), lines.end());
+    return lines != stockLines_;
 }
+
+void frmEditStockList::listenToOtherWindows() {
+    connect(&events(), &ProgramEvents::stockListChanged, this, [this] { stockListChangedElsewhere(); });
+    connect(&events(), &ProgramEvents::quotesChanged, this,
+            [this](const QString& fileName) { quotesChangedElsewhere(fileName); });
+}
+
+// Another window added, renamed or removed a stock: the list shows it at once,
+// and the stock being edited stays chosen while it is there.
+void frmEditStockList::stockListChangedElsewhere() {
+    if (announcing_) return;
+    const int at = cboStockList->currentIndex();
+    const std::string chosen = at >= 0 && at < static_cast<int>(stockLines_.size())
+                                   ? stockLines_[static_cast<std::size_t>(at)]
+                                   : std::string{};
+    if (!editData_) FillTypes();
+    std::vector<std::string> sorted = FillComboBox(state(), ui(), "StockList.clx");
+    std::stable_sort(sorted.begin(), sorted.end());
+    const auto found = std::find(sorted.begin(), sorted.end(), chosen);
+    FillStockList(found != sorted.end() ? static_cast<int>(found - sorted.begin()) : std::max(at, 0));
+}
+
+void frmEditStockList::quotesChangedElsewhere(const QString& fileName) {
+    if (announcing_ || !editData_ || quoteFileName_.empty()) return;
+    if (!fileName.isEmpty() && fileName != fromCp1252(quoteFileName_)) return;
+    FillQuotes(cboQuotes->currentIndex());
+}
+
+void frmEditStockList::closing() { state().EditData = false; }
 
 }  // namespace chartelion::gui

@@ -1,16 +1,14 @@
 #pragma once
 // The stock-list editor (category, name and code of a stock, or its removal)
 // and the quote editor (one line of a stock's quote file), one window in two
-// modes chosen by the main window's flag EditData before it opens. Stays open
-// for several edits.
+// modes chosen when it opens. Stays open for several edits and follows the
+// changes other windows make to the stock list and the quote files.
 
-#include <QDialog>
 #include <array>
-#include <functional>
 #include <string>
 #include <vector>
 
-#include "core/shell/Catalog.h"
+#include "gui/kit/ProgramWindow.h"
 
 class QComboBox;
 class QLabel;
@@ -19,35 +17,22 @@ class QPushButton;
 
 namespace chartelion::gui {
 
-class frmMainChartelion;
-
-class frmEditStockList : public QDialog {
+class frmEditStockList : public ProgramWindow {
     Q_OBJECT
 public:
-    // Opens the window in the mode `editData` (an open one of the other mode
-    // is closed first) or brings the open one to the front.
-    static frmEditStockList* Open(frmMainChartelion& main, bool editData,
-                                  const std::function<void(frmEditStockList&)>& connectNew = {});
-    static frmEditStockList* Find(frmMainChartelion& main);
-
-    frmEditStockList(frmMainChartelion& main, bool editData);
+    frmEditStockList(const WindowContext& ctx, bool editData);
     bool editsData() const { return editData_; }
 
-signals:
-    // A stock-list line was changed or deleted; `oldName` was the stock's name.
-    void stockListChanged(const QString& oldName, const QString& newName);
-    // A line of the quote file `fileName` was changed or deleted.
-    void quotesChanged(const QString& fileName);
-
 protected:
-    void closeEvent(QCloseEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    void closing() override;
 
 private:
     void createControls();
     void ApplyLanguageTexts();
+    void listenToOtherWindows();
     void FillTypes();
     void FillStockList(int select);
+    void FillQuotes(int select);
     void cboStockList_Click();
     void cboQuotes_Click();
     void cboType_Change();
@@ -55,11 +40,12 @@ private:
     void cmdChangeCancel_Click(int index);
     void changeQuote(bool isDelete);
     void changeStock(bool isDelete);
+    bool listChangedOnDisk() const;
+    void stockListChangedElsewhere();
+    void quotesChangedElsewhere(const QString& fileName);
 
-    frmMainChartelion& main_;
-    Catalog texts_;
     bool editData_;
-    bool closed_ = false;
+    bool announcing_ = false;  // this window's own change comes back through the events
     int searchPosition_ = 0;
     std::vector<std::string> stockLines_;
     std::vector<std::string> quoteLines_;
