@@ -14,7 +14,7 @@
 #include "core/charting/PixelColumns.h"
 #include "gui/charting/PictureBox.h"
 #include "gui/charting/ScreenSurface.h"
-#include "gui/shell/Twips.h"
+#include "gui/kit/Twips.h"
 
 using namespace chartelion;
 
