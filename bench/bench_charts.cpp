@@ -1,8 +1,9 @@
 // One full redraw of the main window's graphs over a 25-year view: the quote
 // graph, then the indicator cache cleared and one indicator computed and drawn,
 // as every change of stock, period or scroll position does.
-// A change to the drawing must leave the pictures as they are:
-// bench/redraw_pictures.sh renders and compares them for two builds.
+// The screen draws what its pixel columns can show (about fifteen quotes to a
+// column here); the recording and discarding surfaces get every quote.
+// bench/redraw_pictures.sh renders and compares the pictures of two builds.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>

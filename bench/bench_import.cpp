@@ -108,10 +108,10 @@ BENCHMARK(BM_DailyRun)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iteration
 
 // "Check date" when the daily file holds a day that the quote files lack,
 // three days before their last: each quote goes in place, so each file is
-// read, rewritten and replaced through a flushed temporary file (two fsyncs
-// each, which bound this figure on a disk, so it counts wall time). Run for
-// two numbers of stocks: the time per stock (items per second) shows whether
-// the run is linear.
+// read and rewritten, and the new files replace the old ones together (one
+// flush of the file system, the renames, one flush of the folder). The disk
+// bounds this figure, so it counts wall time. Run for several numbers of
+// stocks: the time per stock (items per second) shows whether the run is linear.
 void BM_DailyRunInserting(benchmark::State& state) {
     const int stocks = static_cast<int>(state.range(0));
     DataFolder f;
@@ -149,7 +149,7 @@ void BM_DailyRunInserting(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations() * stocks);
 }
-BENCHMARK(BM_DailyRunInserting)->Arg(200)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(2)->UseRealTime();
+BENCHMARK(BM_DailyRunInserting)->Arg(200)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond)->Iterations(2)->UseRealTime();
 
 // What matching every stock with every daily line costs by itself, for
 // comparison: the run without its index of the daily lines would take this

@@ -4,7 +4,11 @@
 # builds can be compared pixel for pixel:
 #   bench/redraw_pictures.sh render BUILD_DIR OUT_DIR
 #   bench/redraw_pictures.sh compare BEFORE_DIR AFTER_DIR
+#   bench/redraw_pictures.sh distances BEFORE_DIR AFTER_DIR
 # compare needs ImageMagick (compare) and poppler (pdftotext, pdftoppm) for the prints.
+# distances lists, for each screen picture that changed, the share of its
+# pixels that differ and how far the farthest of them lies from what the
+# before picture drew (pixels that are not white), in pixels, up to 4.
 set -u
 here=$(cd "$(dirname "$0")/.." && pwd)
 
@@ -67,8 +71,38 @@ compare_sets() {
     [ $bad -eq 0 ]
 }
 
+# Pixels of the picture that are not white, as a white mask.
+ink() { convert "$1" -alpha off -negate -threshold 0 -separate -evaluate-sequence max "$2"; }
+
+distances() {
+    local before=$1 after=$2 work
+    work=$(mktemp -d)
+    for f in "$before"/*.png; do
+        case $(basename "$f") in print-*) continue ;; esac
+        local g="$after/$(basename "$f")"
+        [ -f "$g" ] || continue
+        convert "$f" "$g" -alpha off -compose difference -composite -threshold 0 -separate \
+            -evaluate-sequence max "$work/changed.png"
+        local changed total
+        changed=$(convert "$work/changed.png" -format '%[fx:round(mean*w*h)]' info:)
+        [ "$changed" = "0" ] && continue
+        total=$(convert "$f" -format '%[fx:w*h]' info:)
+        ink "$f" "$work/ink.png"
+        local r far=">4"
+        for r in 0 1 2 3 4; do
+            local outside
+            outside=$(convert "$work/changed.png" \( "$work/ink.png" -morphology Dilate "Square:$r" -negate \) \
+                -compose multiply -composite -format '%[fx:round(mean*w*h)]' info:)
+            if [ "$outside" = "0" ]; then far=$r; break; fi
+        done
+        echo "$(basename "$f") $changed $total $far"
+    done
+    rm -rf "$work"
+}
+
 case "${1:-}" in
     render) render "$2" "$3" ;;
     compare) compare_sets "$2" "$3" ;;
-    *) sed -n '2,8p' "$0"; exit 2 ;;
+    distances) distances "$2" "$3" ;;
+    *) sed -n '2,12p' "$0"; exit 2 ;;
 esac

@@ -124,6 +124,44 @@ TEST(DailyQuotes, CheckDatePutsTheLineBeforeTheFirstLaterDate) {
     }
 }
 
+namespace {
+std::vector<ReplacementStep>* stepsSeen = nullptr;
+void recordStep(ReplacementStep step) { stepsSeen->push_back(step); }
+}  // namespace
+
+// The files rewritten for inserted quotes reach the disk with one flush before
+// any of them is renamed in place, and their folder is flushed once after the
+// last rename; a file that two listed stocks share takes both quotes.
+TEST(DailyQuotes, InsertedQuotesReplaceTheirFilesTogether) {
+    TempDataFolder f;
+    f.write("StockList.clx", lines({"Shares,Abc,ABC,abc.prn", "Shares,Def,DEF,def.prn", "Shares,Ghi,GHI,ghi.prn",
+                                    "Shares,Abc Too,ABT,abc.prn"}));
+    for (const std::string name : {"abc", "def", "ghi"})
+        f.write("Quotes/" + name + ".prn", lines({"Header,X", jan(2) + ",1,1,1,1,0", jan(7) + ",1,1,1,1,0"}));
+    f.write("Temp/d.csv", lines({"Abc,ABC," + jan(3) + ",3,3,3,3,3", "Def,DEF," + jan(3) + ",4,4,4,4,4",
+                                 "Ghi,GHI," + jan(3) + ",5,5,5,5,5", "Abc Too,ABT," + jan(6) + ",6,6,6,6,6"}));
+    DailyOptions options;
+    options.checkDate = true;
+    std::vector<ReplacementStep> steps;
+    stepsSeen = &steps;
+    SetReplacementStepHook(recordStep);
+    const DailyRunResult result = runDaily(f, {"d.csv"}, options);
+    SetReplacementStepHook(nullptr);
+
+    EXPECT_EQ(result.quotesAdded, 4);
+    EXPECT_EQ(result.writesFailed, 0);
+    EXPECT_EQ(f.read("Quotes/abc.prn"), lines({"Header,X", jan(2) + ",1,1,1,1,0", jan(3) + ",3,3,3,3,3",
+                                               jan(6) + ",6,6,6,6,6", jan(7) + ",1,1,1,1,0"}));
+    EXPECT_EQ(f.read("Quotes/ghi.prn"),
+              lines({"Header,X", jan(2) + ",1,1,1,1,0", jan(3) + ",5,5,5,5,5", jan(7) + ",1,1,1,1,0"}));
+    // abc, def and ghi together; the second quote of abc.prn in a group of its own.
+    using S = ReplacementStep;
+    const std::vector<S> expected = {S::FlushNewFile, S::RenameNewFile, S::RenameNewFile, S::RenameNewFile,
+                                     S::FlushFolder,  S::Done,          S::FlushNewFile,  S::RenameNewFile,
+                                     S::FlushFolder,  S::Done};
+    EXPECT_EQ(steps, expected);
+}
+
 TEST(DailyQuotes, InsertionPointMatchesALinearSearchOnALongFile) {
     TempDataFolder f;
     std::vector<std::string> file{"Long,LNG"};

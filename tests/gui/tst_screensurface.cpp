@@ -1,14 +1,17 @@
 // The screen surface paints in batches, fills crisp bars as boxes and leaves
 // out boxes that later ones paint over; the picture must be the one that
-// painting each call on its own gives.
+// painting each call on its own gives. A line drawn for the screen's pixel
+// columns may differ from the full line only next to it.
 
 #include <QImage>
 #include <QPainter>
 #include <QPixmap>
 #include <QtTest>
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 
+#include "core/charting/PixelColumns.h"
 #include "gui/charting/PictureBox.h"
 #include "gui/charting/ScreenSurface.h"
 #include "gui/kit/Twips.h"
@@ -117,6 +120,7 @@ class TestScreenSurface : public QObject {
 private slots:
     void batchedPictureEqualsOneCallAtATime_data();
     void batchedPictureEqualsOneCallAtATime();
+    void columnLineChangesPixelsOnlyNextToTheFullLine();
 };
 
 void TestScreenSurface::batchedPictureEqualsOneCallAtATime_data() {
@@ -149,6 +153,55 @@ void TestScreenSurface::batchedPictureEqualsOneCallAtATime() {
                                             .arg(differing)
                                             .arg(first.x())
                                             .arg(first.y())));
+}
+
+// Long views: many points to a pixel column, wandering and jumping, in pens of
+// one and two pixels.
+void TestScreenSurface::columnLineChangesPixelsOnlyNextToTheFullLine() {
+    const auto draw = [](Surface& s, double columnsPerTwip) {
+        Dice d;
+        for (int width : {1, 2}) {
+            ColumnPolyline line(s, Pen{kBlue, width, LineStyle::Solid}, columnsPerTwip);
+            float y = d.twips(3300);
+            for (int i = 0; i < 4700; ++i) {
+                const bool jump = d.below(30) == 0;
+                const float step = static_cast<float>(d.below(jump ? 1201 : 81)) - (jump ? 600.0f : 40.0f);
+                y = std::clamp(y + step, 0.0f, 3300.0f);
+                line.lineTo(static_cast<float>(i), y);
+            }
+        }
+    };
+    QImage columns, every;
+    {
+        gui::PictureBox box("pcbTest");
+        box.resize(kWidthPx, kHeightPx);
+        box.clearPicture();
+        {
+            gui::ScreenSurface surface(&box);
+            QVERIFY(surface.pixelColumnsPerTwip() > 0.0);
+            draw(surface, surface.pixelColumnsPerTwip());
+        }
+        columns = box.picture().toImage().convertToFormat(QImage::Format_RGB32);
+    }
+    every = paintedOneByOne([&draw](Surface& s) { draw(s, 0.0); }).convertToFormat(QImage::Format_RGB32);
+    const QRgb background = every.pixel(kWidthPx - 1, kHeightPx - 1);
+    // Ink of a picture within one pixel: a changed pixel must have it in both,
+    // so the column line neither strays from the line nor leaves a part out.
+    auto inkNear = [background](const QImage& picture, int x, int y) {
+        for (int v = std::max(0, y - 1); v <= std::min(kHeightPx - 1, y + 1); ++v)
+            for (int u = std::max(0, x - 1); u <= std::min(kWidthPx - 1, x + 1); ++u)
+                if (picture.pixel(u, v) != background) return true;
+        return false;
+    };
+    int differing = 0;
+    for (int y = 0; y < kHeightPx; ++y)
+        for (int x = 0; x < kWidthPx; ++x) {
+            if (columns.pixel(x, y) == every.pixel(x, y)) continue;
+            ++differing;
+            QVERIFY2(inkNear(every, x, y) && inkNear(columns, x, y),
+                     qPrintable(QString("(%1, %2) changed away from the line").arg(x).arg(y)));
+        }
+    QVERIFY(differing > 0);  // the columns were drawn in their own way
 }
 
 QTEST_MAIN(TestScreenSurface)

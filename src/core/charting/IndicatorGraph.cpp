@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "core/charting/ChartSupport.h"
+#include "core/charting/PixelColumns.h"
 #include "core/indicators/IndicatorSupport.h"
 #include "core/shell/ErrorReport.h"
 #include "core/shell/NumberText.h"
@@ -112,14 +113,13 @@ void DrawIndicatorGraph(const ProgramState& st, UiServices& ui, const IndicatorD
             const std::int32_t first =
                 start < static_cast<std::int32_t>(series.size()) ? start : static_cast<std::int32_t>(series.size()) - 1;
             float x = static_cast<float>(ZeroX);
-            float y = yOf(series, factor, first);
+            ColumnPolyline line(Destin, pen, Destin.pixelColumnsPerTwip());
+            line.moveTo(x, yOf(series, factor, first));
             for (i = start + 1; i <= st.NrOfRecords; ++i) {
-                const float nx = x + static_cast<float>(chart.XStep);
-                const float ny = yOf(series, factor, i);
-                Destin.line(x, y, nx, ny, pen);
-                x = nx;
-                y = ny;
+                x += static_cast<float>(chart.XStep);
+                line.lineTo(x, yOf(series, factor, i));
             }
+            line.finish();
         };
         positie = 10;
         const int width = Destin.isPrinter() ? 1 : (st.iIlijn > 0 ? st.iIlijn : 1);
@@ -167,26 +167,27 @@ void DrawIndicatorHistogram(ProgramState& st, UiServices& ui, const IndicatorDat
             const Colour down = st.MacdColors ? kRed : kBlue;
             // Index 0 gives the first bar of the view something to compare with.
             float previous = static_cast<float>(roundedTwips(ScalingYI * get(series, 0) + zero));
-            Destin.line(x, zero, x, previous, Pen{kBlue, 1, LineStyle::Solid});
+            ColumnBars bars(Destin, zero, Destin.pixelColumnsPerTwip());
+            bars.add(x, previous, Pen{kBlue, 1, LineStyle::Solid});
             for (std::int32_t i = v.TellerStart; i <= st.NrOfRecords; ++i) {
                 const float y = static_cast<float>(roundedTwips(ScalingYI * get(series, i) + zero));
                 const Colour c = y > previous ? down : (y < previous ? up : kBlue);
-                Destin.line(x, zero, x, y, Pen{c, st.iMacdWidth, LineStyle::Solid});
+                bars.add(x, y, Pen{c, st.iMacdWidth, LineStyle::Solid});
                 previous = y;
                 x += static_cast<float>(dx);
             }
             return;
         }
 
-        const Pen average{kBlue, 1, LineStyle::Solid};
-        float px = x;
-        float py = zero + get(ind.AvgVolume, v.TellerStart) * ScalingYI;
+        // The average goes through each pixel column before the column's bars, as
+        // each piece of it goes before its quote's bar.
+        ColumnPolyline average(Destin, Pen{kBlue, 1, LineStyle::Solid}, Destin.pixelColumnsPerTwip());
+        ColumnBars bars(Destin, zero, Destin.pixelColumnsPerTwip());
+        average.moveTo(x, zero + get(ind.AvgVolume, v.TellerStart) * ScalingYI);
         const float top = static_cast<float>(ZeroY - GraphHeight);
         for (std::int32_t i = v.TellerStart; i <= st.NrOfRecords; ++i) {
             const float ay = static_cast<float>(roundedTwips(zero + get(ind.AvgVolume, i) * ScalingYI));
-            Destin.line(px, py, x, ay, average);
-            px = x;
-            py = ay;
+            average.lineTo(x, ay);
             if (i > 0) {
                 float y = static_cast<float>(roundedTwips(ScalingYI * get(series, i) + zero));
                 if (y < top) y = top;  // the scale stops short of the largest volumes
@@ -195,10 +196,12 @@ void DrawIndicatorHistogram(ProgramState& st, UiServices& ui, const IndicatorDat
                     c = kGreen;
                 else if (get(st.QuoteHigh, i) < get(st.QuoteLow, i - 1))
                     c = kRed;
-                Destin.line(x, zero, x, y, Pen{c, st.iVolWidth, LineStyle::Solid});
+                bars.add(x, y, Pen{c, st.iVolWidth, LineStyle::Solid});
             }
             x += static_cast<float>(dx);
         }
+        average.finish();
+        bars.finish();
     } catch (const RoutineError& e) {
         ReportRoutineError(st, ui, "frmMainChartelion.DrawIndicatorHistogram", e.number, e.description);
     }

@@ -1,9 +1,11 @@
 #include "core/charting/QuoteGraph.h"
 
+#include <algorithm>
 #include <cmath>
 #include <exception>
 
 #include "core/charting/ChartSupport.h"
+#include "core/charting/PixelColumns.h"
 #include "core/indicators/IndicatorSupport.h"
 #include "core/indicators/MovingAverages.h"
 #include "core/shell/Catalog.h"
@@ -47,6 +49,105 @@ std::int16_t spacesFor(std::int32_t NrOfPoints) {
     const int n = rounded(static_cast<double>(NrOfPoints) / 15.0);
     return static_cast<std::int16_t>(n < 1 ? 1 : n);
 }
+
+// One quote's prices where they are drawn: x and the y of each price.
+struct DrawnPrices {
+    float x, open, high, low, close;
+    bool hasRange;  // high differs from low
+};
+
+void drawQuote(Surface& Destin, const DrawnPrices& q, bool candles, float w, std::int32_t dx) {
+    const Pen black{kBlack, 1, LineStyle::Solid};
+    const float x = q.x;
+    if (!candles) {
+        Destin.line(x, q.close, x + 0.7f * static_cast<float>(dx), q.close, black);
+        Destin.line(x, q.low, x, q.high, black);
+        return;
+    }
+    if (q.close > q.open) {
+        Destin.fillRect(x - w, q.close, x + w, q.open, kRed);
+        if (q.hasRange) {
+            Destin.line(x, q.low, x, q.close, black);
+            Destin.line(x, q.open, x, q.high, black);
+        }
+    } else if (q.close < q.open) {
+        Destin.fillRect(x - w, q.open, x + w, q.close, kGreen);
+        if (q.hasRange) {
+            Destin.line(x, q.low, x, q.open, black);
+            Destin.line(x, q.close, x, q.high, black);
+        }
+    } else {
+        Destin.fillRect(x - w, q.close, x + w, q.close, kBlack);
+        Destin.line(x, q.low, x, q.high, black);
+    }
+}
+
+// The quotes that fall into one pixel column of the screen, drawn as the
+// column can show them: a candle or bar from the first open to the last
+// close, its wick over the extremes of all, its body over every body. It
+// stands within the column, clear of the pixel edges, where wick and body
+// fall into the same pixels and the wick is filled as a box.
+class QuoteColumn {
+public:
+    std::int64_t number = 0;
+
+    explicit QuoteColumn(double columnsPerTwip) : columnsPerTwip_(columnsPerTwip) {}
+
+    bool empty() const { return count_ == 0; }
+
+    void add(std::int64_t column, const DrawnPrices& q) {
+        if (count_ == 0) {
+            number = column;
+            first_ = q;
+            top_ = std::min(q.high, q.low);
+            bottom_ = std::max(q.high, q.low);
+            bodyTop_ = std::min(q.open, q.close);
+            bodyBottom_ = std::max(q.open, q.close);
+            hasRange_ = false;
+        }
+        last_ = q;
+        top_ = std::min({top_, q.high, q.low});
+        bottom_ = std::max({bottom_, q.high, q.low});
+        bodyTop_ = std::min({bodyTop_, q.open, q.close});
+        bodyBottom_ = std::max({bodyBottom_, q.open, q.close});
+        hasRange_ = hasRange_ || q.hasRange;
+        ++count_;
+    }
+
+    void draw(Surface& Destin, bool candles, float w, std::int32_t dx) {
+        if (count_ == 1) {
+            drawQuote(Destin, first_, candles, w, dx);
+        } else if (candles) {
+            drawCandle(Destin, w);
+        } else {
+            const Pen black{kBlack, 1, LineStyle::Solid};
+            const float x = columnX();
+            Destin.line(x, last_.close, x + 0.7f * static_cast<float>(dx), last_.close, black);
+            Destin.line(x, bottom_, x, top_, black);
+        }
+        count_ = 0;
+    }
+
+private:
+    float columnX() const { return static_cast<float>((static_cast<double>(number) + 0.375) / columnsPerTwip_); }
+
+    void drawCandle(Surface& Destin, float w) const {
+        const Pen black{kBlack, 1, LineStyle::Solid};
+        const float x = columnX();
+        // Down (the close lower, so further down the screen) is red, as for one quote.
+        const Colour body = last_.close > first_.open ? kRed : (last_.close < first_.open ? kGreen : kBlack);
+        Destin.fillRect(x - w, bodyTop_, x + w, bodyBottom_, body);
+        if (!hasRange_) return;
+        Destin.line(x, bottom_, x, bodyBottom_, black);
+        Destin.line(x, bodyTop_, x, top_, black);
+    }
+
+    double columnsPerTwip_;
+    int count_ = 0;
+    DrawnPrices first_{}, last_{};
+    float top_ = 0.0f, bottom_ = 0.0f, bodyTop_ = 0.0f, bodyBottom_ = 0.0f;
+    bool hasRange_ = false;
+};
 
 }  // namespace
 
@@ -233,17 +334,19 @@ void DrawEvgClosed(const ProgramState& st, UiServices& ui, QuoteChart& chart, in
         positie = 70;
         i = v.TellerStart;
         float x = static_cast<float>(ZeroX);
-        float y = yOf(get(EvgPer, i));
+        ColumnPolyline line(Destin, pen, printer ? 0.0 : Destin.pixelColumnsPerTwip());
+        line.moveTo(x, yOf(get(EvgPer, i)));
         positie = 100;
         for (i = v.TellerStart + 1; i <= st.NrOfRecords; ++i) {
-            const float nx = x + static_cast<float>(dx);
-            const float ny = yOf(get(EvgPer, i));
+            x += static_cast<float>(dx);
+            const float y = yOf(get(EvgPer, i));
             // Paper has no clipping of its own: only segments ending inside the graph are drawn.
-            if (!printer || (ny > static_cast<float>(ZeroY - GraphHeight) && ny < static_cast<float>(ZeroY)))
-                Destin.line(x, y, nx, ny, pen);
-            x = nx;
-            y = ny;
+            if (!printer || (y > static_cast<float>(ZeroY - GraphHeight) && y < static_cast<float>(ZeroY)))
+                line.lineTo(x, y);
+            else
+                line.moveTo(x, y);
         }
+        line.finish();
         positie = 120;
     } catch (const RoutineError& e) {
         ReportRoutineError(st, ui, "frmMainChartelion.DrawEvgClosed", e.number, e.description,
@@ -274,38 +377,26 @@ void DrawHighLowQuotes(const ProgramState& st, UiServices& ui, QuoteChart& chart
         chart.ScalingYQ = scale;
         auto yOf = [&](float p) { return static_cast<float>(ZeroY) + (p - v.GraphMin) * scale; };
         const float w = 0.2f * static_cast<float>(dx);
-        const Pen black{kBlack, 1, LineStyle::Solid};
+        const double columnsPerTwip = Destin.pixelColumnsPerTwip();
+        QuoteColumn column(columnsPerTwip);
 
         for (std::int32_t i = v.TellerStart; i <= st.NrOfRecords; ++i) {
             const float open = get(st.QuoteOpen, i), high = get(st.QuoteHigh, i), low = get(st.QuoteLow, i),
                         close = get(st.QuoteClose, i);
             const float x = static_cast<float>(ZeroX + (i - v.TellerStart) * dx);
-            const float yO = yOf(open), yH = yOf(high), yL = yOf(low), yC = yOf(close);
-            if (st.bCandleSticks) {
-                if (yC > yO) {
-                    Destin.fillRect(x - w, yC, x + w, yO, kRed);
-                    if (high != low) {
-                        Destin.line(x, yL, x, yC, black);
-                        Destin.line(x, yO, x, yH, black);
-                    }
-                } else if (yC < yO) {
-                    Destin.fillRect(x - w, yO, x + w, yC, kGreen);
-                    if (high != low) {
-                        Destin.line(x, yL, x, yO, black);
-                        Destin.line(x, yC, x, yH, black);
-                    }
-                } else {
-                    Destin.fillRect(x - w, yC, x + w, yC, kBlack);
-                    Destin.line(x, yL, x, yH, black);
-                }
+            const DrawnPrices q{x, yOf(open), yOf(high), yOf(low), yOf(close), high != low};
+            if (columnsPerTwip <= 0.0) {
+                drawQuote(Destin, q, st.bCandleSticks, w, dx);
             } else {
-                Destin.line(x, yC, x + 0.7f * static_cast<float>(dx), yC, black);
-                Destin.line(x, yL, x, yH, black);
+                const std::int64_t at = PixelColumnOf(x, columnsPerTwip);
+                if (!column.empty() && at != column.number) column.draw(Destin, st.bCandleSticks, w, dx);
+                column.add(at, q);
             }
             if (screen)
                 chart.quoteTable.setQuote(i - v.TellerStart, x + 0.5f * static_cast<float>(dx), get(st.Datum, i),
                                           {open, high, low, close, get(st.QuoteVolume, i)}, chart.decimalSeparator);
         }
+        if (!column.empty()) column.draw(Destin, st.bCandleSticks, w, dx);
     } catch (const RoutineError& e) {
         ReportRoutineError(st, ui, "frmMainChartelion.DrawHighLowQuotes", e.number, e.description);
     }

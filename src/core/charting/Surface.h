@@ -43,6 +43,11 @@ public:
     // printer, and print texts there instead.
     virtual bool isPrinter() const { return false; }
 
+    // Device pixel columns per twip on a screen, where the chart routines draw
+    // only what a pixel column can show of the quotes that fall into it; 0
+    // where every quote is drawn (paper, recordings).
+    virtual double pixelColumnsPerTwip() const { return 0.0; }
+
     // Clears the drawing to the background (a no-op on paper).
     virtual void clear() {}
 

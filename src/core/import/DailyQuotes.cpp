@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <exception>
 #include <fstream>
+#include <optional>
 #include <unordered_map>
 
 #include "core/import/AddImportNewQuotes.h"
@@ -248,7 +249,7 @@ std::string InsertRegelInKoers(const ProgramState& st, UiServices& ui, const std
 }
 
 bool AppendToFile(const ProgramState& st, UiServices& ui, const std::string& fileName, const std::string& dailyLine,
-                  bool checkDate) {
+                  bool checkDate, FileReplacement* group) {
     if (!IsSafeFileName(fileName)) return false;
     const std::string path = st.QuotesS + fileName;
     const std::string quoteLine = DailyQuoteLine(dailyLine);
@@ -281,15 +282,23 @@ bool AppendToFile(const ProgramState& st, UiServices& ui, const std::string& fil
     }
     const std::string text = ReadFileFromDisk(st, ui, path);
     const std::string insertDate = ConvertDate(st, ui, firstField(quoteLine));
-    return WriteFileToDisk(st, ui, path, "Output", InsertRegelInKoers(st, ui, text, quoteLine, shift, insertDate));
+    const std::string newText = InsertRegelInKoers(st, ui, text, quoteLine, shift, insertDate);
+    if (group) return AddFileToReplace(st, ui, path, newText, *group);
+    return WriteFileToDisk(st, ui, path, "Output", newText);
 }
 
 namespace {
 
 // One stock's line of a daily file: checked, then added to its quote file.
+void notWritten(const ProgramState& st, UiServices& ui, const StockEntry& stock) {
+    ui.showMessage(st.lang("The quote of " + stock.code + " was not written to " + st.QuotesS + stock.fileName + ".",
+                           "De koers van " + stock.code + " is niet geschreven in " + st.QuotesS + stock.fileName +
+                               "."));
+}
+
 void addLine(const ProgramState& st, UiServices& ui, const StockEntry& stock, const std::string& path,
              const std::vector<std::string>& lines, std::size_t index, const DailyOptions& options,
-             DailyRunResult& result) {
+             DailyRunResult& result, FileReplacement& group) {
     if (!CheckStockListFileName(st, ui, stock.code, stock.fileName)) return;
     const std::string problem = DailyLineProblem(st, lines[index]);
     if (!problem.empty()) {
@@ -297,15 +306,52 @@ void addLine(const ProgramState& st, UiServices& ui, const StockEntry& stock, co
         ++result.linesSkipped;
         return;
     }
-    if (AppendToFile(st, ui, stock.fileName, lines[index], options.checkDate)) {
+    if (AppendToFile(st, ui, stock.fileName, lines[index], options.checkDate, &group)) {
         ++result.quotesAdded;
         return;
     }
-    ui.showMessage(st.lang("The quote of " + stock.code + " was not written to " + st.QuotesS + stock.fileName + ".",
-                           "De koers van " + stock.code + " is niet geschreven in " + st.QuotesS + stock.fileName +
-                               "."));
+    notWritten(st, ui, stock);
     ++result.writesFailed;
 }
+
+// The quote files rewritten for a daily file's quotes, replaced together: all
+// new files reach the disk with one flush, then each is renamed over its old
+// file and each folder flushed once. Their quotes count as added only once
+// that is done.
+class QuoteFileGroup {
+public:
+    bool holds(const ProgramState& st, const StockEntry& stock) const {
+        return files_ && files_->holds(st.QuotesS + stock.fileName);
+    }
+
+    void add(const ProgramState& st, UiServices& ui, const StockEntry& stock, const std::string& path,
+             const std::vector<std::string>& lines, std::size_t index, const DailyOptions& options,
+             DailyRunResult& result) {
+        if (!files_) files_.emplace(FileReplacement::Flush::Together);
+        const std::size_t before = files_->size();
+        addLine(st, ui, stock, path, lines, index, options, result, *files_);
+        if (files_->size() > before) stocks_.push_back(&stock);
+    }
+
+    void commit(const ProgramState& st, UiServices& ui, DailyRunResult& result) {
+        if (!files_ || files_->empty()) return;
+        int error = 0;
+        if (!files_->commit(error)) {
+            // From the file that failed on, every file is old.
+            for (std::size_t k = stocks_.size() - files_->size(); k < stocks_.size(); ++k) {
+                notWritten(st, ui, *stocks_[k]);
+                --result.quotesAdded;
+                ++result.writesFailed;
+            }
+        }
+        files_.reset();
+        stocks_.clear();
+    }
+
+private:
+    std::optional<FileReplacement> files_;
+    std::vector<const StockEntry*> stocks_;  // whose files were added, in order
+};
 
 // The run needs the stock list and the quotes folder; without them it would
 // add nothing and still look done.
@@ -350,6 +396,7 @@ DailyRunResult RunDailyQuotes(ProgramState& st, UiServices& ui, const std::vecto
 
     int positie = 10;
     std::size_t fileIndex = 0;
+    QuoteFileGroup group;
     try {
         for (; fileIndex < paths.size(); ++fileIndex) {
             if (progress.stopRequested && progress.stopRequested()) {
@@ -374,11 +421,16 @@ DailyRunResult RunDailyQuotes(ProgramState& st, UiServices& ui, const std::vecto
                     const StockEntry& stock = stocks[k];
                     if (!stock.code.empty()) {
                         const auto it = firstLine.find(stock.code);
-                        if (it != firstLine.end()) addLine(st, ui, stock, path, lines, it->second, options, result);
+                        if (it != firstLine.end()) {
+                            // A file named twice in the stock list takes its second quote into the new file.
+                            if (group.holds(st, stock)) group.commit(st, ui, result);
+                            group.add(st, ui, stock, path, lines, it->second, options, result);
+                        }
                     }
                     if (k % 2 == 0 && progress.stockDone) progress.stockDone(static_cast<int>(k));
                 }
             }
+            group.commit(st, ui, result);
             positie = 40;
             if (options.moveSelected && !text.empty() && !MoveFilesToBackup(st, ui, path, st.bOverwriteBackup))
                 ++result.movesFailed;
@@ -402,6 +454,7 @@ DailyRunResult RunDailyQuotes(ProgramState& st, UiServices& ui, const std::vecto
                                              {"i ", " " + std::to_string(fileIndex)}}));
         result.stopped = true;
     }
+    group.commit(st, ui, result);
     return result;
 }
 

@@ -14,6 +14,8 @@
 
 namespace chartelion {
 
+class FileReplacement;
+
 // Fields 2..7 of a daily line joined by "," (missing fields stay empty).
 std::string DailyQuoteLine(const std::string& dailyLine);
 
@@ -31,9 +33,10 @@ bool QuoteDateDay(const ProgramState& st, UiServices& ui, const std::string& dat
 
 // Adds the daily line's quote to the quote file `fileName` (created with the
 // line's name and code as header when missing): appended, or with
-// `checkDate` put in front of the first later date.
+// `checkDate` put in front of the first later date. With a `group` a file
+// rewritten for its quote is added to it and replaced when it is committed.
 bool AppendToFile(const ProgramState& st, UiServices& ui, const std::string& fileName, const std::string& dailyLine,
-                  bool checkDate);
+                  bool checkDate, FileReplacement* group = nullptr);
 
 // How far back (in lines, estimated) the quote line belongs: 0 or less when
 // it is on or after the file's last date and can be appended.

@@ -107,7 +107,7 @@ int createTemporary(const std::string& path, std::string& name) {
 // take away. With `like` the new file gets the old file's permissions (and its
 // owner where the system allows it).
 bool writeTemporary(const std::string& path, const std::string& bytes, const struct stat* like, std::string& name,
-                    int& error) {
+                    int& error, bool flush = true) {
     const int fd = createTemporary(path, name);
     if (fd < 0) {
         error = errno;
@@ -121,7 +121,7 @@ bool writeTemporary(const std::string& path, const std::string& bytes, const str
         ok = ::fchmod(fd, like->st_mode & 07777) == 0;
     }
     ok = ok && writeAll(fd, bytes);
-    if (ok) {
+    if (ok && flush) {
         replacementStep(ReplacementStep::FlushNewFile);
         ok = ::fsync(fd) == 0;
     }
@@ -218,7 +218,8 @@ bool FileReplacement::add(const std::string& path, const std::string& bytes, std
     bool exists = false;
     if (!mayReplace(path, old, exists, error)) return false;
     Pending file{path, {}, {}};
-    if (!writeTemporary(path, bytes, exists ? &old : nullptr, file.temporary, error)) return false;
+    if (!writeTemporary(path, bytes, exists ? &old : nullptr, file.temporary, error, flush_ == Flush::EachFile))
+        return false;
     if (replacedInScope) {
         const bool first = replacedInScope->insert(path).second;
         if (!first)
@@ -231,7 +232,39 @@ bool FileReplacement::add(const std::string& path, const std::string& bytes, std
     return true;
 }
 
+bool FileReplacement::holds(const std::string& path) const {
+    return std::any_of(pending_.begin(), pending_.end(), [&path](const Pending& file) { return file.path == path; });
+}
+
+// One flush of each file system the temporaries are on; where that fails, a
+// flush of each temporary, which reports the failure of its own file.
+bool FileReplacement::flushTemporaries(int& error) {
+    replacementStep(ReplacementStep::FlushNewFile);
+    std::vector<std::string> folders;
+    for (const Pending& file : pending_) {
+        const std::string folder = folderOf(file.path);
+        if (std::find(folders.begin(), folders.end(), folder) == folders.end()) folders.push_back(folder);
+    }
+    bool flushed = true;
+    for (const std::string& folder : folders) {
+        const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        flushed = flushed && fd >= 0 && ::syncfs(fd) == 0;
+        if (fd >= 0) ::close(fd);
+    }
+    if (flushed) return true;
+    for (const Pending& file : pending_) {
+        const int fd = ::open(file.temporary.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+        const bool ok = fd >= 0 && ::fsync(fd) == 0;
+        if (!ok) error = errno;
+        if (fd >= 0) ::close(fd);
+        if (!ok) return false;
+    }
+    return true;
+}
+
 bool FileReplacement::commit(int& error) {
+    // Nothing is renamed before every new file is on the disk: a failed flush leaves all old.
+    if (flush_ == Flush::Together && !pending_.empty() && !flushTemporaries(error)) return false;
     std::vector<std::string> folders;
     bool ok = true;
     std::size_t placed = 0;
@@ -509,6 +542,14 @@ AppendOutcome AppendAfterReadingEnd(const ProgramState& st, UiServices& ui, cons
     if (writeAll(file.fd, text + kCrLf)) return AppendOutcome::Appended;
     reportWriteFailure(st, ui, path, text, errno);
     return AppendOutcome::Failed;
+}
+
+bool AddFileToReplace(const ProgramState& st, UiServices& ui, const std::string& path, const std::string& text,
+                      FileReplacement& group) {
+    int error = 0;
+    if (group.add(path, text + kCrLf, {}, error)) return true;
+    reportWriteFailure(st, ui, path, text, error);
+    return false;
 }
 
 bool AppendToErrorLog(const std::string& path, const std::string& report) {

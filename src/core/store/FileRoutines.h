@@ -97,9 +97,15 @@ bool ReplaceFileOnDisk(const ProgramState& st, UiServices& ui, const std::string
 // A replacement keeps the old file's permissions. Several files added before
 // one commit are replaced together: none changes while any is still being
 // written, and one folder flush covers them all.
+//
+// With Flush::Together, add() leaves the flush to commit(), which makes all
+// the temporaries durable at once (one flush of their file system, or where
+// that fails a flush of each) before it renames any: a run that replaces
+// thousands of files waits for the disk once instead of once a file.
 class FileReplacement {
 public:
-    FileReplacement() = default;
+    enum class Flush { EachFile, Together };
+    explicit FileReplacement(Flush flush = Flush::EachFile) : flush_(flush) {}
     ~FileReplacement();
     FileReplacement(const FileReplacement&) = delete;
     FileReplacement& operator=(const FileReplacement&) = delete;
@@ -107,13 +113,25 @@ public:
     bool add(const std::string& path, const std::string& bytes, std::string backupPath, int& error);
     bool commit(int& error);
     bool empty() const { return pending_.empty(); }
+    // Files added and not yet put in place (after a failed commit: those left old).
+    std::size_t size() const { return pending_.size(); }
+    bool holds(const std::string& path) const;
 
 private:
     struct Pending {
         std::string path, temporary, backup;
     };
+    bool flushTemporaries(int& error);
+
+    Flush flush_;
     std::vector<Pending> pending_;
 };
+
+// WriteFileToDisk's "Output" into a group: the new file is written and added
+// to `group` now, and replaces the old one when the group is committed.
+// Reported as WriteFileToDisk reports a failure when it could not be added.
+bool AddFileToReplace(const ProgramState& st, UiServices& ui, const std::string& path, const std::string& text,
+                      FileReplacement& group);
 
 // One file through a FileReplacement. False with `error` when nothing was replaced.
 bool ReplaceFile(const std::string& path, const std::string& backupPath, const std::string& bytes, int& error);

@@ -92,7 +92,10 @@ float PainterSurface::textHeight(const std::string&) {
 ScreenSurface::ScreenSurface(PictureBox* box)
     : PainterSurface(ownPainter, 1.0 / kTwipsPerPixel, 1.0, false), box_(box) {
     ownPainter.begin(&box_->picture());
-    plainDevice_ = ownPainter.deviceTransform().isIdentity();
+    const QTransform device = ownPainter.deviceTransform();
+    plainDevice_ = device.isIdentity();
+    // Columns are device pixels: twice as many on a screen of twice the density.
+    if (device.type() <= QTransform::TxScale && device.m11() > 0.0) columnsPerTwip_ = device.m11() / kTwipsPerPixel;
 }
 
 ScreenSurface::~ScreenSurface() {

@@ -78,6 +78,7 @@ public:
     ScreenSurface(const ScreenSurface&) = delete;
     ScreenSurface& operator=(const ScreenSurface&) = delete;
 
+    double pixelColumnsPerTwip() const override { return columnsPerTwip_; }
     void clear() override;
     void line(float x1, float y1, float x2, float y2, const Pen& pen) override;
     void fillRect(float x1, float y1, float x2, float y2, Colour colour) override;
@@ -121,6 +122,7 @@ private:
     int smooth_ = -1;
     // Twips land on device pixels without a further transformation (no HiDPI scaling).
     bool plainDevice_ = false;
+    double columnsPerTwip_ = 0.0;
 };
 
 }  // namespace chartelion::gui
