@@ -52,15 +52,17 @@ int printGraphs(const Args& args) {
     }
 
     ProgramState st;
-    ConsoleUiServices ui;
+    CountingConsole ui;
     if (!LoadSettings(st, ui, o.value("--data"))) return 1;
+    ui.messages = 0;
     if (!StockFileOption(st, ui, o, request.fileName)) return 1;
     if (o.has("--months")) st.DataPeriod = static_cast<std::int16_t>(months);
     if (o.has("--end")) request.end = end;
     request.outFile = o.value("--out");
     const gui::PrintOutcome outcome = gui::PrintGraphsToPdf(st, ui, request);
     if (outcome.exitCode != 0) std::fprintf(stderr, "%s\n", outcome.message.c_str());
-    return outcome.exitCode;
+    // A printout made after an error report is not the one asked for.
+    return outcome.exitCode != 0 ? outcome.exitCode : ui.messages > 0 ? 1 : 0;
 }
 
 int printStockList(const Args& args) {
@@ -71,7 +73,7 @@ int printStockList(const Args& args) {
     }
     ProgramState st;
     ConsoleUiServices ui;
-    if (!LoadSettings(st, ui, o.value("--data"))) return 1;
+    if (!LoadSettings(st, ui, o.value("--data")) || !ReadableOrAbsent(st, "StockList.clx")) return 1;
     const gui::PrintOutcome outcome = gui::PrintStockListToPdf(st, ui, o.value("--out"));
     if (outcome.exitCode != 0) std::fprintf(stderr, "%s\n", outcome.message.c_str());
     return outcome.exitCode;

@@ -188,8 +188,8 @@ void frmChangePortfolio::Change() {
         txtRegel[Quote]->setFocus();
         return;
     }
-    ChangePortfolioLine(main_.state(), ui, NewLine, SelectedLine);
-    if (addQuote) AddQuote2File(main_.state(), ui, texts_, EntryFile, quote, TodaySerial());
+    const bool changed = ChangePortfolioLine(main_.state(), ui, NewLine, SelectedLine);
+    if (changed && addQuote) AddQuote2File(main_.state(), ui, texts_, EntryFile, quote, TodaySerial());
     UpdateWindowText();
     cmdAction[2]->setFocus();
 }
