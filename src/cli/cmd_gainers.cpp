@@ -104,7 +104,7 @@ int cmdGainers(const Args& args) {
         for (const auto& type : a.types) filters.push_back({true, type});
     }
     for (const TypeFilter& filter : filters)
-        if (filter.ticked && filter.type == kPortfolioStocks && !ReadableOrAbsent(st, kPortfolioFileName)) return 1;
+        if (filter.ticked && filter.type == kPortfolioStocks && !ReadableOrAbsent(st, "Portfolio.clx")) return 1;
     if (!CheckTypeSelected(filters)) {
         ui.showMessage(Catalog(st.sTaal).line(txt::gainersLosers::msgMakeSelection));
         return 3;
