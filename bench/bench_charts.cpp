@@ -14,7 +14,7 @@
 #include "core/charting/RecordingSurface.h"
 #include "gui/charting/ScreenSurface.h"
 #include "core/shell/NumberText.h"
-#include "gui/shell/Twips.h"
+#include "gui/kit/Twips.h"
 
 namespace {
 

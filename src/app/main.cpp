@@ -8,8 +8,8 @@
 #include "core/shell/FirstStart.h"
 #include "core/shell/ProgramState.h"
 #include "gui/shell/AppPaths.h"
-#include "gui/shell/MessageBoxes.h"
-#include "gui/shell/ProgramIcon.h"
+#include "gui/kit/MessageBoxes.h"
+#include "gui/kit/ProgramIcon.h"
 #include "gui/shell/frmMainChartelion.h"
 
 namespace {

@@ -2,8 +2,10 @@
 // A copy of the sample data with a documents folder of its own, for tests
 // that drive the real windows. Each test gets a fresh copy.
 
+#include <QApplication>
 #include <QObject>
 #include <QTemporaryDir>
+#include <QWidget>
 #include <QtGlobal>
 #include <filesystem>
 #include <fstream>
@@ -35,6 +37,23 @@ T* Child(const QObject* window, const QString& name) {
     T* found = window->findChild<T*>(name);
     if (!found) qFatal("no control %s", qPrintable(name));
     return found;
+}
+
+// The windows named `objectName` that are on screen, as the user would count them.
+inline QList<QWidget*> VisibleWindows(const QString& objectName) {
+    QList<QWidget*> shown;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == objectName && w->isVisible()) shown.append(w);
+    return shown;
+}
+
+// The one window of that name on screen; null when there is none, and the
+// test run ends when there are two.
+template <class T>
+T* ShownWindow(const QString& objectName) {
+    const QList<QWidget*> shown = VisibleWindows(objectName);
+    if (shown.size() > 1) qFatal("%d windows %s on screen", int(shown.size()), qPrintable(objectName));
+    return shown.isEmpty() ? nullptr : qobject_cast<T*>(shown.first());
 }
 
 struct SampleDataFolder {

@@ -15,7 +15,7 @@
 #include "core/gainers/GainersLosers.h"
 #include "core/store/StockList.h"
 #include "gui/gainers/frmGainersLosers.h"
-#include "gui/shell/Cp1252.h"
+#include "gui/kit/Cp1252.h"
 #include "gui/shell/frmMainChartelion.h"
 
 using namespace chartelion;

@@ -16,9 +16,9 @@
 #include "core/store/FileRoutines.h"
 #include "gui/charting/PictureBox.h"
 #include "gui/charting/QuoteGraphPanel.h"
-#include "gui/shell/Cp1252.h"
+#include "gui/kit/Cp1252.h"
 #include "core/shell/ProgramState.h"
-#include "gui/shell/Twips.h"
+#include "gui/kit/Twips.h"
 #include "core/shell/UiServices.h"
 #include "gui/shell/frmMainChartelion.h"
 

@@ -19,12 +19,12 @@
 #include <sstream>
 
 #include "GuiTestSupport.h"
-#include "gui/shell/MessageBoxes.h"
+#include "gui/kit/MessageBoxes.h"
 #include "core/shell/Catalog.h"
 #include "core/shell/CatalogLines.h"
 #include "core/shell/Settings.h"
-#include "gui/shell/Cp1252.h"
-#include "gui/shell/Twips.h"
+#include "gui/kit/Cp1252.h"
+#include "gui/kit/Twips.h"
 #include "gui/charting/ChartInteraction.h"
 #include "gui/shell/frmMainChartelion.h"
 #include "gui/shell/frmSplash.h"

@@ -11,7 +11,7 @@
 
 #include "gui/charting/PictureBox.h"
 #include "gui/charting/ScreenSurface.h"
-#include "gui/shell/Twips.h"
+#include "gui/kit/Twips.h"
 
 using namespace chartelion;
 

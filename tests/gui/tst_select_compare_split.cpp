@@ -21,10 +21,10 @@
 #include "gui/charting/PictureBox.h"
 #include "gui/charting/QuoteGraphPanel.h"
 #include "gui/charting/frmSelectStock.h"
-#include "gui/shell/Cp1252.h"
+#include "gui/kit/Cp1252.h"
 #include "core/shell/NumberText.h"
 #include "GuiTestSupport.h"
-#include "gui/shell/Twips.h"
+#include "gui/kit/Twips.h"
 #include "gui/shell/frmMainChartelion.h"
 #include "core/store/Dates.h"
 

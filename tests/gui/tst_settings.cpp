@@ -9,12 +9,13 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <functional>
 #include <memory>
 
 #include "GuiTestSupport.h"
 #include "core/shell/Settings.h"
 #include "gui/settings/frmSettings.h"
-#include "gui/shell/Cp1252.h"
+#include "gui/kit/Cp1252.h"
 #include "gui/shell/frmMainChartelion.h"
 
 using namespace chartelion;
@@ -59,8 +60,9 @@ private:
         QAction* item = main_->menuItem("mnuSettings");
         if (!item->isEnabled()) qFatal("mnuSettings is not enabled");
         item->trigger();
-        return frmSettings::Find(*main_);
+        return shown();
     }
+    static frmSettings* shown() { return chartelion::testing::ShownWindow<frmSettings>("frmSettings"); }
     ProgramState& st() { return data_->st; }
     std::string settingsFile() const { return ReadFile(data_->data / kSettingsFileName); }
 
@@ -99,10 +101,35 @@ private slots:
         QCOMPARE(Child<QLineEdit>(w, "txtWidth_3")->text(), QString::number(volume + 3));
         QCOMPARE(button(w, "cmdAction_2")->text(), QString("&Cancel"));
         button(w, "cmdAction_2")->click();
-        QVERIFY(!frmSettings::Find(*main_));
+        QVERIFY(!shown());
         QCOMPARE(st().KleurEVG1, shortAverage);
         QCOMPARE(st().KleurPicQ, background);
         QCOMPARE(st().iVolWidth, volume);
+    }
+
+    // Every way a user closes the window takes it off the screen and takes back
+    // what was only tried; the menu then opens one window, not a second.
+    void closesAsUsersCloseWindowsAndTakesBackTriedWidths() {
+        const std::vector<std::pair<const char*, std::function<void(frmSettings*)>>> ways = {
+            {"Cancel", [](frmSettings* w) { button(w, "cmdAction_2")->click(); }},
+            {"Escape", [](frmSettings* w) { QTest::keyClick(w, Qt::Key_Escape); }},
+            {"title bar", [](frmSettings* w) { w->close(); }},
+        };
+        for (const auto& [way, closeIt] : ways) {
+            frmSettings* w = open();
+            const std::int16_t volume = st().iVolWidth;
+            button(w, "cmdTabs_2")->click();
+            Child<QSpinBox>(w, "UpDown_3")->setValue(volume + 2);
+            closeIt(w);
+            QVERIFY2(!shown(), way);
+            QCOMPARE(st().iVolWidth, volume);
+            main_->menuItem("mnuSettings")->trigger();
+            main_->menuItem("mnuSettings")->trigger();
+            QCOMPARE(chartelion::testing::VisibleWindows("frmSettings").size(), 1);
+            main_->close();
+            QVERIFY2(settingsFile().find("Volume Width=" + std::to_string(volume) + "\r\n") != std::string::npos, way);
+            cleanup();
+        }
     }
 
     void closingTheProgramSavesNoTriedColour() {

@@ -18,7 +18,7 @@
 #include "core/signals/SignalCalc.h"
 #include "core/signals/SignalsList.h"
 #include "gui/charting/PictureBox.h"
-#include "gui/shell/Cp1252.h"
+#include "gui/kit/Cp1252.h"
 #include "gui/shell/frmMainChartelion.h"
 #include "gui/signals/frmSignalsEdit.h"
 #include "gui/signals/frmSignalsOverview.h"

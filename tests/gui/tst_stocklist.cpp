@@ -14,7 +14,7 @@
 #include <memory>
 
 #include "GuiTestSupport.h"
-#include "gui/shell/Cp1252.h"
+#include "gui/kit/Cp1252.h"
 #include "gui/shell/frmMainChartelion.h"
 #include "gui/stocklist/frmEditStockList.h"
 

@@ -11,8 +11,8 @@
 
 #include "core/shell/Catalog.h"
 #include "core/shell/CatalogLines.h"
-#include "gui/shell/Cp1252.h"
-#include "gui/shell/WindowColors.h"
+#include "gui/kit/Cp1252.h"
+#include "gui/kit/WindowColors.h"
 
 using namespace chartelion;
 

@@ -21,8 +21,8 @@
 #include "gui/charting/PictureBox.h"
 #include "gui/charting/QuoteGraphPanel.h"
 #include "gui/charting/ScreenSurface.h"
-#include "gui/shell/Cp1252.h"
-#include "gui/shell/Twips.h"
+#include "gui/kit/Cp1252.h"
+#include "gui/kit/Twips.h"
 
 namespace chartelion::gui {
 

@@ -6,7 +6,7 @@
 #include "core/shell/Catalog.h"
 #include "core/shell/CatalogLines.h"
 #include "gui/charting/frmSelectStock.h"
-#include "gui/shell/Cp1252.h"
+#include "gui/kit/Cp1252.h"
 #include "gui/shell/frmMainChartelion.h"
 
 namespace chartelion::gui {

@@ -17,9 +17,9 @@
 #include "core/shell/UiServices.h"
 #include "gui/charting/PictureBox.h"
 #include "gui/charting/ScreenSurface.h"
-#include "gui/shell/Cp1252.h"
-#include "gui/shell/NamedChild.h"
-#include "gui/shell/Twips.h"
+#include "gui/kit/Cp1252.h"
+#include "gui/kit/NamedChild.h"
+#include "gui/kit/Twips.h"
 
 namespace chartelion::gui {
 

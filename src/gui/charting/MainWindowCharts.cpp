@@ -22,8 +22,8 @@
 #include "gui/charting/IndicatorPanel.h"
 #include "gui/charting/PictureBox.h"
 #include "gui/charting/QuoteGraphPanel.h"
-#include "gui/shell/Cp1252.h"
-#include "gui/shell/Twips.h"
+#include "gui/kit/Cp1252.h"
+#include "gui/kit/Twips.h"
 #include "gui/shell/frmMainChartelion.h"
 
 #include "core/charting/ViewSequence.h"

@@ -17,7 +17,7 @@
 #include "gui/charting/PictureBox.h"
 #include "gui/charting/QuoteGraphPanel.h"
 #include "gui/charting/frmSelectStock.h"
-#include "gui/shell/Cp1252.h"
+#include "gui/kit/Cp1252.h"
 #include "gui/shell/frmMainChartelion.h"
 
 #include "core/charting/ViewSequence.h"

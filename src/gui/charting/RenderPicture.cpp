@@ -8,10 +8,9 @@
 #include <memory>
 
 #include "core/store/FileRoutines.h"
-
-#include "gui/shell/HeadlessApplication.h"
-#include "gui/shell/Twips.h"
-#include "gui/shell/WindowColors.h"
+#include "gui/kit/HeadlessApplication.h"
+#include "gui/kit/Twips.h"
+#include "gui/kit/WindowColors.h"
 #include "gui/shell/frmMainChartelion.h"
 
 namespace chartelion::gui {

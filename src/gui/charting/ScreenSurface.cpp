@@ -6,8 +6,8 @@
 #include <cmath>
 
 #include "gui/charting/PictureBox.h"
-#include "gui/shell/Cp1252.h"
-#include "gui/shell/Twips.h"
+#include "gui/kit/Cp1252.h"
+#include "gui/kit/Twips.h"
 
 namespace chartelion::gui {
 

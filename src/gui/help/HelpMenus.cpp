@@ -40,6 +40,14 @@ void InstallHelpMenus(frmMainChartelion& main) {
     });
     QObject::connect(&main, &frmMainChartelion::indicatorHelpRequested, &main,
                      [&main] { ShowTradingRules(main, main.selectedIndicator()); });
+    // Help buttons of the other windows ask through the events; help opens beside the asking window.
+    QObject::connect(&main.events(), &ProgramEvents::helpRequested, &main, [&main](int contextId, QWidget* from) {
+        QWidget* owner = from ? from : &main;
+        if (contextId == kHelpContents)
+            ShowHelpContents(owner, main.state(), main.ui());
+        else
+            ShowHelpTopic(owner, main.state(), main.ui(), contextId);
+    });
     InstallHelpKey(&main, main.state(), main.ui());
 }
 

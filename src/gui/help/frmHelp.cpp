@@ -8,8 +8,8 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
-#include "gui/shell/Cp1252.h"
-#include "gui/shell/NamedChild.h"
+#include "gui/kit/Cp1252.h"
+#include "gui/kit/NamedChild.h"
 
 namespace chartelion::gui {
 

@@ -23,12 +23,12 @@
 #include "core/import/DailyQuotes.h"
 #include "core/shell/Catalog.h"
 #include "core/shell/CatalogLines.h"
-#include "gui/shell/Cp1252.h"
+#include "gui/kit/Cp1252.h"
 #include "core/shell/ErrorReport.h"
 #include "core/shell/Settings.h"
-#include "gui/shell/Twips.h"
-#include "gui/shell/WindowColors.h"
-#include "gui/shell/NamedChild.h"
+#include "gui/kit/Twips.h"
+#include "gui/kit/WindowColors.h"
+#include "gui/kit/NamedChild.h"
 
 namespace chartelion::gui {
 

@@ -25,10 +25,10 @@
 #include "core/store/FileRoutines.h"
 #include "gui/portfolio/frmChangePortfolio.h"
 #include "gui/portfolio/frmPortfolioAdd.h"
-#include "gui/shell/Cp1252.h"
-#include "gui/shell/NamedChild.h"
-#include "gui/shell/Twips.h"
-#include "gui/shell/WindowColors.h"
+#include "gui/kit/Cp1252.h"
+#include "gui/kit/NamedChild.h"
+#include "gui/kit/Twips.h"
+#include "gui/kit/WindowColors.h"
 #include "gui/shell/frmMainChartelion.h"
 
 namespace chartelion::gui {

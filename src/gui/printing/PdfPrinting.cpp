@@ -12,8 +12,8 @@
 #include "gui/charting/PrinterSurface.h"
 #include "gui/charting/RenderPicture.h"
 #include "gui/printing/frmPrintGraphs.h"
-#include "gui/shell/HeadlessApplication.h"
-#include "gui/shell/Twips.h"
+#include "gui/kit/HeadlessApplication.h"
+#include "gui/kit/Twips.h"
 #include "gui/shell/frmMainChartelion.h"
 
 namespace chartelion::gui {

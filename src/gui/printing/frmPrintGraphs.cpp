@@ -11,9 +11,9 @@
 #include "gui/charting/ChartInteraction.h"
 #include "gui/charting/PrinterSurface.h"
 #include "gui/printing/PrinterChoice.h"
-#include "gui/shell/Cp1252.h"
-#include "gui/shell/NamedChild.h"
-#include "gui/shell/WindowColors.h"
+#include "gui/kit/Cp1252.h"
+#include "gui/kit/NamedChild.h"
+#include "gui/kit/WindowColors.h"
 #include "gui/shell/frmMainChartelion.h"
 
 namespace chartelion::gui {

@@ -1,7 +1,6 @@
 #include "gui/settings/frmSettings.h"
 
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QColorDialog>
 #include <QComboBox>
 #include <QEvent>
@@ -20,12 +19,11 @@
 #include "core/shell/ErrorReport.h"
 #include "core/shell/NumberText.h"
 #include "core/stocklist/StockListEdit.h"
-#include "gui/charting/frmSelectStock.h"
-#include "gui/shell/Cp1252.h"
-#include "gui/shell/NamedChild.h"
-#include "gui/shell/Twips.h"
-#include "gui/shell/WindowColors.h"
-#include "gui/shell/frmMainChartelion.h"
+#include "gui/kit/Cp1252.h"
+#include "gui/kit/InputBoxes.h"
+#include "gui/kit/NamedChild.h"
+#include "gui/kit/Twips.h"
+#include "gui/kit/WindowColors.h"
 
 namespace chartelion::gui {
 
@@ -54,38 +52,12 @@ constexpr int kDayBoxDigits = 4;  // up to kMaxSettingsPeriod
 
 }  // namespace
 
-frmSettings* frmSettings::Find(frmMainChartelion& main) {
-    for (auto* w : main.findChildren<frmSettings*>())
-        if (!w->closed_) return w;
-    return nullptr;
-}
-
-frmSettings* frmSettings::Open(frmMainChartelion& main, const std::function<void(frmSettings&)>& connectNew) {
-    if (frmSettings* open = Find(main)) {
-        open->show();
-        open->raise();
-        open->activateWindow();
-        return open;
-    }
-    // The selection window goes first: both would act on the stock shown.
-    if (frmSelectStock* select = frmSelectStock::Find(main)) select->close();
-    auto* window = new frmSettings(main);
-    window->setAttribute(Qt::WA_DeleteOnClose);
-    if (connectNew) connectNew(*window);
-    window->show();
-    return window;
-}
-
-frmSettings::frmSettings(frmMainChartelion& main)
-    : QDialog(&main), main_(main), texts_(main.state().sTaal) {
-    setObjectName("frmSettings");
+frmSettings::frmSettings(const WindowContext& ctx, SettingsHost& host)
+    : ProgramWindow(ctx, "frmSettings"), host_(host), texts_(ctx.st.sTaal) {
     setModal(false);
     setWindowFlag(Qt::WindowStaysOnTopHint, true);
     createControls();
     Form_Load();
-    // The main window saves the settings when it closes; what was only tried
-    // here must be gone by then.
-    main.installEventFilter(this);
 }
 
 void frmSettings::createControls() {
@@ -154,6 +126,7 @@ void frmSettings::createIndicatorsPanel(QFrame* panel) {
         auto* box = makeNamed<QLineEdit>(panel, kBoxNames[i]);
         periodBoxes[i] = box;
         box->installEventFilter(this);
+        MakeNumberBox(box);
         const int row = static_cast<int>(i);
         if (i < labels.size()) {
             box->setMaxLength(kDayBoxDigits);
@@ -232,17 +205,17 @@ void frmSettings::ApplyLanguageTexts() {
 }
 
 void frmSettings::Form_Load() {
-    ProgramState& st = main_.state();
+    ProgramState& st = state();
     filling_ = true;
     {
         const QSignalBlocker quiet(cboTaal);
         cboTaal->setCurrentIndex(1);  // "Nederlands" unless the language is found below
     }
     ApplyLanguageTexts();
-    stockLines_ = FillComboBox(st, main_.ui(), "StockList.clx");
+    stockLines_ = FillComboBox(st, ui(), "StockList.clx");
     std::stable_sort(stockLines_.begin(), stockLines_.end());
     if (stockLines_.empty())
-        ReportError(st, main_.ui(), ErrorReportText("frmSettings.FillComboBox", err::FileNotFound, "File not found"));
+        ReportError(st, ui(), ErrorReportText("frmSettings.FillComboBox", err::FileNotFound, "File not found"));
     {
         const QSignalBlocker quiet(cboStartUpFund);
         for (const auto& line : stockLines_) cboStartUpFund->addItem(fromCp1252(line));
@@ -257,7 +230,7 @@ void frmSettings::Form_Load() {
     if (language >= 0) {
         cboTaal->setCurrentIndex(language);
     } else {
-        ReportError(st, main_.ui(),
+        ReportError(st, ui(),
                     ErrorReportText("frmSettings.GetSettings", err::TypeMismatch, "Invalid property value",
                                     {{"Positie", st.sTaal}}));
     }
@@ -287,7 +260,7 @@ SettingsValues frmSettings::typedValues() const {
 }
 
 void frmSettings::showLooks() {
-    ProgramState& st = main_.state();
+    ProgramState& st = state();
     for (int i = 0; i < 5; ++i)
         picCol[static_cast<std::size_t>(i)]->setStyleSheet(
             QString("background-color: %1;").arg(fromColorRef(colourMember(st, i)).name()));
@@ -309,14 +282,14 @@ void frmSettings::cboTaal_Click() {
     const QString cancel = cmdAction[2]->text();
     ApplyLanguageTexts();
     // The caption says what Cancel would do, in either language.
-    if (cancel == fromCp1252(Catalog(main_.state().sTaal).line(t::cmdAction2Close)))
+    if (cancel == fromCp1252(Catalog(state().sTaal).line(t::cmdAction2Close)))
         cmdAction[2]->setText(fromCp1252(texts_.line(t::cmdAction2Close)));
 }
 
 void frmSettings::cboStartUpFund_Click() {
     const int at = cboStartUpFund->currentIndex();
     startup_ = at >= 0 && at < static_cast<int>(stockLines_.size())
-                   ? ChooseStartupStock(main_.state(), main_.ui(), stockLines_[static_cast<std::size_t>(at)])
+                   ? ChooseStartupStock(state(), ui(), stockLines_[static_cast<std::size_t>(at)])
                    : StartupFund{};
     cboDatePeriod->clear();
     const bool found = startup_.fileFound;
@@ -327,7 +300,7 @@ void frmSettings::cboStartUpFund_Click() {
             std::string message = texts_.line(t::msgQuoteFileMissing);
             if (const auto yyy = message.find("yyy"); yyy != std::string::npos)
                 message.replace(yyy, 3, startup_.fileName);
-            main_.ui().showMessage(message);
+            ui().showMessage(message);
         }
         return;
     }
@@ -336,25 +309,9 @@ void frmSettings::cboStartUpFund_Click() {
 }
 
 bool frmSettings::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == &main_) {
-        if (event->type() == QEvent::Close && !closed_) RestoreLooks(main_.state(), remembered_);
-        return QDialog::eventFilter(watched, event);
-    }
     auto* box = qobject_cast<QLineEdit*>(watched);
     if (!box) return QDialog::eventFilter(watched, event);
-    if (event->type() == QEvent::KeyPress) {
-        auto* key = static_cast<QKeyEvent*>(event);
-        const QString typed = key->text();
-        if (!(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) && typed.size() == 1 &&
-            typed[0].unicode() >= 32) {
-            const int filtered = typed[0].unicode() < 256 ? FilterNumericKey(typed[0].unicode(), false) : 0;
-            if (filtered == 0) return true;
-            if (filtered != typed[0].unicode()) {
-                box->insert(QString(QChar(filtered)));
-                return true;
-            }
-        }
-    } else if (event->type() == QEvent::FocusIn && box != periodBoxes[BollingerBand]) {
+    if (event->type() == QEvent::FocusIn && box != periodBoxes[BollingerBand]) {
         QTimer::singleShot(0, box, [box] { box->setSelection(0, 3); });
     }
     return QDialog::eventFilter(watched, event);
@@ -363,7 +320,7 @@ bool frmSettings::eventFilter(QObject* watched, QEvent* event) {
 void frmSettings::pending() { cmdAction[2]->setText(fromCp1252(texts_.line(t::cmdAction2Cancel))); }
 
 void frmSettings::picCol_Click(int index) {
-    std::int32_t& member = colourMember(main_.state(), index);
+    std::int32_t& member = colourMember(state(), index);
     QColorDialog dialog(fromColorRef(member), this);
     dialog.setObjectName("ShowColorDialog");
     dialog.setOption(QColorDialog::DontUseNativeDialog);
@@ -373,15 +330,15 @@ void frmSettings::picCol_Click(int index) {
     pending();
     member = chosen;
     showLooks();
-    emit looksChanged();
+    emit events().looksChanged();
 }
 
 void frmSettings::UpDown_Change(int index) {
     const auto at = static_cast<std::size_t>(index);
     txtWidth[at]->setText(QString::number(UpDown[at]->value()));
-    widthMember(main_.state(), index) = static_cast<std::int16_t>(UpDown[at]->value());
+    widthMember(state(), index) = static_cast<std::int16_t>(UpDown[at]->value());
     pending();
-    emit looksChanged();
+    emit events().looksChanged();
 }
 
 void frmSettings::txtWidth_Change(int index) {
@@ -396,22 +353,22 @@ void frmSettings::txtWidth_Change(int index) {
 }
 
 void frmSettings::cmdAction_Click(int index) {
-    ProgramState& st = main_.state();
+    ProgramState& st = state();
     if (index == 2) {
-        close();
+        reject();
         return;
     }
     if (index == 0) {
         const std::string language = st.sTaal;
-        if (!SaveNewSettings(st, main_.ui(), main_, texts_, typedValues(), startup_, cboDatePeriod->currentIndex()))
+        if (!SaveNewSettings(st, ui(), host_, texts_, typedValues(), startup_, cboDatePeriod->currentIndex()))
             return;
         remembered_ = CurrentLooks(st);
-        emit settingsSet(st.sTaal != language);
+        emit events().settingsSet(st.sTaal != language);
         cmdAction[2]->setText(fromCp1252(texts_.line(t::cmdAction2Close)));
         cmdAction[2]->setFocus();
         return;
     }
-    const BusyPointer busy(main_.ui());
+    const BusyPointer busy(ui());
     st.bActivatingSettings = true;
     SettingsValues v = typedValues();
     if (panel_ == 0) {
@@ -425,23 +382,15 @@ void frmSettings::cmdAction_Click(int index) {
     }
     showValues(v);
     st.bActivatingSettings = false;
-    emit looksChanged();
+    emit events().looksChanged();
     pending();
     cmdAction[0]->setFocus();
 }
 
-void frmSettings::reject() { close(); }
-
-void frmSettings::closeEvent(QCloseEvent* event) {
-    if (!closed_) {
-        // Colours and widths that were tried but not set go back, before
-        // anything can save them.
-        const bool changed = !(CurrentLooks(main_.state()) == remembered_);
-        RestoreLooks(main_.state(), remembered_);
-        closed_ = true;
-        if (changed) emit looksChanged();
-    }
-    QDialog::closeEvent(event);
+void frmSettings::closing() {
+    const bool changed = !(CurrentLooks(state()) == remembered_);
+    RestoreLooks(state(), remembered_);
+    if (changed) emit events().looksChanged();
 }
 
 }  // namespace chartelion::gui

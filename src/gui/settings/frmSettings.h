@@ -4,14 +4,13 @@
 // widths act on the main window at once and are taken back by Cancel; the
 // rest is stored by "Set", which also writes the settings file.
 
-#include <QDialog>
 #include <array>
-#include <functional>
 #include <string>
 #include <vector>
 
 #include "core/shell/Catalog.h"
 #include "core/shell/SettingsWindowRules.h"
+#include "gui/kit/ProgramWindow.h"
 
 class QCheckBox;
 class QComboBox;
@@ -23,25 +22,17 @@ class QSpinBox;
 
 namespace chartelion::gui {
 
-class frmMainChartelion;
-
-class frmSettings : public QDialog {
+// Tried colours and widths reach the graphs through the events' looksChanged;
+// "Set" announces settingsSet. `host` is the window whose place and size the
+// settings file keeps.
+class frmSettings : public ProgramWindow {
     Q_OBJECT
 public:
-    static frmSettings* Open(frmMainChartelion& main, const std::function<void(frmSettings&)>& connectNew = {});
-    static frmSettings* Find(frmMainChartelion& main);
-
-    explicit frmSettings(frmMainChartelion& main);
-
-signals:
-    // A colour or width changed in the members: the graphs are to be drawn again.
-    void looksChanged();
-    // "Set" stored the values; `languageChanged` when the main window needs its texts again.
-    void settingsSet(bool languageChanged);
+    frmSettings(const WindowContext& ctx, SettingsHost& host);
 
 protected:
-    void closeEvent(QCloseEvent* event) override;
-    void reject() override;
+    // Colours and widths that were tried but not set go back, before anything can save them.
+    void closing() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -63,14 +54,13 @@ private:
     void cmdAction_Click(int index);
     void pending();
 
-    frmMainChartelion& main_;
+    SettingsHost& host_;
     Catalog texts_;
     GraphLooks remembered_;
     StartupFund startup_;
     std::vector<std::string> stockLines_;
     bool filling_ = false;
     int panel_ = 0;  // the panel shown
-    bool closed_ = false;
 
     std::array<QPushButton*, 3> cmdTabs{};
     std::array<QFrame*, 3> picFrame{};

@@ -30,13 +30,13 @@
 #include "core/indicators/IndicatorTable.h"
 #include "core/shell/Catalog.h"
 #include "core/shell/CatalogLines.h"
-#include "gui/shell/Cp1252.h"
+#include "gui/kit/Cp1252.h"
 #include "core/shell/ErrorReport.h"
 #include "core/shell/NumberText.h"
-#include "gui/shell/Twips.h"
-#include "gui/shell/WindowColors.h"
+#include "gui/kit/Twips.h"
+#include "gui/kit/WindowColors.h"
 #include "gui/shell/WindowMenus.h"
-#include "gui/shell/NamedChild.h"
+#include "gui/kit/NamedChild.h"
 #include "gui/shell/frmSplash.h"
 #include "core/store/FileRoutines.h"
 #include "core/store/QuoteFiles.h"
@@ -140,6 +140,7 @@ frmMainChartelion::frmMainChartelion(ProgramState& st, UiServices& ui, bool show
     setMinimumSize(twipsToPx(kMinimumWidthTwips), twipsToPx(kMinimumHeightTwips));
     createControls();
     createMenus();
+    listenToProgramEvents();
     // The built-in captions are the English catalogue's until a settings file names a language.
     const std::string saved = st_.sTaal;
     st_.sTaal = "English";
@@ -148,6 +149,40 @@ frmMainChartelion::frmMainChartelion(ProgramState& st, UiServices& ui, bool show
 }
 
 frmMainChartelion::~frmMainChartelion() = default;
+
+// This window is one listener among others: it shows what the other windows
+// ask for and draws again what their changes touch.
+void frmMainChartelion::listenToProgramEvents() {
+    events_.setStockShower([this](const QString& name, int checkData, const std::string& notFoundText) {
+        return ShowStock(toCp1252(name), checkData, notFoundText);
+    });
+    connect(&events_, &ProgramEvents::quotesChanged, this, [this](const QString& fileName) {
+        if (unloaded_ || st_.FileNameQuotes.empty()) return;
+        if (!fileName.isEmpty() && fromCp1252(st_.FileNameQuotes) != fileName) return;
+        if (ReadQuotes2(st_.FileNameQuotes)) ResetMainChartelionWindow(indicator_id::Volume);
+    });
+    connect(&events_, &ProgramEvents::stockListChanged, this, [this](const QString& oldName, const QString& newName) {
+        if (unloaded_ || oldName.isEmpty() || oldName == newName || fromCp1252(st_.Stock) != oldName) return;
+        ShowStock(toCp1252(newName), 0, {});
+    });
+    connect(&events_, &ProgramEvents::looksChanged, this, [this] { redrawForLooks(); });
+    connect(&events_, &ProgramEvents::settingsSet, this, [this](bool languageChanged) {
+        if (unloaded_) return;
+        if (languageChanged) ApplyLanguageTexts();
+        graphBackgroundsChanged();
+        if (!st_.Datum.empty()) ShowDataPeriodSetting();
+    });
+    connect(&events_, &ProgramEvents::compareRequested, this, &frmMainChartelion::ShowComparison);
+    connect(&events_, &ProgramEvents::comparedStocksChanged, this, &frmMainChartelion::KeepComparisonNames);
+    connect(&events_, &ProgramEvents::splitRequested, this, &frmMainChartelion::SplitStock);
+    connect(&events_, &ProgramEvents::selectionClosed, this, &frmMainChartelion::SelectionClosed);
+}
+
+void frmMainChartelion::redrawForLooks() {
+    if (unloaded_) return;
+    graphBackgroundsChanged();
+    if (!st_.Datum.empty()) ResetMainChartelionWindow(selectedIndicator());
+}
 
 void frmMainChartelion::createControls() {
     auto* central = new QWidget(this);
@@ -425,15 +460,17 @@ void frmMainChartelion::mnuExit_Click() { close(); }
 void frmMainChartelion::Form_Unload() {
     if (unloaded_) return;
     unloaded_ = true;
+    // Every other window belongs to this one and goes with it, first: what a
+    // window only tried (colours, widths) is taken back before the settings are saved.
+    windows_.closeAll();
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w != this) w->close();
     const WindowGeometry g = currentGeometry(st_);
     st_.WindowLeft = g.left;
     st_.WindowTop = g.top;
     st_.WindowHeight = g.height;
     st_.WindowWidth = g.width;
     WriteSettings(st_, ui_, *this);
-    // Every other window belongs to this one and goes with it.
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w != this) w->close();
 }
 
 void frmMainChartelion::closeEvent(QCloseEvent* event) {

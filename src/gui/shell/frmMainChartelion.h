@@ -14,6 +14,9 @@
 #include "core/shell/ProgramState.h"
 #include "core/shell/Settings.h"
 #include "core/shell/UiServices.h"
+#include "gui/kit/OpenWindows.h"
+#include "gui/kit/ProgramEvents.h"
+#include "gui/kit/WindowContext.h"
 
 class QAction;
 class QComboBox;
@@ -40,6 +43,10 @@ public:
 
     ProgramState& state() { return st_; }
     UiServices& ui() { return ui_; }
+    // What every other window is given: it opens beside this one and talks through the events.
+    WindowContext context() { return {st_, ui_, this, events_, windows_}; }
+    ProgramEvents& events() { return events_; }
+    OpenWindows& openWindows() { return windows_; }
 
     // A menu item or menu by object name ("mnuExit", "mnuFile"); null when there is none.
     QAction* menuItem(const QString& objectName) const;
@@ -151,9 +158,13 @@ private:
     void mnuExit_Click();
     void fitDataPeriodList();
     void ensureChartControls();  // the panels' labels and tags, the period-list keys; once
+    void listenToProgramEvents();
+    void redrawForLooks();
 
     ProgramState& st_;
     UiServices& ui_;
+    ProgramEvents events_;
+    OpenWindows windows_;
     bool showSplash_;
     bool unloaded_ = false;
     QPointer<frmSplash> splash_;

@@ -4,8 +4,8 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-#include "gui/shell/NamedChild.h"
-#include "gui/shell/ProgramIcon.h"
+#include "gui/kit/NamedChild.h"
+#include "gui/kit/ProgramIcon.h"
 
 namespace chartelion::gui {
 

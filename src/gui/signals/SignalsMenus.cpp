@@ -5,7 +5,7 @@
 
 #include "core/shell/Catalog.h"
 #include "core/shell/CatalogLines.h"
-#include "gui/shell/Cp1252.h"
+#include "gui/kit/Cp1252.h"
 #include "gui/shell/frmMainChartelion.h"
 #include "gui/signals/frmSignalsEdit.h"
 #include "gui/signals/frmSignalsOverview.h"

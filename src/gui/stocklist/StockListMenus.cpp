@@ -2,7 +2,7 @@
 
 #include <QAction>
 
-#include "gui/shell/Cp1252.h"
+#include "gui/kit/Cp1252.h"
 #include "gui/shell/frmMainChartelion.h"
 #include "gui/stocklist/frmAddStock2List.h"
 #include "gui/stocklist/frmEditStockList.h"

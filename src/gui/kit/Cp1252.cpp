@@ -1,4 +1,4 @@
-#include "gui/shell/Cp1252.h"
+#include "gui/kit/Cp1252.h"
 
 namespace chartelion {
 

@@ -1,4 +1,4 @@
-#include "gui/shell/WindowColors.h"
+#include "gui/kit/WindowColors.h"
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>

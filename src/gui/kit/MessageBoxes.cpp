@@ -1,4 +1,4 @@
-#include "gui/shell/MessageBoxes.h"
+#include "gui/kit/MessageBoxes.h"
 
 #include <QApplication>
 #include <QDir>
@@ -10,9 +10,9 @@
 #include <QStandardPaths>
 #include <algorithm>
 
-#include "gui/shell/Cp1252.h"
-#include "gui/shell/Twips.h"
-#include "gui/shell/WindowColors.h"
+#include "gui/kit/Cp1252.h"
+#include "gui/kit/Twips.h"
+#include "gui/kit/WindowColors.h"
 
 namespace chartelion::gui {
 

@@ -1,4 +1,4 @@
-#include "gui/shell/HeadlessApplication.h"
+#include "gui/kit/HeadlessApplication.h"
 
 #include <cstdio>
 

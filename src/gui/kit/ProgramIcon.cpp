@@ -1,4 +1,4 @@
-#include "gui/shell/ProgramIcon.h"
+#include "gui/kit/ProgramIcon.h"
 
 #include <QApplication>
 
