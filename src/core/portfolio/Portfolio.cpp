@@ -100,17 +100,11 @@ PortfolioValuation CalcAllInfo(const ProgramState& st, UiServices& ui) {
             v.aValue[i] = e.amount;
             continue;
         }
-<<<<<<< HEAD
         const LastQuoteFields end = ReadLastQuoteFields(st, ui, e.quoteFile);
         v.quoteMissing[i] = e.quoteFile.empty() || !IsSafeFileName(e.quoteFile) ||
                             !FileExists(st.QuotesS + e.quoteFile) || end.missing || end.incomplete;
-        v.aQuote[i] = end.incomplete ? 0.0f : NumberOf(LastQuoteField(st, ui, e.quoteFile, end, 1));
-        const float value = e.amount * v.aQuote[i];
-=======
-        v.quoteMissing[i] = e.quoteFile.empty() || !IsSafeFileName(e.quoteFile) || !FileExists(st.QuotesS + e.quoteFile);
-        v.aQuote[i] = NumberOf(GetLastQuote(st, ui, e.quoteFile, 1));
+        v.aQuote[i] = end.incomplete ? 0 : NumberOf(LastQuoteField(st, ui, e.quoteFile, end, 1));
         const double value = e.amount * v.aQuote[i];
->>>>>>> main
         v.aValue[i] = value;
         v.StockValue += value;
         if (e.investment != 0.0) {
