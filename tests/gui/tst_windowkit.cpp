@@ -31,6 +31,8 @@ struct WindowCase {
 
 const WindowCase kWindows[] = {
     {"mnuSettings", "frmSettings", "cmdAction_2", false},
+    {"mnuSignalsEdit", "frmSignalsEdit", "cmdClose", false},
+    {"mnuSignalsOverview", "frmSignalsOverview", "cmdClose", false},
     {"mnuPortfolio", "frmPortfolio", "cmdGen_2", false},
     {"mnuGainersLosers", "frmGainersLosers", "cmdClose", false},
 };
