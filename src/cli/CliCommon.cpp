@@ -1,4 +1,5 @@
 #include "cli/CliCommon.h"
+#include "core/store/FileRoutines.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -58,6 +59,13 @@ bool LoadSettings(ProgramState& st, UiServices& ui, const std::string& dataFolde
     SettingsHost host;
     ReadStartupSettings(st, ui, host, /*createIfMissing=*/false);
     return true;
+}
+
+bool ReadableOrAbsent(const ProgramState& st, const std::string& fileName) {
+    const std::string path = st.Pad + fileName;
+    if (!IsUnreadable(path)) return true;
+    std::fprintf(stderr, "%s\n", UnreadableFileText(path, st.isDutch()).c_str());
+    return false;
 }
 
 bool LoadStock(ProgramState& st, UiServices& ui, const std::string& fileName) {

@@ -47,6 +47,10 @@ bool ParseInt(const std::string& text, const std::string& name, int& out);
 // window does at start-up, without creating it. False when the folder is missing.
 bool LoadSettings(ProgramState& st, UiServices& ui, const std::string& dataFolder);
 
+// False (with a message on stderr) when the data folder's file `fileName` is
+// there but cannot be read: a command must not take it for an absent list.
+bool ReadableOrAbsent(const ProgramState& st, const std::string& fileName);
+
 // Opens a stock's quote file for a view as the window does (OpenQuoteFile);
 // false (with a message on stderr) when it is missing or holds no quotes.
 bool LoadStock(ProgramState& st, UiServices& ui, const std::string& fileName);

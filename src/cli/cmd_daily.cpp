@@ -18,11 +18,15 @@ int cmdDaily(const Args& args) {
     ProgramState st;
     ConsoleUiServices ui;
     if (!LoadSettings(st, ui, o.value("--data"))) return 1;
+    if (!ReadableOrAbsent(st, "StockList.clx")) return 1;
 
     // The window skips a file it cannot read; a scheduled run must say so.
     bool allFound = true;
     for (const auto& path : o.positional) {
-        if (!FileExists(path)) {
+        if (IsUnreadable(path)) {
+            std::fprintf(stderr, "%s\n", UnreadableFileText(path, st.isDutch()).c_str());
+            allFound = false;
+        } else if (!FileExists(path)) {
             std::fprintf(stderr, "File not found: %s\n", path.c_str());
             allFound = false;
         }

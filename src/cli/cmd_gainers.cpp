@@ -94,7 +94,7 @@ int cmdGainers(const Args& args) {
     }
     ProgramState st;
     CountingConsole ui;
-    if (!LoadSettings(st, ui, a.data)) return 1;
+    if (!LoadSettings(st, ui, a.data) || !ReadableOrAbsent(st, "StockList.clx")) return 1;
     GetStockTypes(st, ui);
 
     std::vector<TypeFilter> filters;
@@ -103,6 +103,8 @@ int cmdGainers(const Args& args) {
     } else {
         for (const auto& type : a.types) filters.push_back({true, type});
     }
+    for (const TypeFilter& filter : filters)
+        if (filter.ticked && filter.type == kPortfolioStocks && !ReadableOrAbsent(st, "Portfolio.clx")) return 1;
     if (!CheckTypeSelected(filters)) {
         ui.showMessage(Catalog(st.sTaal).line(txt::gainersLosers::msgMakeSelection));
         return 3;

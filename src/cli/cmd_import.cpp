@@ -17,7 +17,7 @@ int cmdImport(const Args& args) {
     }
     ProgramState st;
     ConsoleUiServices ui;
-    if (!LoadSettings(st, ui, o.value("--data"))) return 1;
+    if (!LoadSettings(st, ui, o.value("--data")) || !ReadableOrAbsent(st, "StockList.clx")) return 1;
 
     const std::string settings = o.has("--layout") ? o.value("--layout") : st.sImportSettings;
     ImportLayout layout;

@@ -37,7 +37,9 @@ int cmdPortfolio(const Args& args) {
     }
     ProgramState st;
     ConsoleUiServices ui;
-    if (!LoadSettings(st, ui, o.value("--data"))) return 1;
+    if (!LoadSettings(st, ui, o.value("--data")) || !ReadableOrAbsent(st, kPortfolioFileName) ||
+        !ReadableOrAbsent(st, "StockList.clx"))
+        return 1;
 
     std::string out = kHeader;
     if (!PortfolioHasData(st)) {
@@ -51,6 +53,9 @@ int cmdPortfolio(const Args& args) {
         if (v.quoteMissing[i] && v.entries[i].quoteFile.empty())
             std::fprintf(stderr, "Entry %zu (%s) names no quote file and is valued at 0.\n", i,
                          v.entries[i].name.c_str());
+        else if (v.quoteMissing[i])
+            std::fprintf(stderr, "Entry %zu (%s): %s holds no whole last quote; valued at 0.\n", i,
+                         v.entries[i].name.c_str(), v.entries[i].quoteFile.c_str());
     }
     out += TotalsLines(v);
     std::fwrite(out.data(), 1, out.size(), stdout);

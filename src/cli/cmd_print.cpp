@@ -55,6 +55,7 @@ int printGraphs(const Args& args) {
     ProgramState st;
     CountingConsole ui;
     if (!LoadSettings(st, ui, o.value("--data"))) return 1;
+    ui.messages = 0;
     if (!StockFileOption(st, ui, o, request.fileName)) return 1;
     if (o.has("--months")) st.DataPeriod = static_cast<std::int16_t>(months);
     if (o.has("--end")) request.end = end;
@@ -75,7 +76,7 @@ int printStockList(const Args& args) {
     }
     ProgramState st;
     ConsoleUiServices ui;
-    if (!LoadSettings(st, ui, o.value("--data"))) return 1;
+    if (!LoadSettings(st, ui, o.value("--data")) || !ReadableOrAbsent(st, "StockList.clx")) return 1;
     const gui::PrintOutcome outcome = gui::PrintStockListToPdf(st, ui, o.value("--out"));
     if (outcome.exitCode != 0) std::fprintf(stderr, "%s\n", outcome.message.c_str());
     return outcome.exitCode;

@@ -69,7 +69,9 @@ int cmdSignals(const Args& args) {
     const bool trend = o.has("--trend"), oscillators = o.has("--oscillators"), alertsOnly = o.has("--alerts-only");
     ProgramState st;
     CountingUi ui;
-    if (!LoadSettings(st, ui, o.value("--data"))) return 1;
+    if (!LoadSettings(st, ui, o.value("--data")) || !ReadableOrAbsent(st, kSignalsFileName) ||
+        !ReadableOrAbsent(st, "StockList.clx"))
+        return 1;
     ui.messages = 0;
 
     const std::vector<std::string> lines = PeekSignalsLines(st);

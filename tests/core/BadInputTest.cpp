@@ -320,11 +320,30 @@ TEST(SafeReplace, PartialFilesOfAKilledRunAreRemovedWhenTheNextRunStarts) {
     writeStock(f);
     f.write("Quotes/nvi.prn.partial", "Norvale");
     f.write("StockList.clx.partial", "Shares");
+    // A leftover link goes itself; what it points to stays.
+    f.write("Temp/target", "elsewhere");
+    fs::create_symlink(f.path("Temp/target"), f.path("Quotes/x.prn.1a2b3c4d.partial"));
     f.write("Temp/d.csv", lines({"Norvale Industries,NVI,01/08/03,3,4,2,3.5,300"}));
     RunDailyQuotes(f.st, f.ui, {f.path("Temp/d.csv")}, {});
     EXPECT_FALSE(f.exists("Quotes/nvi.prn.partial"));
     EXPECT_FALSE(f.exists("StockList.clx.partial"));
+    EXPECT_FALSE(fs::is_symlink(f.path("Quotes/x.prn.1a2b3c4d.partial")));
+    EXPECT_EQ(f.read("Temp/target"), "elsewhere");
     EXPECT_TRUE(f.exists("Quotes/nvi.prn"));
+}
+
+TEST(SafeReplace, ALinkInADataFilesPlaceIsNeitherFollowedNorReplaced) {
+    TempDataFolder f;
+    f.write("Temp/outside", "outside\r\n");
+    fs::create_symlink(f.path("Temp/outside"), f.path("Portfolio.clx"));
+    std::string text;
+    EXPECT_FALSE(ReadRawFile(f.path("Portfolio.clx"), text));
+    EXPECT_FALSE(WriteFileToDisk(f.st, f.ui, f.path("Portfolio.clx"), "Append", "appended"));
+    EXPECT_FALSE(WriteFileToDisk(f.st, f.ui, f.path("Portfolio.clx"), "Output", "replaced"));
+    EXPECT_FALSE(ReplaceFileOnDisk(f.st, f.ui, f.path("Portfolio.clx"), "replaced"));
+    EXPECT_EQ(f.read("Temp/outside"), "outside\r\n");
+    EXPECT_TRUE(fs::is_symlink(f.path("Portfolio.clx")));
+    EXPECT_FALSE(f.errorLog().empty());
 }
 
 // ---- dates beyond any calendar -------------------------------------------------------

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "TestSupport.h"
+#include "core/shell/NumberText.h"
 #include "core/store/Dates.h"
+#include "core/store/QuoteFiles.h"
 #include "core/store/StockList.h"
 
 using namespace chartelion;
@@ -98,4 +100,32 @@ TEST(StockList, LookupsByNameCodeAndType) {
     GetStockTypes(empty.st, empty.ui);
     EXPECT_EQ(empty.st.strStockTypes, "");
     EXPECT_TRUE(StockTypeList(empty.st).empty());
+}
+
+TEST(Dates, YearsOutsideTheTwoDigitWindowKeepTheirCentury) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"19550103", "01/03/1955"}, {"19601231", "12/31/1960"}, {"19610101", "01/01/61"},
+        {"20601231", "12/31/60"},   {"20610301", "03/01/2061"}, {"19290904", "09/04/1929"},
+    };
+    for (const auto& [sortDate, written] : cases) {
+        EXPECT_EQ(SortDateToMmDdYy(sortDate), written);
+        EXPECT_EQ(SortDate(written, MM_DD_YY), sortDate) << "read back";
+        const int y = std::stoi(sortDate.substr(0, 4)), m = std::stoi(sortDate.substr(4, 2)),
+                  d = std::stoi(sortDate.substr(6, 2));
+        EXPECT_EQ(QuoteDateFromSerial(DaySerial(y, m, d)), written);
+    }
+}
+
+TEST(Dates, ALongHistoryKeepsItsOrderOverRepeatedChecks) {
+    chartelion::testing::TempDataFolder f;
+    f.write("Quotes/old.prn",
+            "Old Index,OLD\r\n01/04/1960,1,1,1,1,0\r\n01/03/1955,2,2,2,2,0\r\n01/05/1961,3,3,3,3,0\r\n"
+            "03/01/2061,4,4,4,4,0\r\n");
+    const std::string sorted =
+        "Old Index,OLD\r\n01/03/1955,2,2,2,2,0\r\n01/04/1960,1,1,1,1,0\r\n01/05/61,3,3,3,3,0\r\n"
+        "03/01/2061,4,4,4,4,0\r\n";
+    for (int run = 0; run < 2; ++run) {
+        CheckBestand(f.st, f.ui, f.path("Quotes/old.prn"));
+        EXPECT_EQ(f.read("Quotes/old.prn"), sorted) << "run " << run;
+    }
 }

@@ -18,6 +18,7 @@
 #include "TestSupport.h"
 #include "core/import/DailyQuotes.h"
 #include "core/portfolio/PortfolioEdit.h"
+#include "core/shell/Catalog.h"
 #include "core/signals/SignalsList.h"
 #include "core/stocklist/StockListEdit.h"
 #include "core/store/FileRoutines.h"
@@ -121,6 +122,12 @@ const Change kChanges[] = {
      }},
     {"portfolio delete with its quote file", prepareFolder,
      [](TempDataFolder& f) { DeletePortfolioLine(f.st, f.ui, "Shares,Gamma,1/2/2003,5,2,0,gam.prn"); }},
+    {"stock rename", prepareFolder,
+     [](TempDataFolder& f) {
+         f.ui.answers = {true};
+         ChangeStockListEntry(f.st, f.ui, Catalog("English"), "Shares,Alpha,ALP,alp.prn", "Bonds", "Alfa", "ALP",
+                              false);
+     }},
     {"stock add", prepareFolder,
      [](TempDataFolder& f) { AppendStockList_And_CreateFile(f.st, f.ui, {"Delta", "DEL", "del.prn", "Shares"}); }},
     {"checked read that sorts, drops doubles and empty lines",

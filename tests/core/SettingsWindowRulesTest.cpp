@@ -74,6 +74,7 @@ TEST(SettingsWindow, SetRefusesPeriodsThatDoNotFit) {
         {"too long", MACD, "10000", "Values must be 9999 or less."},
         {"empty MACD keeps its member", MACD, "", ""},
         {"largest", ADX, "9999", ""},
+        {"band width beyond a float", BollingerBand, std::string(40, '9'), "Please type a valid number."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -241,28 +241,38 @@ TEST(StockListEntry, DeleteKeepsTheQuoteFile) {
     EXPECT_EQ(f.read("Quotes/Beta.prn"), "Beta,BET\r\n");
 }
 
-TEST(StockListEntry, NoOrAFailedListWriteChangesNothingElse) {
+TEST(StockListEntry, NoOrAFailedWriteOfAnyFileChangesNothing) {
     struct Case {
         const char* what;
         bool answer;
         std::string oldLine;
-        bool blockList;
+        const char* blocker;  // a folder that stops one file's write; empty for none
     };
     const Case cases[] = {
-        {"answered No", false, "Shares,Alpha,ALP,Alpha.prn", false},
-        {"line no longer in the list", true, "Shares,Alpha,OLD,Alpha.prn", false},
-        {"list cannot be written", true, "Shares,Alpha,ALP,Alpha.prn", true},
+        {"answered No", false, "Shares,Alpha,ALP,Alpha.prn", ""},
+        {"line no longer in the list", true, "Shares,Alpha,OLD,Alpha.prn", ""},
+        {"list cannot be written", true, "Shares,Alpha,ALP,Alpha.prn", "StockList.bak/x"},
+        {"quote file cannot be written", true, "Shares,Alpha,ALP,Alpha.prn", "Quotes/Alpha.bak/x"},
+        {"portfolio cannot be written", true, "Shares,Alpha,ALP,Alpha.prn", "Portfolio.bak/x"},
+        {"signals cannot be written", true, "Shares,Alpha,ALP,Alpha.prn", "Signals.bak/x"},
+        {"signals cannot be read", true, "Shares,Alpha,ALP,Alpha.prn", "Signals.ini/x"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         RenameFolder f;
-        if (c.blockList) std::filesystem::create_directories(f.path("StockList.bak/x"));
+        if (std::string(c.blocker).starts_with("Signals.ini")) std::filesystem::remove(f.path("Signals.ini"));
+        if (*c.blocker) std::filesystem::create_directories(f.path(c.blocker));
         f.ui.answers = {c.answer};
         EXPECT_FALSE(ChangeStockListEntry(f.st, f.ui, f.texts, c.oldLine, "Shares", "Gamma", "ALP", false));
         EXPECT_EQ(f.read("StockList.clx"), kList);
         EXPECT_EQ(f.read("Quotes/Alpha.prn"), kAlphaQuotes);
-        EXPECT_EQ(f.read("Signals.ini"), "Alpha,Alpha.prn,1,2\r\nAlpha Beta,AB.prn,1,2\r\n");
+        if (!std::filesystem::is_directory(f.path("Signals.ini"))) {
+            EXPECT_EQ(f.read("Signals.ini"), "Alpha,Alpha.prn,1,2\r\nAlpha Beta,AB.prn,1,2\r\n");
+        }
+        EXPECT_EQ(f.read("Portfolio.clx"),
+                  "Broker,alpha,60,6525.35,0,B,Alpha.prn\r\nBroker,Alpha Beta,10,100,0,B,AB.prn\r\n");
         EXPECT_EQ(std::count(f.ui.messages.begin(), f.ui.messages.end(), "Done!"), 0);
+        EXPECT_EQ(std::count(f.ui.messages.begin(), f.ui.messages.end(), "Changed name in Signal List as well."), 0);
     }
 }
 

@@ -406,7 +406,9 @@ private slots:
         } cases[] = {
             {"a rename in the stock list",
              [](SampleDataFolder& d, ProgramEvents& events) {
-                 ChangePortfolio(d.st, *d.ui, Catalog(d.st.sTaal), "Tessaro Foods", "Tessaro Group");
+                 std::string list = ReadFile(d.data / "Portfolio.clx");
+                 list.replace(list.find("Tessaro Foods"), 13, "Tessaro Group");
+                 WriteFile(d.data / "Portfolio.clx", list);
                  emit events.stockListChanged("Tessaro Foods", "Tessaro Group");
              },
              "txtStock_2", "Tessaro Group"},

@@ -478,10 +478,13 @@ void TestSignals::openWindowsFollowARenameAndAChangedList() {
     Fixture f;
     frmSignalsOverview* overview = f.openOverview();
     frmSignalsEdit* editor = f.openEditor();
-    const Catalog c(f.st.sTaal);
 
     // The stock-list editor renames a stock: every file follows, and so does every open window.
-    QVERIFY(ChangeNameInSignals(f.st, *f.ui, c, "Veltrona Energy", "Veltrona Power"));
+    std::string signals = chartelion::testing::ReadFile(f.data / "Signals.ini");
+    const auto at = signals.find("Veltrona Energy,");
+    QVERIFY(at != std::string::npos);
+    signals.replace(at, std::string("Veltrona Energy").size(), "Veltrona Power");
+    chartelion::testing::WriteFile(f.data / "Signals.ini", signals);
     emit f.main->events().stockListChanged("Veltrona Energy", "Veltrona Power");
     for (QWidget* w : {static_cast<QWidget*>(editor), static_cast<QWidget*>(overview)})
         QCOMPARE(child<QListWidget>(w, "lstStock")->item(1)->text(), QString("Veltrona Power"));

@@ -10,6 +10,7 @@
 #include "core/shell/Catalog.h"
 #include "core/shell/CatalogLines.h"
 #include "core/shell/ErrorReport.h"
+#include "core/shell/FieldText.h"
 #include "core/shell/NumberText.h"
 #include "core/store/FileRoutines.h"
 #include "core/store/QuoteFiles.h"
@@ -267,6 +268,13 @@ bool appendStockListLine(const ProgramState& st, UiServices& ui, const ImportTar
     const std::string listPath = st.Pad + "StockList.clx";
     std::string list;
     std::string line = "Other," + target.name + "," + target.code + "," + target.fileName;
+    // A name or code that would split or shift the list line is not listed.
+    if (!IsStorableLine(line, 4)) {
+        ui.showMessage(st.lang("Not added to the stock list (a control character or comma in its name or code): ",
+                               "Niet aan de aandelenlijst toegevoegd (een stuurteken of komma in naam of code): ") +
+                       target.code);
+        return false;
+    }
     if (ReadRawFile(listPath, list) && !list.empty() && list.back() != '\n' && list.back() != '\r')
         line = kCrLf + line;
     return WriteFileToDisk(st, ui, listPath, "Append", line);

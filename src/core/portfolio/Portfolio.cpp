@@ -100,8 +100,10 @@ PortfolioValuation CalcAllInfo(const ProgramState& st, UiServices& ui) {
             v.aValue[i] = e.amount;
             continue;
         }
-        v.quoteMissing[i] = e.quoteFile.empty() || !IsSafeFileName(e.quoteFile) || !FileExists(st.QuotesS + e.quoteFile);
-        v.aQuote[i] = NumberOf(GetLastQuote(st, ui, e.quoteFile, 1));
+        const LastQuoteFields end = ReadLastQuoteFields(st, ui, e.quoteFile);
+        v.quoteMissing[i] = e.quoteFile.empty() || !IsSafeFileName(e.quoteFile) ||
+                            !FileExists(st.QuotesS + e.quoteFile) || end.missing || end.incomplete;
+        v.aQuote[i] = end.incomplete ? 0 : NumberOf(LastQuoteField(st, ui, e.quoteFile, end, 1));
         const double value = e.amount * v.aQuote[i];
         v.aValue[i] = value;
         v.StockValue += value;

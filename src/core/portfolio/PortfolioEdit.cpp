@@ -1,12 +1,14 @@
 #include "core/portfolio/PortfolioEdit.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <ctime>
 
 #include "core/import/AddImportNewQuotes.h"
 #include "core/portfolio/Portfolio.h"
 #include "core/shell/CatalogLines.h"
 #include "core/shell/ErrorReport.h"
+#include "core/shell/FieldText.h"
 #include "core/shell/NumberText.h"
 #include "core/shell/TextUtil.h"
 #include "core/store/FileRoutines.h"
@@ -48,6 +50,15 @@ void Fail(CheckResult& r, UiServices& ui, const Catalog& texts, int message, Por
     r.focus = box;
 }
 
+// A line end in a note or name would split the portfolio line.
+void refuseControlCharacters(CheckResult& r, UiServices& ui, const Catalog& texts, const std::string& text,
+                             PortfolioBox box) {
+    if (!HasControlCharacter(text)) return;
+    ui.showMessage(ControlCharacterMessage(texts.isDutch()));
+    r.valid = false;
+    r.focus = box;
+}
+
 }  // namespace
 
 bool IsPortfolioNumber(const std::string& text) {
@@ -64,7 +75,8 @@ bool IsPortfolioNumber(const std::string& text) {
             return false;
         }
     }
-    return digit;
+    // A number beyond the float range would be written as "inf" and read back as 0.
+    return digit && IsStorableValue(Val(FileNumber(text)));
 }
 
 double PortfolioNumber(const std::string& text) {
@@ -77,6 +89,8 @@ CheckResult CheckFields(const Catalog& texts, UiServices& ui, PortfolioAddFields
     CheckResult r;
     if (f.note.empty()) f.note = " ";
     if (f.name.empty()) Fail(r, ui, texts, addTxt::msgFillName, PortfolioBox::Name);
+    refuseControlCharacters(r, ui, texts, f.note, PortfolioBox::Note);
+    refuseControlCharacters(r, ui, texts, f.name, PortfolioBox::Name);
 
     if (f.amount.empty()) Fail(r, ui, texts, addTxt::msgPositiveAmount, PortfolioBox::Amount);
     if (!IsPortfolioNumber(f.amount))
@@ -136,7 +150,8 @@ AddOutcome AddPortfolioEntry(const ProgramState& st, UiServices& ui, const Catal
     const std::string name = PortfolioFreeText(f.name);
     bool found = false;
     std::string file = GetFileName(st, ui, name, &found);
-    if (!selectedFromList && !found && !f.account) {
+    const bool newQuoteFile = !selectedFromList && !found && !f.account;
+    if (newQuoteFile) {
         file = CreateBestandsNaam(st, ui, SafeQuoteFileBase(name));
         if (file.empty() || !CreateQuotesFile(st, ui, file, name, f.investment, f.amount, today)) {
             ui.showMessage(st.isDutch()
@@ -145,7 +160,11 @@ AddOutcome AddPortfolioEntry(const ProgramState& st, UiServices& ui, const Catal
             return AddOutcome::Refused;
         }
     }
-    ChangeFileSorted(st, ui, AssembledWriteString(f, file), "", kPortfolioFileName, ChangeMode::InsertSorted);
+    if (!ChangeFileSorted(st, ui, AssembledWriteString(f, file), "", kPortfolioFileName, ChangeMode::InsertSorted)) {
+        // A quote file no line names would only be in the way of the next try.
+        if (newQuoteFile) std::remove((st.QuotesS + file).c_str());
+        return AddOutcome::Refused;
+    }
     ui.showMessage(texts.line(addTxt::msgItemAdded));
     return AddOutcome::Added;
 }
@@ -191,6 +210,10 @@ std::string MakeWriteStringForPortfolio(const Catalog& texts, UiServices& ui, Po
         ui.showMessage(texts.line(changeTxt::msgInvalidName));
         return {};
     }
+    if (HasControlCharacter(f.note) || HasControlCharacter(f.name)) {
+        ui.showMessage(ControlCharacterMessage(texts.isDutch()));
+        return {};
+    }
     for (std::string* number : {&f.amount, &f.investment, &f.income}) {
         if (number->empty()) *number = "0";
         if (!IsPortfolioNumber(*number)) {
@@ -223,13 +246,13 @@ bool AddQuote2File(const ProgramState& st, UiServices& ui, const Catalog& texts,
     return WriteFileToDisk(st, ui, path, "Append", line);
 }
 
-void ChangePortfolioLine(const ProgramState& st, UiServices& ui, const std::string& newLine,
+bool ChangePortfolioLine(const ProgramState& st, UiServices& ui, const std::string& newLine,
                          const std::string& selectedLine) {
-    ChangeFileSorted(st, ui, newLine, selectedLine, kPortfolioFileName, ChangeMode::Replace);
+    return ChangeFileSorted(st, ui, newLine, selectedLine, kPortfolioFileName, ChangeMode::Replace);
 }
 
-void DeletePortfolioLine(const ProgramState& st, UiServices& ui, const std::string& selectedLine) {
-    ChangeFileSorted(st, ui, "", selectedLine, kPortfolioFileName, ChangeMode::Delete);
+bool DeletePortfolioLine(const ProgramState& st, UiServices& ui, const std::string& selectedLine) {
+    return ChangeFileSorted(st, ui, "", selectedLine, kPortfolioFileName, ChangeMode::Delete);
 }
 
 std::vector<std::string> PortfolioComboLines(const ProgramState& st) {

@@ -96,13 +96,13 @@ std::string MakeWriteStringForPortfolio(const Catalog& texts, UiServices& ui, Po
 bool AddQuote2File(const ProgramState& st, UiServices& ui, const Catalog& texts, const std::string& fileName,
                    const std::string& quote, std::int64_t today);
 
-// Replaces `selectedLine` by `newLine` in Portfolio.clx.
-void ChangePortfolioLine(const ProgramState& st, UiServices& ui, const std::string& newLine,
+// Replaces `selectedLine` by `newLine` in Portfolio.clx; false (reported) when not written.
+bool ChangePortfolioLine(const ProgramState& st, UiServices& ui, const std::string& newLine,
                          const std::string& selectedLine);
 
 // Removes `selectedLine`; its quote file goes too when nothing else names it
 // (no stock-list line, no other portfolio line, no signals line).
-void DeletePortfolioLine(const ProgramState& st, UiServices& ui, const std::string& selectedLine);
+bool DeletePortfolioLine(const ProgramState& st, UiServices& ui, const std::string& selectedLine);
 
 // The lines of Portfolio.clx in the Change window's sorted list order.
 std::vector<std::string> PortfolioComboLines(const ProgramState& st);

@@ -598,7 +598,9 @@ std::string QuoteDateFromSerial(std::int64_t serial) {
     int year = 0, month = 0, day = 0;
     DateFromSerial(serial, year, month, day);
     auto two = [](int n) { return std::string(1, static_cast<char>('0' + n / 10 % 10)) + static_cast<char>('0' + n % 10); };
-    return two(month) + "/" + two(day) + "/" + two(year % 100);
+    // Two digits name only the years 1961-2060; any other keeps all four.
+    const bool twoDigitYear = year >= 1961 && year <= 2060;
+    return two(month) + "/" + two(day) + "/" + (twoDigitYear ? two(year % 100) : two(year / 100) + two(year % 100));
 }
 
 void DateFromSerial(std::int64_t serial, int& year, int& month, int& day) {

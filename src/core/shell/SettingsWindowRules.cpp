@@ -5,6 +5,7 @@
 
 #include "core/charting/DataPeriod.h"
 #include "core/shell/CatalogLines.h"
+#include "core/shell/FieldText.h"
 #include "core/shell/NumberText.h"
 #include "core/shell/TextUtil.h"
 #include "core/store/FileRoutines.h"
@@ -128,6 +129,11 @@ bool SaveNewSettings(ProgramState& st, UiServices& ui, SettingsHost& host, const
             ui.showMessage(st.lang("Values must be 9999 or less.", "Waarden moeten 9999 of kleiner zijn."));
             return false;
         }
+    }
+    const std::string& width = values.boxes[BollingerBand];
+    if (!width.empty() && !IsStorableValue(Val(width))) {
+        ui.showMessage(st.lang("Please type a valid number.", "Typ a.u.b. een geldig getal."));
+        return false;
     }
     if (!startup.fileFound) return false;
     st.FileNameQuotesSetting = startup.fileName;

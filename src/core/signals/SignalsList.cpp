@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <utility>
 
+#include "core/shell/FieldText.h"
 #include "core/shell/NumberText.h"
 #include "core/shell/TextUtil.h"
 #include "core/store/FileRoutines.h"
@@ -38,6 +39,23 @@ void replaceAll(std::string& text, const std::string& from, const std::string& t
 }
 
 float levelValue(const std::string& text) { return static_cast<float>(Val(text)); }
+
+// A new entry holds five fields and levels a float holds: a pasted line end
+// would split the line, a level beyond the float range reads back as 0.
+bool isStorableEntry(const ProgramState& st, UiServices& ui, const std::string& line) {
+    if (!IsStorableLine(line, 5)) {
+        ui.showMessage(ControlCharacterMessage(st.isDutch()));
+        return false;
+    }
+    const SignalEntry entry = ParseSignalLine(line);
+    for (const std::string* level : {&entry.support, &entry.resistance, &entry.stopLoss}) {
+        if (!IsStorableValue(Val(*level))) {
+            ui.showMessage(st.lang("Please type a valid number.", "Typ a.u.b. een geldig getal."));
+            return false;
+        }
+    }
+    return true;
+}
 
 bool fitsOneField(const std::string& text) { return text.find_first_of(",\r\n") == std::string::npos; }
 
@@ -100,6 +118,7 @@ std::string AddSignal(const ProgramState& st, UiServices& ui, const std::string&
                       const std::string& resistance, const std::string& stopLoss) {
     if (!fitsOneField(stock) || !levelsAreNumbers(support, resistance, stopLoss)) return {};
     const std::string line = AssembleSignalLine(stock, GetFileName(st, ui, stock), support, resistance, stopLoss);
+    if (!isStorableEntry(st, ui, line)) return {};
     // A list edited by hand may lack its last line end; appending to it would
     // glue the new entry onto the last one.
     std::string old;
@@ -114,6 +133,7 @@ bool ChangeSignal(const ProgramState& st, UiServices& ui, const std::string& sto
     for (auto* level : {&support, &resistance, &stopLoss}) std::replace(level->begin(), level->end(), ',', '.');
     if (!levelsAreNumbers(support, resistance, stopLoss)) return false;
     const std::string line = AssembleSignalLine(stock, GetFileName(st, ui, stock), support, resistance, stopLoss);
+    if (!isStorableEntry(st, ui, line)) return false;
     std::vector<std::string> lines = ReadSignalsLines(st, ui);
     const std::string key = LowerCase(stock);
     bool changed = false;

@@ -1,11 +1,13 @@
 #include "core/stocklist/StockListEdit.h"
 
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <system_error>
 
 #include "core/shell/CatalogLines.h"
 #include "core/shell/ErrorReport.h"
+#include "core/shell/FieldText.h"
 #include "core/shell/NumberText.h"
 #include "core/shell/TextUtil.h"
 #include "core/store/Dates.h"
@@ -24,11 +26,6 @@ const std::string kCrLf = "\r\n";
 const std::string kStockListName = "StockList.clx";
 
 bool hasComma(const std::string& s) { return s.find(',') != std::string::npos; }
-
-std::string withoutFinalCrLf(std::string text) {
-    if (text.size() >= 2 && text.compare(text.size() - 2, 2, kCrLf) == 0) text.erase(text.size() - 2);
-    return text;
-}
 
 std::string commasToPoints(std::string s) {
     std::replace(s.begin(), s.end(), ',', '.');
@@ -101,6 +98,13 @@ bool CheckStockFields(UiServices& ui, const Catalog& texts, const std::string& c
         ui.showMessage(texts.line(add::msgNoComma));
         return false;
     }
+    // A line end would split it.
+    for (const std::string* field : {&name, &code, &category}) {
+        if (HasControlCharacter(*field)) {
+            ui.showMessage(ControlCharacterMessage(texts.isDutch()));
+            return false;
+        }
+    }
     if (name.size() > kMaxStockNameLength) {
         ui.showMessage(texts.line(add::msgMax25Characters));
         return false;
@@ -118,6 +122,10 @@ bool GetStockListInfo(const ProgramState& /*st*/, UiServices& ui, const Catalog&
     if (!CheckStockFields(ui, texts, out.category, out.name, out.code)) return false;
     if (hasComma(out.fileName)) {
         ui.showMessage(texts.line(add::msgNoComma));
+        return false;
+    }
+    if (HasControlCharacter(out.fileName)) {
+        ui.showMessage(ControlCharacterMessage(texts.isDutch()));
         return false;
     }
     if (!IsSafeFileName(out.fileName)) {
@@ -291,6 +299,15 @@ QuoteLineCheck CheckQuoteLine(const ProgramState& st, UiServices& ui, const Cata
     }
     QuoteBoxes cleaned;
     for (std::size_t i = 0; i < boxes.size(); ++i) cleaned[i] = commasToPoints(boxes[i]);
+    // A text, "nan" or a number beyond the float range would be written as it
+    // stands (or as "inf") and read back as 0.
+    for (std::size_t i = 1; !isDelete && i < cleaned.size(); ++i) {
+        if (!IsStorableNumberText(cleaned[i])) {
+            ui.showMessage(st.lang("Please type a valid number.", "Typ a.u.b. een geldig getal."));
+            check.focusBox = static_cast<int>(i);
+            return check;
+        }
+    }
     // The decimal comma is read as a point, so that 12,5 is checked as 12.5.
     auto value = [&cleaned](std::size_t i) { return static_cast<float>(Val(cleaned[i])); };
     const float open = value(1), high = value(2), low = value(3), close = value(4);
@@ -356,55 +373,96 @@ bool ChangeQuoteLine(ProgramState& st, UiServices& ui, const Catalog& texts, con
     return true;
 }
 
-bool ChangeHeaderQuoteFile(const ProgramState& st, UiServices& ui, const std::string& quoteFileName,
-                           const std::string& name, const std::string& code) {
-    if (!IsSafeFileName(quoteFileName)) return true;
-    const std::string path = st.QuotesS + quoteFileName;
-    const std::string text = ReadFileFromDisk(st, ui, path);
-    if (text.empty()) return true;
-    std::vector<std::string> lines = SplitLines(text);
-    lines.pop_back();
-    lines[0] = name + "," + code;
-    return ReplaceFileOnDisk(st, ui, path, withoutFinalCrLf(linesText(lines)));
+namespace {
+
+// A file that is there but cannot be read (a folder, no permission, a FIFO)
+// is not a file without entries: a change that skipped it would say it was done.
+bool absentOrReadable(const ProgramState& st, UiServices& ui, const std::string& path) {
+    std::error_code ec;
+    if (!fs::exists(fs::symlink_status(path, ec))) return true;
+    std::string text;
+    if (ReadRawFile(path, text)) return true;
+    ui.showMessage(st.lang("File " + path + " cannot be read.", "Bestand " + path + " kan niet gelezen worden."));
+    return false;
 }
 
-PortfolioChange ChangePortfolio(const ProgramState& st, UiServices& ui, const Catalog& texts,
-                                const std::string& oldName, const std::string& newName) {
-    const std::string path = st.Pad + "Portfolio.clx";
-    if (!FileExists(path)) return PortfolioChange::NotListed;
-    std::vector<std::string> lines = FillComboBox(st, ui, "Portfolio.clx");
-    bool listed = false;
+// The lines of a file (without the remainder after the final CR LF and
+// without empty lines); none when it is absent.
+std::vector<std::string> fileLines(const std::string& path) {
+    std::string text;
+    if (!ReadRawFile(path, text)) return {};
+    std::vector<std::string> lines = SplitLines(NormaliseLineEnds(std::move(text)));
+    lines.pop_back();
+    std::erase(lines, std::string());
+    return lines;
+}
+
+// Gives field `field` of every line whose field equals `oldName` (without
+// regard to case) the new name; false when no line has it.
+bool renameInField(std::vector<std::string>& lines, std::size_t field, const std::string& oldName,
+                   const std::string& newName) {
+    bool renamed = false;
     for (auto& line : lines) {
         auto fields = SplitFields(line);
-        if (fields.size() > 1 && LowerCase(fields[1]) == LowerCase(oldName)) {
-            fields[1] = newName;
+        if (fields.size() > field && LowerCase(fields[field]) == LowerCase(oldName)) {
+            fields[field] = newName;
             line = joinFields(fields);
-            listed = true;
+            renamed = true;
         }
     }
-    if (!listed) return PortfolioChange::NotListed;
-    if (!ReplaceFileOnDisk(st, ui, path, withoutFinalCrLf(linesText(lines)))) return PortfolioChange::Failed;
-    ui.showMessage(texts.line(edit::msgPortfolioChanged));
-    return PortfolioChange::Changed;
+    return renamed;
 }
 
-bool ChangeNameInSignals(const ProgramState& st, UiServices& ui, const Catalog& texts, const std::string& oldName,
-                         const std::string& newName) {
-    const std::string path = st.Pad + "Signals.ini";
-    std::vector<std::string> lines = FillComboBox(st, ui, "Signals.ini");
-    if (!lines.empty()) {
-        for (auto& line : lines) {
-            auto fields = SplitFields(line);
-            if (LowerCase(fields[0]) == LowerCase(oldName)) {
-                fields[0] = newName;
-                line = joinFields(fields);
-            }
-        }
-        if (!WriteFileToDisk(st, ui, path, "Output", withoutFinalCrLf(linesText(lines)))) return false;
+// The new contents of the files a stock's rename reaches, written aside first.
+struct RenameFiles {
+    FileReplacement replacement;
+    bool portfolioChanged = false;
+    std::string failedPath;
+    int error = 0;
+
+    bool add(const std::string& path, const std::vector<std::string>& lines, const std::string& backup) {
+        if (replacement.add(path, linesText(lines), backup, error)) return true;
+        failedPath = path;
+        return false;
     }
-    ui.showMessage(texts.line(edit::msgSignalsRenamed));
+};
+
+// Stages the stock list, the quote header, the portfolio and Signals.ini;
+// false (after a report) when one of them cannot be read or written.
+bool stageRename(const ProgramState& st, UiServices& ui, const std::string& oldLine, const std::string& newLine,
+                 const std::string& quoteFile, const std::string& oldName, const std::string& newName,
+                 const std::string& newCode, RenameFiles& files) {
+    const std::string listPath = st.Pad + kStockListName, quotePath = st.QuotesS + quoteFile;
+    const std::string portfolioPath = st.Pad + "Portfolio.clx", signalsPath = st.Pad + "Signals.ini";
+    for (const std::string& path : {listPath, quotePath, portfolioPath, signalsPath})
+        if (!absentOrReadable(st, ui, path)) return false;
+
+    std::vector<std::string> list = fileLines(listPath);
+    const auto at = std::find(list.begin(), list.end(), oldLine);
+    if (at == list.end()) {
+        reportWriteFailure(st, ui, "frmEditStockList.cmdChangeCancel_Click", listPath, "ChangeFileSorted");
+        return false;
+    }
+    *at = newLine;
+    if (!files.add(listPath, list, BackupNameChange(listPath))) return false;
+
+    std::vector<std::string> quotes = IsSafeFileName(quoteFile) ? fileLines(quotePath) : std::vector<std::string>{};
+    if (!quotes.empty()) {
+        quotes[0] = newName + "," + newCode;
+        if (!files.add(quotePath, quotes, BackupNameReplace(quotePath))) return false;
+    }
+    std::vector<std::string> portfolio = fileLines(portfolioPath);
+    files.portfolioChanged = renameInField(portfolio, 1, oldName, newName);
+    if (files.portfolioChanged && !files.add(portfolioPath, portfolio, BackupNameReplace(portfolioPath))) return false;
+
+    std::vector<std::string> signals = fileLines(signalsPath);
+    if (newName != oldName && renameInField(signals, 0, oldName, newName) &&
+        !files.add(signalsPath, signals, BackupNameReplace(signalsPath)))
+        return false;
     return true;
 }
+
+}  // namespace
 
 std::string NewStockListLine(const std::string& oldLine, const std::string& category, const std::string& name,
                              const std::string& code) {
@@ -416,6 +474,10 @@ std::string NewStockListLine(const std::string& oldLine, const std::string& cate
 bool ChangeStockListEntry(ProgramState& st, UiServices& ui, const Catalog& texts, const std::string& oldLine,
                           const std::string& category, const std::string& name, const std::string& code,
                           bool isDelete) {
+    if (!isDelete && (HasControlCharacter(category) || HasControlCharacter(name) || HasControlCharacter(code))) {
+        ui.showMessage(ControlCharacterMessage(texts.isDutch()));
+        return false;
+    }
     if (!ui.askYesNo(texts.line(isDelete ? edit::msgDelete : edit::msgSaveChanges))) return false;
     const auto oldFields = SplitFields(oldLine);
     const std::string oldName = oldFields.size() > 1 ? oldFields[1] : std::string{};
@@ -428,17 +490,29 @@ bool ChangeStockListEntry(ProgramState& st, UiServices& ui, const Catalog& texts
                       !CheckForDoubleCode(st, ui, texts, commasToPoints(code), oldLine)))
         return false;
 
-    // The list first: when it cannot be written, nothing else may follow it.
-    if (!changeListFile(st, ui, kStockListName, oldLine, newLine, isDelete, "frmEditStockList.cmdChangeCancel_Click"))
+    if (isDelete) {
+        if (!changeListFile(st, ui, kStockListName, oldLine, newLine, true, "frmEditStockList.cmdChangeCancel_Click"))
+            return false;
+        GetStockTypes(st, ui);
+        ui.showMessage(texts.line(edit::msgDone));
+        return true;
+    }
+    // Every file the name is in is written aside first; only when all are
+    // written are they put in place, one right after the other, so that the
+    // names never disagree because one file could not be written.
+    RenameFiles files;
+    if (!stageRename(st, ui, oldLine, newLine, quoteFile, oldName, newName, commasToPoints(code), files) ||
+        !files.replacement.commit(files.error)) {
+        if (!files.failedPath.empty() || files.error != 0)
+            ReportRoutineError(st, ui, "frmEditStockList.cmdChangeCancel_Click", err::PathFileAccess,
+                               "Path/File access error (" + std::string(std::strerror(files.error)) + ")",
+                               {{"FileName", files.failedPath}});
+        GetStockTypes(st, ui);
         return false;
-    bool allWritten = true;
-    if (!isDelete) allWritten = ChangeHeaderQuoteFile(st, ui, quoteFile, newName, commasToPoints(code));
-    // A deleted stock keeps its portfolio and signals entries under its own name,
-    // whatever the name box holds.
-    if (!isDelete && ChangePortfolio(st, ui, texts, oldName, newName) == PortfolioChange::Failed) allWritten = false;
-    if (!isDelete && newName != oldName && !ChangeNameInSignals(st, ui, texts, oldName, newName)) allWritten = false;
+    }
+    if (files.portfolioChanged) ui.showMessage(texts.line(edit::msgPortfolioChanged));
+    if (newName != oldName) ui.showMessage(texts.line(edit::msgSignalsRenamed));
     GetStockTypes(st, ui);
-    if (!allWritten) return false;
     ui.showMessage(texts.line(edit::msgDone));
     return true;
 }

@@ -100,27 +100,13 @@ bool ChangeQuoteLine(ProgramState& st, UiServices& ui, const Catalog& texts, con
                      const std::vector<std::string>& lines, int selected, const QuoteBoxes& boxes, bool isDelete,
                      int& focusBox);
 
-// Puts name "," code in the place of a quote file's first line. True when
-// written or when there was nothing to change (a missing or empty file).
-bool ChangeHeaderQuoteFile(const ProgramState& st, UiServices& ui, const std::string& quoteFileName,
-                           const std::string& name, const std::string& code);
-
-enum class PortfolioChange { NotListed, Changed, Failed };
-// Renames every portfolio line whose name field equals `oldName` without
-// regard to case (longer names that contain it stay) and tells so.
-PortfolioChange ChangePortfolio(const ProgramState& st, UiServices& ui, const Catalog& texts,
-                                const std::string& oldName, const std::string& newName);
-
-// Renames the stock in Signals.ini (first field, without regard to case) and
-// tells so. False when the file could not be written.
-bool ChangeNameInSignals(const ProgramState& st, UiServices& ui, const Catalog& texts, const std::string& oldName,
-                         const std::string& newName);
-
-// The stock-list editor's Change or Delete of `oldLine`. A Change keeps the
-// rules of CheckStockFields and CheckForDoubleCode. The list line is
-// changed first and checked; only then the quote header (Change), the
-// portfolio and Signals.ini follow. True when every write succeeded ("Done!"
-// shown). Commas typed in the fields become points.
+// The stock-list editor's Change or Delete of `oldLine`. A Change reaches the
+// list line, the quote file's header, the portfolio lines and the Signals.ini
+// entries of the stock: all of them are read and written aside before any is
+// put in place, so a file that cannot be read or written changes none. True
+// when everything was written ("Done!" shown). Commas typed in the fields
+// become points; control characters are refused.
+// A Change keeps the rules of CheckStockFields and CheckForDoubleCode.
 bool ChangeStockListEntry(ProgramState& st, UiServices& ui, const Catalog& texts, const std::string& oldLine,
                           const std::string& category, const std::string& name, const std::string& code,
                           bool isDelete);

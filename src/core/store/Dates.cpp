@@ -131,7 +131,11 @@ bool Convert2SortDate(const ProgramState& st, UiServices& ui, std::vector<QuoteR
 
 std::string SortDateToMmDdYy(const std::string& sortDate) {
     if (sortDate.size() < 8) return sortDate;
-    return sortDate.substr(4, 2) + "/" + sortDate.substr(6, 2) + "/" + sortDate.substr(2, 2);
+    // Two digits name only the years 1961-2060 (ExpandYear); any other year
+    // keeps all four, or the next read would move it by a century.
+    const std::string year = sortDate.substr(0, 4);
+    const bool twoDigitYear = year >= "1961" && year <= "2060";
+    return sortDate.substr(4, 2) + "/" + sortDate.substr(6, 2) + "/" + (twoDigitYear ? year.substr(2) : year);
 }
 
 void ConvertSortDate2_mm_dd_yy(std::vector<QuoteRecord>& records) {

@@ -14,6 +14,7 @@
 #include <set>
 
 #include "core/shell/ErrorReport.h"
+#include "core/shell/FieldText.h"
 #include "core/store/FileTail.h"
 
 namespace fs = std::filesystem;
@@ -228,6 +229,13 @@ bool FileReplacement::add(const std::string& path, const std::string& bytes, std
             backupPath = BackupNameReplace(path);
     }
     if (exists) file.backup = std::move(backupPath);
+    // A folder in the backup's place would stop the commit half-way.
+    struct stat backup {};
+    if (!file.backup.empty() && ::lstat(file.backup.c_str(), &backup) == 0 && S_ISDIR(backup.st_mode)) {
+        ::unlink(file.temporary.c_str());
+        error = EISDIR;
+        return false;
+    }
     pending_.push_back(std::move(file));
     return true;
 }
@@ -448,6 +456,35 @@ bool ReadRawFile(const std::string& path, std::string& content) {
     return ok;
 }
 
+bool IsUnreadable(const std::string& path) {
+    struct stat info {};
+    if (::lstat(path.c_str(), &info) != 0) return errno != ENOENT;
+    const int fd = openRegular(path, O_RDONLY);
+    if (fd < 0) return true;
+    ::close(fd);
+    return false;
+}
+
+std::string UnreadableFileText(const std::string& path, bool dutch) {
+    struct stat info {};
+    int error = 0;
+    if (::lstat(path.c_str(), &info) != 0) {
+        error = errno;
+    } else {
+        const int fd = openRegular(path, O_RDONLY);
+        error = fd < 0 ? errno : 0;
+        if (fd >= 0) ::close(fd);
+    }
+    const std::string why = error ? std::string(" (") + std::strerror(error) + ")" : std::string();
+    return dutch ? "Bestand " + path + " kan niet gelezen worden" + why + "."
+                 : "File " + path + " cannot be read" + why + ".";
+}
+
+bool WriteOutputFile(const std::string& path, const std::string& bytes, int& error) {
+    error = 0;
+    return replaceThrough(path, {}, bytes, error);
+}
+
 void ClearEmptyLines(std::string& text) {
     const std::string doubled = kCrLf + kCrLf;
     for (auto pos = text.find(doubled); pos != std::string::npos; pos = text.find(doubled, pos))
@@ -614,24 +651,38 @@ void RemoveLeftoverPartialFiles(const ProgramState& st) {
     }
 }
 
-void ChangeFileSorted(const ProgramState& st, UiServices& ui, const std::string& newLine, const std::string& oldLine,
+namespace {
+
+// A list line splits or shifts its fields when a field holds a line end or a
+// separator: the stock list holds four fields, the portfolio seven, a quote
+// line six (its header is written elsewhere).
+bool isStorableListLine(const std::string& fileName, const std::string& line) {
+    if (fileName == "StockList.clx") return IsStorableLine(line, 4);
+    if (fileName == "Portfolio.clx") return IsStorableLine(line, 7);
+    if (fileName.rfind("Quotes/", 0) == 0) return IsStorableLine(line, 6);
+    return !HasControlCharacter(line);
+}
+
+}  // namespace
+
+bool ChangeFileSorted(const ProgramState& st, UiServices& ui, const std::string& newLine, const std::string& oldLine,
                       const std::string& fileName, ChangeMode mode) {
     const std::string path = st.Pad + fileName;
-    const long long length = FileLength(path);
-    if (length < 0) {
-        Write2EmptyFile(st, ui, fileName, newLine);
-        return;
+    if (mode != ChangeMode::Delete && !isStorableListLine(fileName, newLine)) {
+        reportFileError(st, ui, "ChangeFileSorted", err::PathFileAccess, "Line not stored: " + newLine, path);
+        return false;
     }
-    if (length == 0) {
+    struct stat info {};
+    if (::lstat(path.c_str(), &info) != 0 && errno == ENOENT) return Write2EmptyFile(st, ui, fileName, newLine);
+    if (S_ISREG(info.st_mode) && info.st_size == 0) {
         std::error_code ec;
         fs::remove(path, ec);
-        if (!newLine.empty()) Write2EmptyFile(st, ui, fileName, newLine);
-        return;
+        return newLine.empty() || Write2EmptyFile(st, ui, fileName, newLine);
     }
     std::string text;
     if (!ReadRawFile(path, text)) {
         reportFileError(st, ui, "ChangeFileSorted", err::PathFileAccess, accessError(errno), path);
-        return;
+        return false;
     }
     std::vector<std::string> lines = SplitLines(NormaliseLineEnds(text));
     lines.pop_back();  // the remainder after the final CR LF
@@ -683,12 +734,13 @@ void ChangeFileSorted(const ProgramState& st, UiServices& ui, const std::string&
     int error = 0;
     if (!ReplaceFile(path, BackupNameChange(path), out, error)) {
         reportFileError(st, ui, "ChangeFileSorted", err::PathFileAccess, accessError(error), path);
-        return;
+        return false;
     }
     if (!orphanQuoteFile.empty()) {
         std::error_code ec;
         fs::remove(orphanQuoteFile, ec);
     }
+    return true;
 }
 
 std::string CreateBestandsNaam(const ProgramState& st, UiServices& ui, const std::string& base) {
@@ -715,8 +767,17 @@ LastQuoteFields ReadLastQuoteFields(const ProgramState& st, UiServices& ui, cons
         end.missing = true;
         return end;
     }
+    const bool wholeFile = text.size() < static_cast<std::size_t>(kTailBytes);
     text = NormaliseLineEnds(std::move(text));
     if (text.size() >= 2) text.erase(text.size() - 2);  // the final CR LF
+    // A last line without its six fields (a header only, a cut-off quote)
+    // would give another field, the open say, as the close.
+    const auto lineStart = text.rfind("\r\n");
+    if (lineStart != std::string::npos || wholeFile) {
+        const std::string_view lastLine =
+            std::string_view(text).substr(lineStart == std::string::npos ? 0 : lineStart + 2);
+        end.incomplete = std::count(lastLine.begin(), lastLine.end(), ',') != 5;
+    }
     if (text.size() + 2 >= 111) text = text.substr(text.size() - 100);
     end.fields = SplitFields(text);
     return end;

@@ -30,6 +30,20 @@ long long FileLength(const std::string& path);  // -1 when missing
 // False (errno says why) unless `path` is a regular file, not a link, that could be read.
 bool ReadRawFile(const std::string& path, std::string& content);
 
+// True when something is at `path` that ReadRawFile cannot read (a folder, a
+// FIFO, a link, a file without read permission): a reader must say so rather
+// than take it for an absent or empty file.
+bool IsUnreadable(const std::string& path);
+
+// "File <path> cannot be read (<reason>)." for such a file.
+std::string UnreadableFileText(const std::string& path, bool dutch);
+
+// Writes an output file the user named (a printout, a picture): only a
+// regular file the user may write is replaced, never a link, a FIFO or a
+// device, and the old file stays until the new one is complete. False with
+// `error` (an errno value) when nothing was written.
+bool WriteOutputFile(const std::string& path, const std::string& bytes, int& error);
+
 // Replaces every CR LF CR LF by CR LF until none is left, then removes one trailing CR LF.
 void ClearEmptyLines(std::string& text);
 
@@ -168,8 +182,10 @@ bool Write2EmptyFile(const ProgramState& st, UiServices& ui, const std::string& 
 
 enum class ChangeMode { Replace = 0, InsertSorted = 1, Delete = 2 };
 // Changes one line of a list file of the data folder ("StockList.clx",
-// "Portfolio.clx", or "Quotes/<name>").
-void ChangeFileSorted(const ProgramState& st, UiServices& ui, const std::string& newLine, const std::string& oldLine,
+// "Portfolio.clx", or "Quotes/<name>"). A new line with a control character,
+// or with another number of fields than the list's lines hold, is refused.
+// False (after a report) when the file was not changed.
+bool ChangeFileSorted(const ProgramState& st, UiServices& ui, const std::string& newLine, const std::string& oldLine,
                       const std::string& fileName, ChangeMode mode);
 
 // base + ".prn", or base + 1, 2, ... + ".prn": the first name not in the quotes folder.
@@ -183,6 +199,7 @@ std::string GetLastQuote(const ProgramState& st, UiServices& ui, const std::stri
 // caller wanting several fields of the last line reads the file once.
 struct LastQuoteFields {
     bool missing = false;             // the file could not be read (its message was shown)
+    bool incomplete = false;          // its last line is no whole quote (a header only, a cut-off line)
     std::vector<std::string> fields;  // the last one is the volume of the last line
 };
 LastQuoteFields ReadLastQuoteFields(const ProgramState& st, UiServices& ui, const std::string& fileName);

@@ -4,8 +4,13 @@
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QPageSize>
+#include <stdlib.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdio>
+
+#include "core/store/FileRoutines.h"
 
 namespace chartelion::gui {
 
@@ -40,12 +45,17 @@ PrinterSurface::PrinterSurface(QPrinter& printer, Paper paper)
     if (paper == Paper::A4) printer_.setPageSize(QPageSize(QPageSize::A4));
     if (printer_.outputFormat() == QPrinter::PdfFormat && !printer_.outputFileName().isEmpty()) {
         pdfTarget_ = printer_.outputFileName();
+        // The printer opens its file by name: it writes into a folder of our
+        // own, where no one can plant a link, next to the target.
         const QFileInfo target(pdfTarget_);
-        pdfPart_ = target.absolutePath() + "/." + target.fileName() + ".printing";
-        QFile::remove(pdfPart_);
-        printer_.setOutputFileName(pdfPart_);
+        QByteArray folder = QFile::encodeName(target.absolutePath() + "/.printing-XXXXXX");
+        if (::mkdtemp(folder.data())) {
+            pdfPart_ = QFile::decodeName(folder) + "/part.pdf";
+            printer_.setOutputFileName(pdfPart_);
+        }
     }
-    state_ = ownPainter.begin(&printer_) ? State::Open : State::Failed;
+    const bool placed = pdfTarget_.isEmpty() || !pdfPart_.isEmpty();
+    state_ = placed && ownPainter.begin(&printer_) ? State::Open : State::Failed;
     if (state_ == State::Failed) finishPdf(false);
     if (state_ == State::Open) setFont({});
 }
@@ -79,15 +89,32 @@ bool PrinterSurface::endDocument() {
     return finishPdf(ended) && ended;
 }
 
+namespace {
+
+// A PDF ends with its end-of-file mark; a write that failed on the way (a
+// full disk, a file-size limit) leaves it without.
+bool isCompletePdf(const std::string& bytes) {
+    const auto mark = bytes.rfind("%%EOF");
+    return mark != std::string::npos && bytes.find_first_not_of("\r\n \t", mark + 5) == std::string::npos;
+}
+
+}  // namespace
+
 bool PrinterSurface::finishPdf(bool keep) {
-    if (pdfPart_.isEmpty()) return true;
+    if (pdfTarget_.isEmpty()) return true;
     // The printer names the chosen file again, for a next job with it.
     printer_.setOutputFileName(pdfTarget_);
-    // rename() replaces an older file of that name in one step.
-    const bool moved = keep && std::rename(QFile::encodeName(pdfPart_).constData(),
-                                           QFile::encodeName(pdfTarget_).constData()) == 0;
-    if (!moved) QFile::remove(pdfPart_);
-    return moved;
+    if (pdfPart_.isEmpty()) return false;
+    const std::string part = QFile::encodeName(pdfPart_).toStdString();
+    std::string bytes;
+    int error = 0;
+    // The old file stays until the new one is whole, and only a regular file is replaced.
+    const bool written = keep && ReadRawFile(part, bytes) && isCompletePdf(bytes) &&
+                         WriteOutputFile(QFile::encodeName(pdfTarget_).toStdString(), bytes, error);
+    std::remove(part.c_str());
+    ::rmdir(QFile::encodeName(QFileInfo(pdfPart_).absolutePath()).constData());
+    pdfPart_.clear();
+    return written;
 }
 
 void PrinterSurface::abandonDocument() {

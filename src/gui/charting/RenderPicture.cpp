@@ -1,10 +1,13 @@
 #include "gui/charting/RenderPicture.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QPixmap>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 
+#include "core/store/FileRoutines.h"
 #include "gui/kit/HeadlessApplication.h"
 #include "gui/kit/Twips.h"
 #include "gui/kit/WindowColors.h"
@@ -44,8 +47,13 @@ RenderOutcome RenderMainWindowPicture(ProgramState& st, UiServices& ui, const Re
     QApplication::processEvents();
 
     const QPixmap image = w.centralWidget()->grab();
-    if (!image.save(QString::fromLocal8Bit(request.outFile.c_str()), "PNG"))
-        return {1, "Cannot write " + request.outFile};
+    QByteArray png;
+    QBuffer buffer(&png);
+    int error = 0;
+    // Only a regular file is replaced, and only by a whole picture.
+    if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "PNG") ||
+        !WriteOutputFile(request.outFile, png.toStdString(), error))
+        return {1, "Cannot write " + request.outFile + (error ? std::string(": ") + std::strerror(error) : "")};
     return {};
 }
 

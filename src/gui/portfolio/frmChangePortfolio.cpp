@@ -186,8 +186,8 @@ void frmChangePortfolio::Change() {
         txtRegel[Quote]->setFocus();
         return;
     }
-    ChangePortfolioLine(state(), ui, NewLine, SelectedLine);
-    if (addQuote) AddQuote2File(state(), ui, texts, EntryFile, quote, TodaySerial());
+    const bool changed = ChangePortfolioLine(state(), ui, NewLine, SelectedLine);
+    if (changed && addQuote) AddQuote2File(state(), ui, texts, EntryFile, quote, TodaySerial());
     UpdateWindowText();
     cmdAction[2]->setFocus();
 }
