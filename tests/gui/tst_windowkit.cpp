@@ -31,6 +31,11 @@ struct WindowCase {
 
 const WindowCase kWindows[] = {
     {"mnuSettings", "frmSettings", "cmdAction_2", false},
+    {"mnuSelectStock", "frmSelectStock", "cmdCancelButton", false},
+    {"mnuCompare", "frmSelectStock", "cmdCancelButton", false},
+    {"mnuSplit", "frmSelectStock", "cmdCloseSelectStock", false},
+    {"mnuShowHelpFile", "frmHelp", "cmdClose", false},
+    {"mnuAbout", "frmAbout", "cmdOK", true},
 };
 
 enum class Way { Button, Escape, TitleBar };

@@ -106,7 +106,7 @@ void frmMainChartelion::KeepComparisonNames(const QString& Stock1, const QString
 }
 
 void frmMainChartelion::RedrawComparison() {
-    if (frmSelectStock::Find(*this)) MakeCompareGraph(compareFirst_, compareSecond_);
+    if (windows_.find<frmSelectStock>()) MakeCompareGraph(compareFirst_, compareSecond_);
 }
 
 void frmMainChartelion::SelectionClosed() {

@@ -286,7 +286,7 @@ void frmPortfolio::cmdGen_Click(int index) {
         PrintPortfolioOverview();
         break;
     default:
-        ShowHelpTopic(this, main_.state(), main_.ui(), topic::Portfolio);
+        emit main_.events().helpRequested(topic::Portfolio, this);
         break;
     }
 }

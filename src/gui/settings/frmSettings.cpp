@@ -22,6 +22,7 @@
 #include "gui/kit/Cp1252.h"
 #include "gui/kit/InputBoxes.h"
 #include "gui/kit/NamedChild.h"
+#include "gui/kit/ProgramEvents.h"
 #include "gui/kit/Twips.h"
 #include "gui/kit/WindowColors.h"
 

@@ -6,6 +6,6 @@
 namespace chartelion::gui {
 
 // The import windows have no topic of their own in the help: they open its contents.
-void RequestHelp(frmMainChartelion& main, HelpTopic) { ShowHelpContents(&main, main.state(), main.ui()); }
+void RequestHelp(frmMainChartelion& main, HelpTopic) { ShowHelpContents(main.context()); }
 
 }  // namespace chartelion::gui

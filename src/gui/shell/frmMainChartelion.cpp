@@ -450,9 +450,9 @@ void frmMainChartelion::graphBackgroundsChanged() {
     indicators_->graph()->setBackColor(fromColorRef(st_.KleurPicI));
 }
 
-frmMainChartelion::ChartPlaces frmMainChartelion::chartPlacesOnScreen() const {
+ChartPlaces frmMainChartelion::chartPlacesOnScreen() const {
     auto onScreen = [](const QWidget* w) { return QRect(w->mapToGlobal(QPoint(0, 0)), w->size()); };
-    return {onScreen(centralWidget()), onScreen(quotes_->graph()), onScreen(indicators_->graph())};
+    return {frameGeometry(), onScreen(centralWidget()), onScreen(quotes_->graph()), onScreen(indicators_->graph())};
 }
 
 void frmMainChartelion::mnuExit_Click() { close(); }

@@ -14,6 +14,7 @@
 #include "core/shell/ProgramState.h"
 #include "core/shell/Settings.h"
 #include "core/shell/UiServices.h"
+#include "gui/charting/ChartPlaces.h"
 #include "gui/kit/OpenWindows.h"
 #include "gui/kit/ProgramEvents.h"
 #include "gui/kit/WindowContext.h"
@@ -68,11 +69,6 @@ public:
     bool ReadQuotes2(const std::string& fileName);
     void WriteSettingsNow();
 
-    // Where the client area and the two graphs are on the screen, for the
-    // windows that open beside them.
-    struct ChartPlaces {
-        QRect client, quoteGraph, indicatorGraph;
-    };
     ChartPlaces chartPlacesOnScreen() const;
 
     // ---- charts, layout, period and scrolling (MainWindowCharts.cpp) ----

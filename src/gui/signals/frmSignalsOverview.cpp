@@ -595,7 +595,7 @@ void frmSignalsOverview::chkCheckData_Click() {
 void frmSignalsOverview::cmdEdit_Click() { frmSignalsEdit::Open(main_); }
 
 void frmSignalsOverview::cmdHelp_Click() {
-    ShowHelpTopic(this, main_.state(), main_.ui(), topic::SignalsOverview);
+    emit main_.events().helpRequested(topic::SignalsOverview, this);
 }
 
 void frmSignalsOverview::keyPressEvent(QKeyEvent* event) {
