@@ -50,7 +50,8 @@ bool ParseInt(const std::string& text, const std::string& name, int& out) {
 bool LoadSettings(ProgramState& st, UiServices& ui, const std::string& dataFolder) {
     std::error_code ec;
     if (!std::filesystem::is_directory(dataFolder, ec)) {
-        std::fprintf(stderr, "Data folder not found: %s\n", dataFolder.c_str());
+        std::fprintf(stderr, "Data folder not found: %s (chartelion-cli init makes a new collection there)\n",
+                     dataFolder.c_str());
         return false;
     }
     st.setDataFolder(dataFolder);

@@ -26,6 +26,8 @@ int StartRenderProgram(const Args& args);
 // chartelion-cli's print: runs chartelion-print in the same way.
 int StartPrintProgram(const Args& args);
 int cmdGainers(const Args& args);
+// A new collection in the data folder, empty or the installed sample.
+int cmdInit(const Args& args);
 int cmdSignals(const Args& args);
 
 }  // namespace chartelion::cli

@@ -14,6 +14,7 @@ const char* kPrintUsage =
     "usage: chartelion-cli print stocklist --data DIR --out FILE.pdf\n"
     "       chartelion-cli print graphs --data DIR [--stock NAME] [--months M] [--end N] [--items LIST]\n"
     "                                   --out FILE.pdf\n"
+    "       chartelion-cli print portfolio --data DIR --out FILE.pdf\n"
     "LIST: the graphs under the quote graph, by indicator button 0..8, separated by commas (default 1,2,4)\n";
 
 // "1,2,4": the indicator graphs; 9, the quote graph, may be named too (it is always printed).
@@ -77,10 +78,25 @@ int printStockList(const Args& args) {
     return outcome.exitCode;
 }
 
+int printPortfolio(const Args& args) {
+    const Options o = ParseOptions(args, {"--data", "--out"}, {});
+    if (!o.error.empty() || !o.has("--data") || !o.has("--out") || !o.positional.empty()) {
+        std::fprintf(stderr, "%s%s\n", kPrintUsage, o.error.c_str());
+        return 2;
+    }
+    ProgramState st;
+    ConsoleUiServices ui;
+    if (!LoadSettings(st, ui, o.value("--data"))) return 1;
+    const gui::PrintOutcome outcome = gui::PrintPortfolioToPdf(st, ui, o.value("--out"));
+    if (outcome.exitCode != 0) std::fprintf(stderr, "%s\n", outcome.message.c_str());
+    return outcome.exitCode;
+}
+
 }  // namespace
 
 int cmdPrint(const Args& args) {
     if (!args.empty() && args[0] == "stocklist") return printStockList(Args(args.begin() + 1, args.end()));
+    if (!args.empty() && args[0] == "portfolio") return printPortfolio(Args(args.begin() + 1, args.end()));
     if (!args.empty() && args[0] == "graphs") return printGraphs(Args(args.begin() + 1, args.end()));
     std::fputs(kPrintUsage, stderr);
     return 2;

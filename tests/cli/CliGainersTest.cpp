@@ -108,7 +108,7 @@ TEST(CliGainers, ExitCodes) {
         int exitCode;
         std::string message;  // part of stderr
     } cases[] = {
-        {"gainers", 2, "--data"},
+        {gainers(data, "--period"), 2, "needs a value"},
         {gainers(data, "--period week"), 2, "unknown period"},
         {gainers(data, "--type A --type B --type C --type D --type E"), 2, "four"},
         {gainers(data, "--type"), 2, "needs a value"},

@@ -53,6 +53,6 @@ TEST(CliPortfolio, NothingToValueAndUsage) {
         EXPECT_EQ(r.err, "No portfolio defined yet. Please add items via 'Add' button.\n");
         EXPECT_EQ(std::filesystem::exists(data.path() + "/Portfolio.clx"), present) << "the file is left alone";
     }
-    EXPECT_EQ(RunCli("portfolio").exitCode, 2);
+    EXPECT_EQ(RunCli("portfolio extra").exitCode, 2);
     EXPECT_EQ(RunCli("portfolio --data '" + data.path() + "' extra").exitCode, 2);
 }

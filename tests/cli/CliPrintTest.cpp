@@ -62,6 +62,29 @@ TEST(CliPrint, GraphsPdfHoldsTheStockAndTheCaptionsOfBothPages) {
     EXPECT_NE(text.find('\f'), text.rfind('\f')) << "two pages";
 }
 
+TEST(CliPrint, PortfolioPdfHoldsEveryEntryOrSaysThereIsNothingToPrint) {
+    SampleDataCopy data;
+    const std::string pdf = data.path() + "/portfolio.pdf";
+    const CliResult r = RunCli("print portfolio --data '" + data.path() + "' --out '" + pdf + "'");
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    const std::string text = PdfText(pdf);
+    for (const char* expected : {"Note Stock Amount Investment Income Quotes Total Return", "Calderon Biotech",
+                                 "Savings account", "Lindqvist Global Equity Fund", "Printed on:"})
+        EXPECT_NE(text.find(expected), std::string::npos) << expected << "\n" << text;
+
+    for (bool present : {false, true}) {
+        if (present)
+            data.write("Portfolio.clx", "");
+        else
+            std::filesystem::remove(data.path() + "/Portfolio.clx");
+        const std::string empty = data.path() + "/empty.pdf";
+        const CliResult none = RunCli("print portfolio --data '" + data.path() + "' --out '" + empty + "'");
+        EXPECT_EQ(none.exitCode, 1) << present;
+        EXPECT_EQ(none.err, "Portfolio is empty. Nothing to print.\n") << present;
+        EXPECT_FALSE(std::filesystem::exists(empty)) << present;
+    }
+}
+
 TEST(CliPrint, UsageErrorsAndUnwritableFiles) {
     SampleDataCopy data;
     const struct {
@@ -70,6 +93,7 @@ TEST(CliPrint, UsageErrorsAndUnwritableFiles) {
     } cases[] = {
         {"print", 2},
         {"print stocklist --data '" + data.path() + "'", 2},
+        {"print portfolio --data '" + data.path() + "'", 2},
         {"print nothing --data '" + data.path() + "' --out x.pdf", 2},
         {"print graphs --data '" + data.path() + "' --items 1,12 --out x.pdf", 2},
         {"print graphs --data '" + data.path() + "' --end 999999 --out x.pdf", 2},

@@ -51,9 +51,10 @@ private:
 };
 
 // `arguments` is passed to the shell as it stands: quote paths with blanks.
-inline CliResult RunCli(const std::string& arguments) {
+// `environment` ("NAME=value ...") is set for the run.
+inline CliResult RunCli(const std::string& arguments, const std::string& environment = "") {
     const auto errFile = std::filesystem::temp_directory_path() / ("chartelion-cli-err-" + std::to_string(std::random_device{}()));
-    const std::string command = std::string("HOME=/nonexistent-home QT_QPA_PLATFORM=offscreen '") + CHARTELION_CLI +
+    const std::string command = "HOME=/nonexistent-home QT_QPA_PLATFORM=offscreen " + environment + " '" + CHARTELION_CLI +
                                 "' " + arguments + " 2>'" + errFile.string() + "'";
     CliResult r;
     if (FILE* pipe = popen(command.c_str(), "r")) {

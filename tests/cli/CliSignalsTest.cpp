@@ -97,7 +97,7 @@ TEST(CliSignals, SampleListWithTrendAndOscillatorColumns) {
 
 TEST(CliSignals, ExitCodes) {
     SampleDataCopy data;
-    EXPECT_EQ(RunCli("signals").exitCode, 2);
+    EXPECT_EQ(RunCli("signals extra").exitCode, 2);
     EXPECT_EQ(RunCli("signals --data '" + data.path() + "' extra").exitCode, 2);
 
     data.write("Signals.ini", "");

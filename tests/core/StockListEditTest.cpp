@@ -121,8 +121,8 @@ TEST(AddStock, AListWithoutFinalLineEndKeepsItsLastLine) {
 
 TEST(AddStock, AFailedListWriteIsNotDoneAndLeavesNoQuoteFile) {
     Folder f;
-    // A folder in the place of the list's temporary file makes the write fail.
-    std::filesystem::create_directories(f.path("StockList.tmp/x"));
+    // A folder in the place of the list's backup makes the write fail.
+    std::filesystem::create_directories(f.path("StockList.bak/x"));
     EXPECT_FALSE(AddStockToList(f.st, f.ui, f.texts, gamma()));
     EXPECT_EQ(f.read("StockList.clx"), kList);
     EXPECT_FALSE(f.exists("Quotes/GAM.prn"));
@@ -251,7 +251,7 @@ TEST(StockListEntry, NoOrAFailedListWriteChangesNothingElse) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         RenameFolder f;
-        if (c.blockList) std::filesystem::create_directories(f.path("StockList.clxnew/x"));
+        if (c.blockList) std::filesystem::create_directories(f.path("StockList.bak/x"));
         f.ui.answers = {c.answer};
         EXPECT_FALSE(ChangeStockListEntry(f.st, f.ui, f.texts, c.oldLine, "Shares", "Gamma", "ALP", false));
         EXPECT_EQ(f.read("StockList.clx"), kList);

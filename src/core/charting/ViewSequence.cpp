@@ -108,6 +108,13 @@ StockOpened OpenStock(ProgramState& st, UiServices& ui, const std::string& stock
 StartupStock OpenStartupStock(ProgramState& st, UiServices& ui, int rsItemCount) {
     StartupStock result;
     result.rsIndex = StartupRSIndex(st, rsItemCount);
+    // A new, empty collection has no stock to open: the window opens without
+    // graphs and without telling a new user that quotes are missing.
+    if (st.FileNameQuotes.empty()) {
+        st.NrOfRecords = -1;
+        result.scroll = scrollToNewest(st);
+        return result;
+    }
     result.quotesRead = ReadQuotes2(st, ui, st.FileNameQuotes);
     result.scroll = scrollToNewest(st);
     // One or two quotes make no graph; the window opens without one.

@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <random>
 #include <set>
 
 #include "core/shell/ErrorReport.h"
@@ -32,14 +33,35 @@ bool writeAll(int fd, const std::string& bytes) {
     while (done < bytes.size()) {
         const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
         if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
+        if (n < 0) return false;
+        if (n == 0) {
+            errno = ENOSPC;
+            return false;
+        }
         done += static_cast<std::size_t>(n);
     }
     return true;
 }
 
+// Data files are opened only as what they claim to be: a link in a file's
+// place is not followed out of the data folder, and a FIFO or a device in a
+// file's place is refused at once instead of blocking the run.
+int openRegular(const std::string& path, int flags) {
+    const int fd = ::open(path.c_str(), flags | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
+    if (fd < 0) return -1;
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        const int error = S_ISDIR(info.st_mode) ? EISDIR : EINVAL;
+        ::close(fd);
+        errno = error;
+        return -1;
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    return fd;
+}
+
 bool appendBytes(const std::string& path, const std::string& bytes, int& error) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0666);
+    const int fd = openRegular(path, O_WRONLY | O_CREAT | O_APPEND);
     if (fd < 0) {
         error = errno;
         return false;
@@ -53,12 +75,40 @@ bool appendBytes(const std::string& path, const std::string& bytes, int& error) 
     return ok;
 }
 
-// Writes a new file and flushes it to the disk, so that a rename over the old
-// file never installs a file whose bytes a power cut could still take away.
-// With `like` the new file gets the old file's permissions (and its owner
-// where the system allows it).
-bool writeDurable(const std::string& path, const std::string& bytes, const struct stat* like, int& error) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+ReplacementStepHook replacementStepHook = nullptr;
+
+void replacementStep(ReplacementStep step) {
+    if (replacementStepHook) replacementStepHook(step);
+}
+
+// A name of its own next to `path` for a file being written, created by the
+// caller with O_EXCL: a file or a link planted under a known name is never
+// written through. Every such name ends in ".partial", which is how leftovers
+// of a killed run are recognised.
+std::string freshTemporaryName(const std::string& path) {
+    thread_local std::mt19937_64 random{std::random_device{}() ^ static_cast<std::uint64_t>(::getpid())};
+    char suffix[24];
+    std::snprintf(suffix, sizeof suffix, ".%08x", static_cast<unsigned>(random()));
+    return path + suffix + kPartialSuffix;
+}
+
+// Creates a temporary file next to `path` and returns its descriptor and name.
+int createTemporary(const std::string& path, std::string& name) {
+    for (int attempt = 0; attempt < 16; ++attempt) {
+        name = freshTemporaryName(path);
+        const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (fd >= 0 || errno != EEXIST) return fd;
+    }
+    return -1;
+}
+
+// Writes a new temporary file and flushes it to the disk, so that a rename
+// over the old file never installs a file whose bytes a power cut could still
+// take away. With `like` the new file gets the old file's permissions (and its
+// owner where the system allows it).
+bool writeTemporary(const std::string& path, const std::string& bytes, const struct stat* like, std::string& name,
+                    int& error) {
+    const int fd = createTemporary(path, name);
     if (fd < 0) {
         error = errno;
         return false;
@@ -70,32 +120,46 @@ bool writeDurable(const std::string& path, const std::string& bytes, const struc
         }
         ok = ::fchmod(fd, like->st_mode & 07777) == 0;
     }
-    ok = ok && writeAll(fd, bytes) && ::fsync(fd) == 0;
+    ok = ok && writeAll(fd, bytes);
+    if (ok) {
+        replacementStep(ReplacementStep::FlushNewFile);
+        ok = ::fsync(fd) == 0;
+    }
     if (!ok) error = errno;
     if (::close(fd) != 0 && ok) {
         error = errno;
         ok = false;
     }
-    if (!ok) ::unlink(path.c_str());
+    if (!ok) ::unlink(name.c_str());
     return ok;
 }
 
-// The rename of a replacement is only durable once its folder is flushed.
-void syncFolderOf(const std::string& path) {
+std::string folderOf(const std::string& path) {
     const std::string folder = fs::path(path).parent_path().string();
-    const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    return folder.empty() ? "." : folder;
+}
+
+// The rename of a replacement is only durable once its folder is flushed.
+void syncFolder(const std::string& folder) {
+    replacementStep(ReplacementStep::FlushFolder);
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return;
     ::fsync(fd);
     ::close(fd);
 }
 
-// A file that exists may only be replaced when the user may write it: a
-// rename would otherwise bypass its write protection.
+// A file that exists may only be replaced when it is a regular file (not a
+// link, a folder or a device) the user may write: a rename would otherwise
+// bypass its write protection.
 bool mayReplace(const std::string& path, struct stat& old, bool& exists, int& error) {
-    exists = ::stat(path.c_str(), &old) == 0;
-    if (!exists) return true;
-    if (S_ISDIR(old.st_mode)) {
-        error = EISDIR;
+    exists = ::lstat(path.c_str(), &old) == 0;
+    if (!exists) {
+        if (errno == ENOENT) return true;
+        error = errno;
+        return false;
+    }
+    if (!S_ISREG(old.st_mode)) {
+        error = S_ISDIR(old.st_mode) ? EISDIR : S_ISLNK(old.st_mode) ? ELOOP : EINVAL;
         return false;
     }
     // The effective user decides, as it does for the write itself.
@@ -106,15 +170,55 @@ bool mayReplace(const std::string& path, struct stat& old, bool& exists, int& er
     return true;
 }
 
-// Writes `bytes` to `tempPath`, then puts it in the place of `path`; the old
-// file becomes `backupPath` unless that is empty (or this scope has kept the
-// file's first backup already).
-bool replaceThrough(const std::string& path, const std::string& tempPath, std::string backupPath,
-                    const std::string& bytes, int& error) {
+// A second name for the file at `path`, made under a temporary name: a hard
+// link where the file system has them, a flushed copy elsewhere.
+bool linkOrCopy(const std::string& path, std::string& name, int& error) {
+    for (int attempt = 0; attempt < 16; ++attempt) {
+        name = freshTemporaryName(path);
+        if (::link(path.c_str(), name.c_str()) == 0) return true;
+        if (errno != EEXIST) break;
+    }
+    if (errno == EEXIST || errno == ENOENT || errno == EACCES || errno == ENAMETOOLONG) {
+        error = errno;
+        return false;
+    }
+    std::string bytes;
+    struct stat old {};
+    if (::stat(path.c_str(), &old) != 0 || !ReadRawFile(path, bytes)) {
+        error = errno;
+        return false;
+    }
+    return writeTemporary(path, bytes, &old, name, error);
+}
+
+// Keeps the file at `path` as `backupPath` while the file itself stays where it is.
+bool keepBackup(const std::string& path, const std::string& backupPath, int& error) {
+    std::string second;
+    replacementStep(ReplacementStep::LinkBackup);
+    if (!linkOrCopy(path, second, error)) return false;
+    replacementStep(ReplacementStep::RenameBackup);
+    if (::rename(second.c_str(), backupPath.c_str()) != 0) {
+        error = errno;
+        ::unlink(second.c_str());
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+void SetReplacementStepHook(ReplacementStepHook hook) { replacementStepHook = hook; }
+
+FileReplacement::~FileReplacement() {
+    for (const Pending& file : pending_) ::unlink(file.temporary.c_str());
+}
+
+bool FileReplacement::add(const std::string& path, const std::string& bytes, std::string backupPath, int& error) {
     struct stat old {};
     bool exists = false;
     if (!mayReplace(path, old, exists, error)) return false;
-    if (!writeDurable(tempPath, bytes, exists ? &old : nullptr, error)) return false;
+    Pending file{path, {}, {}};
+    if (!writeTemporary(path, bytes, exists ? &old : nullptr, file.temporary, error)) return false;
     if (replacedInScope) {
         const bool first = replacedInScope->insert(path).second;
         if (!first)
@@ -122,21 +226,43 @@ bool replaceThrough(const std::string& path, const std::string& tempPath, std::s
         else if (backupPath.empty())
             backupPath = BackupNameReplace(path);
     }
-    if (exists && !backupPath.empty()) {
-        ::unlink(backupPath.c_str());
-        if (::rename(path.c_str(), backupPath.c_str()) != 0) {
-            error = errno;
-            ::unlink(tempPath.c_str());
-            return false;
-        }
-    }
-    if (::rename(tempPath.c_str(), path.c_str()) != 0) {
-        error = errno;
-        ::unlink(tempPath.c_str());
-        return false;
-    }
-    syncFolderOf(path);
+    if (exists) file.backup = std::move(backupPath);
+    pending_.push_back(std::move(file));
     return true;
+}
+
+bool FileReplacement::commit(int& error) {
+    std::vector<std::string> folders;
+    bool ok = true;
+    std::size_t placed = 0;
+    for (; placed < pending_.size(); ++placed) {
+        const Pending& file = pending_[placed];
+        if (!file.backup.empty() && !keepBackup(file.path, file.backup, error)) {
+            ok = false;
+            break;
+        }
+        replacementStep(ReplacementStep::RenameNewFile);
+        if (::rename(file.temporary.c_str(), file.path.c_str()) != 0) {
+            error = errno;
+            ok = false;
+            break;
+        }
+        const std::string folder = folderOf(file.path);
+        if (std::find(folders.begin(), folders.end(), folder) == folders.end()) folders.push_back(folder);
+    }
+    pending_.erase(pending_.begin(), pending_.begin() + static_cast<std::ptrdiff_t>(placed));
+    for (const std::string& folder : folders) syncFolder(folder);
+    replacementStep(ReplacementStep::Done);
+    return ok;
+}
+
+namespace {
+
+// Replaces one file; the old one becomes `backupPath` unless that is empty
+// (or this scope has kept the file's first backup already).
+bool replaceThrough(const std::string& path, const std::string& backupPath, const std::string& bytes, int& error) {
+    FileReplacement replacement;
+    return replacement.add(path, bytes, backupPath, error) && replacement.commit(error);
 }
 
 std::string accessError(int error) { return "Path/File access error (" + std::string(std::strerror(error)) + ")"; }
@@ -274,11 +400,10 @@ bool readToEnd(int fd, std::size_t expected, std::string& content) {
 bool ReadRawFile(const std::string& path, std::string& content) {
     // Read at once into a text of the file's size: a long quote file read in
     // small pieces is copied several times while the text grows.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    const int fd = openRegular(path, O_RDONLY);
     if (fd < 0) return false;
     struct stat info {};
-    const std::size_t expected =
-        ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) ? static_cast<std::size_t>(info.st_size) : 0;
+    const std::size_t expected = ::fstat(fd, &info) == 0 ? static_cast<std::size_t>(info.st_size) : 0;
     content.clear();
     const bool ok = readToEnd(fd, expected, content);
     const int readError = errno;
@@ -357,7 +482,7 @@ bool WriteFileToDisk(const ProgramState& st, UiServices& ui, const std::string& 
         ok = mayReplace(path, old, exists, error) && appendBytes(path, bytes, error);
     } else {
         // Never truncate the old file first: write aside, then rename over it.
-        ok = replaceThrough(path, path + kPartialSuffix, {}, bytes, error);
+        ok = replaceThrough(path, {}, bytes, error);
     }
     if (ok) return true;
     reportWriteFailure(st, ui, path, text, error);
@@ -370,9 +495,9 @@ AppendOutcome AppendAfterReadingEnd(const ProgramState& st, UiServices& ui, cons
     // Read and write access on a regular file, or the caller's long way with
     // its own checks and messages: opening it so already answers what
     // WriteFileToDisk asks (a folder or a file the user may not write fails).
-    const ClosingFd file{::open(path.c_str(), O_RDWR | O_APPEND | O_CLOEXEC)};
+    const ClosingFd file{openRegular(path, O_RDWR | O_APPEND)};
     struct stat info {};
-    if (file.fd < 0 || ::fstat(file.fd, &info) != 0 || !S_ISREG(info.st_mode)) return AppendOutcome::NotOpened;
+    if (file.fd < 0 || ::fstat(file.fd, &info) != 0) return AppendOutcome::NotOpened;
     FileEnd end;
     end.length = static_cast<long long>(info.st_size);
     const auto want = static_cast<long long>(std::min<std::size_t>(tailBytes, static_cast<std::size_t>(end.length)));
@@ -407,16 +532,15 @@ std::string BackupNameChange(const std::string& path) {
     return (path.size() >= 3 ? path.substr(0, path.size() - 3) : std::string()) + "bak";
 }
 
-bool ReplaceFile(const std::string& path, const std::string& tempPath, const std::string& backupPath,
-                 const std::string& bytes, int& error) {
+bool ReplaceFile(const std::string& path, const std::string& backupPath, const std::string& bytes, int& error) {
     error = 0;
-    return replaceThrough(path, tempPath, backupPath, bytes, error);
+    return replaceThrough(path, backupPath, bytes, error);
 }
 
 bool ReplaceFileOnDisk(const ProgramState& st, UiServices& ui, const std::string& path, const std::string& text) {
     if (path.empty()) return false;
     int error = 0;
-    if (!ReplaceFile(path, TempNameReplace(path), BackupNameReplace(path), text + kCrLf, error)) {
+    if (!ReplaceFile(path, BackupNameReplace(path), text + kCrLf, error)) {
         reportFileError(st, ui, "ReplaceFileOnDisk", err::PathFileAccess, accessError(error), path);
         return false;
     }
@@ -427,7 +551,7 @@ bool Write2EmptyFile(const ProgramState& st, UiServices& ui, const std::string& 
     const std::string path = st.Pad + fileName;
     if (text.empty()) {
         int error = 0;
-        if (replaceThrough(path, path + kPartialSuffix, {}, "", error)) return true;
+        if (replaceThrough(path, {}, "", error)) return true;
         reportFileError(st, ui, "Write2EmptyFile", err::PathFileAccess, accessError(error), path);
         return false;
     }
@@ -440,9 +564,10 @@ void RemoveLeftoverPartialFiles(const ProgramState& st) {
         for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
             const std::string name = it->path().filename().string();
             std::error_code fileEc;
+            // A link is removed itself, never what it points to.
             if (name.size() > kPartialSuffix.size() &&
                 name.compare(name.size() - kPartialSuffix.size(), kPartialSuffix.size(), kPartialSuffix) == 0 &&
-                it->is_regular_file(fileEc))
+                (it->is_symlink(fileEc) || it->is_regular_file(fileEc)))
                 fs::remove(it->path(), fileEc);
         }
     }
@@ -515,7 +640,7 @@ void ChangeFileSorted(const ProgramState& st, UiServices& ui, const std::string&
         }
     }
     int error = 0;
-    if (!ReplaceFile(path, path + "new", BackupNameChange(path), out, error)) {
+    if (!ReplaceFile(path, BackupNameChange(path), out, error)) {
         reportFileError(st, ui, "ChangeFileSorted", err::PathFileAccess, accessError(error), path);
         return;
     }

@@ -27,6 +27,7 @@ std::string NormaliseLineEnds(std::string text);
 
 bool FileExists(const std::string& path);
 long long FileLength(const std::string& path);  // -1 when missing
+// False (errno says why) unless `path` is a regular file, not a link, that could be read.
 bool ReadRawFile(const std::string& path, std::string& content);
 
 // Replaces every CR LF CR LF by CR LF until none is left, then removes one trailing CR LF.
@@ -37,7 +38,8 @@ void ClearEmptyLines(std::string& text);
 std::string ReadFileFromDisk(const ProgramState& st, UiServices& ui, const std::string& path);
 
 // Writes text + CR LF; mode "Append" appends, anything else replaces the file
-// (through a temporary file, so a failed write leaves the old content).
+// through a FileReplacement, so a failed write leaves the old content. Only a
+// regular file is written, never one behind a link.
 bool WriteFileToDisk(const ProgramState& st, UiServices& ui, const std::string& path, const std::string& mode,
                      const std::string& text);
 
@@ -70,18 +72,58 @@ std::string TempNameReplace(const std::string& path);    // name up to its last 
 std::string BackupNameReplace(const std::string& path);  // the same with "bak"
 std::string BackupNameChange(const std::string& path);   // name minus 3 chars + "bak"
 
-// Writes text + CR LF to the temporary name, keeps the old file as backup and
-// gives the new file the name.
+// Writes text + CR LF in the file's place, keeping the old file as its
+// BackupNameReplace backup.
 bool ReplaceFileOnDisk(const ProgramState& st, UiServices& ui, const std::string& path, const std::string& text);
 
-// Puts `bytes` in the place of `path`: written to `tempPath` and flushed to the
-// disk, the old file renamed to `backupPath` (none when empty), the new file
-// renamed to `path` and the folder flushed, so that a crash leaves the old or
-// the new file, never a partial one. A file the user may not write is not
-// replaced, and a replacement keeps the old file's permissions. False with
-// `error` (an errno value) when nothing was replaced.
-bool ReplaceFile(const std::string& path, const std::string& tempPath, const std::string& backupPath,
-                 const std::string& bytes, int& error);
+// The one way a file of the data folder is replaced; every replacement goes
+// through it, so the file's name holds the whole old or the whole new file at
+// every moment, whenever the run is killed.
+//
+//   add(path, bytes, backup)  writes `bytes` to a temporary file next to
+//       `path` (created exclusively under a fresh name ending in ".partial",
+//       never through a link) and flushes it to the disk. Nothing else changes.
+//       Refused (false with `error`, an errno value) when `path` is something
+//       other than a regular file the user may write: a folder, a link, a FIFO
+//       or device, or a write-protected file.
+//   commit()  puts the added files in place, in the order added: for each, the
+//       old file gets `backup` as a second name (a hard link, or a flushed copy
+//       where the file system has no links; none when `backup` is empty or the
+//       file is new), then the new file is renamed over the old; finally each
+//       folder is flushed once. False with `error` when one file could not be
+//       put in place: the files before it are new, it and the rest are old.
+//   Temporaries that were not put in place are removed when it goes.
+//
+// A replacement keeps the old file's permissions. Several files added before
+// one commit are replaced together: none changes while any is still being
+// written, and one folder flush covers them all.
+class FileReplacement {
+public:
+    FileReplacement() = default;
+    ~FileReplacement();
+    FileReplacement(const FileReplacement&) = delete;
+    FileReplacement& operator=(const FileReplacement&) = delete;
+
+    bool add(const std::string& path, const std::string& bytes, std::string backupPath, int& error);
+    bool commit(int& error);
+    bool empty() const { return pending_.empty(); }
+
+private:
+    struct Pending {
+        std::string path, temporary, backup;
+    };
+    std::vector<Pending> pending_;
+};
+
+// One file through a FileReplacement. False with `error` when nothing was replaced.
+bool ReplaceFile(const std::string& path, const std::string& backupPath, const std::string& bytes, int& error);
+
+// The moments of a replacement at which a killed run leaves the disk in a
+// different state; a test hook is called just before each, and once when a
+// commit is over (Done).
+enum class ReplacementStep { FlushNewFile, LinkBackup, RenameBackup, RenameNewFile, FlushFolder, Done };
+using ReplacementStepHook = void (*)(ReplacementStep);
+void SetReplacementStepHook(ReplacementStepHook hook);  // nullptr: none
 
 // While one lives, the first replacement of each file keeps the file as it
 // was before as its backup, and later replacements of that file leave the
@@ -99,8 +141,8 @@ private:
     std::set<std::string> files_;
 };
 
-// Removes the ".partial" files that a run killed while writing left in the
-// data folder and the quotes folder.
+// Removes the temporary ".partial" files (or links) that a run killed while
+// writing left in the data folder and the quotes folder.
 void RemoveLeftoverPartialFiles(const ProgramState& st);
 
 // Creates (or empties) a file of the data folder and writes text + CR LF unless text is empty.

@@ -246,7 +246,7 @@ bool RemoveDoubleLines(const ProgramState& st, UiServices& ui, const std::string
     }
     const std::string path = st.QuotesS + fileName;
     int error = 0;
-    if (!ReplaceFile(path, path + "new", BackupNameChange(path), text + "\r\n", error)) {
+    if (!ReplaceFile(path, BackupNameChange(path), text + "\r\n", error)) {
         ReportError(st, ui, ErrorReportText("MainBas.bas.RemoveDoubleLines", err::PathFileAccess,
                                             "Path/File access error (" + std::string(std::strerror(error)) + ")",
                                             {{"strPadEnBestand", path}}));

@@ -5,6 +5,9 @@
 #include <functional>
 
 #include "core/charting/GraphsPrint.h"
+#include "core/portfolio/PortfolioPrint.h"
+#include "core/shell/Catalog.h"
+#include "core/shell/CatalogLines.h"
 #include "core/stocklist/StockListPrint.h"
 #include "gui/charting/PrinterSurface.h"
 #include "gui/charting/RenderPicture.h"
@@ -34,6 +37,22 @@ PrintOutcome PrintStockListToPdf(const ProgramState& st, UiServices& ui, const s
     const auto app = HeadlessApplication();
     return RunPdfJob(outFile, [&](PrinterSurface& s) {
         return PrintStockList(s, st, ui, TodayMediumDate(), s.pageWidth());
+    });
+}
+
+PrintOutcome PrintPortfolioToPdf(const ProgramState& st, UiServices& ui, const std::string& outFile) {
+    if (!PortfolioHasData(st)) return {1, Catalog(st.sTaal).line(txt::portfolio::msgNothingToPrint)};
+    const auto app = HeadlessApplication();
+    const PortfolioValuation valuation = CalcAllInfo(st, ui);
+    PortfolioPrintInput in;
+    in.valuation = &valuation;
+    in.totals = TotalsTexts(valuation, in.sep);
+    in.dutch = st.isDutch();
+    in.printedOn = TodayMediumDate();
+    in.quotesPer = QuotesPerText(st, ui);
+    return RunPdfJob(outFile, [&](PrinterSurface& s) {
+        PrintPortfolio(s, in);
+        return s.endDocument();
     });
 }
 

@@ -25,6 +25,10 @@ struct GraphsPdfRequest {
     std::string outFile;
 };
 
+// The portfolio overview as the portfolio window's Print prints it; exit code
+// 1 with the window's message when there is nothing to print.
+PrintOutcome PrintPortfolioToPdf(const ProgramState& st, UiServices& ui, const std::string& outFile);
+
 // The main window is laid out off screen at its saved size for the
 // settings read into `st` (the data period included), then printed as
 // "Print Graphs" prints it.

@@ -5,10 +5,14 @@
 
 namespace chartelion::gui {
 
-QString DataFolder() {
-    const QString overridden = qEnvironmentVariable("CHARTELION_DATA");
-    if (!overridden.isEmpty()) return QDir(overridden).absolutePath() + "/";
-    return QCoreApplication::applicationDirPath() + "/Data/";
+DataFolderChoice ChosenDataFolder() {
+    return ChooseDataFolder({qEnvironmentVariable("CHARTELION_DATA").toStdString(),
+                             QCoreApplication::applicationDirPath().toStdString(),
+                             qEnvironmentVariable("XDG_DATA_HOME").toStdString(), QDir::homePath().toStdString()});
 }
+
+QString DataFolder() { return QString::fromStdString(ChosenDataFolder().folder); }
+
+std::string ShareFolder() { return InstalledShareFolder(QCoreApplication::applicationDirPath().toStdString()); }
 
 }  // namespace chartelion::gui
