@@ -46,15 +46,15 @@ void InstallChartMenus(frmMainChartelion& main) {
     for (int i = 0; i < 4; ++i) {
         QAction* line = main.menuItem(QString("mnuDrawLine_%1").arg(i));
         line->setEnabled(true);
-        connectChecked(line, [&main, i] { main.mnuDrawLine_Click(i); });
+        connectChecked(line, [&main, i] { main.interaction().mnuDrawLine_Click(i); });
     }
     QAction* drawMode = item("mnuDrawmodeOnOff");
     drawMode->setEnabled(false);  // until a line is chosen
-    connectChecked(drawMode, [&main] { main.mnuDrawmodeOnOff_Click(); });
+    connectChecked(drawMode, [&main] { main.interaction().mnuDrawmodeOnOff_Click(); });
 
     QAction* quoteValue = item("mnuShowQuoteValue");
     quoteValue->setEnabled(true);
-    connectChecked(quoteValue, [&main] { main.mnuShowQuoteValue_Click(); });
+    connectChecked(quoteValue, [&main] { main.interaction().mnuShowQuoteValue_Click(); });
 
     main.interaction();
 }
