@@ -11,6 +11,8 @@
 #include <string>
 
 #include "core/shell/Catalog.h"
+#include "gui/kit/OpenWindows.h"
+#include "gui/kit/ProgramEvents.h"
 #include "gui/kit/WindowContext.h"
 
 class QAbstractButton;
