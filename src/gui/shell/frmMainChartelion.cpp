@@ -433,6 +433,7 @@ void frmMainChartelion::moveWindow(const WindowGeometry& g) {
     // An unframed window does not know its frame yet: the outer size is kept
     // until it does, or every start would add the frame to the stored size.
     pendingOuterSize_ = frame.isNull() && !isVisible() ? QSize(twipsToPx(g.width), twipsToPx(g.height)) : QSize();
+    unframedSize_ = size();
     if (QWindow* handle = windowHandle(); handle && !isVisible()) {
         handle->resize(size());
         handle->setFramePosition(outerCorner);
@@ -511,6 +512,10 @@ void frmMainChartelion::moveEvent(QMoveEvent* event) {
 
 void frmMainChartelion::fitPendingOuterSize() {
     if (!pendingOuterSize_.isValid() || !isVisible()) return;
+    if (size() != unframedSize_) {  // resized since: that size stands
+        pendingOuterSize_ = QSize();
+        return;
+    }
     const QSize frame = frameGeometry().size() - geometry().size();
     if (frame.isNull()) return;  // not framed yet, or never (no window manager)
     const QSize client(std::max(1, pendingOuterSize_.width() - frame.width()),

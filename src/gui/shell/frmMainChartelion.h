@@ -177,7 +177,7 @@ private:
 
     // The stored outer size, until the window manager's frame is known and
     // the client area can be made that much smaller.
-    QSize pendingOuterSize_;
+    QSize pendingOuterSize_, unframedSize_;
     // The outer size in twips that ResizeWindow last laid the window out for.
     int laidOutWidth_ = 0, laidOutHeight_ = 0;
     int OrgNrOfRecords = 0;
