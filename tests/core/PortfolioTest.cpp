@@ -102,6 +102,36 @@ TEST(PortfolioValuation, EdgeCasesOfTheRowsAndTotals) {
     EXPECT_EQ(f.ui.messages[0], "File gone.prn is missing. Please re-enter the stock.");
 }
 
+TEST(PortfolioValuation, MoneyIsRightToTheCentUpToATrillion) {
+    const struct {
+        const char* quoteLine;  // the close of big.prn
+        const char* entry;
+        const char* total;  // the row's total and the portfolio's value
+        const char* amount;
+    } cases[] = {
+        {"1", "bank,Savings,12345678.91,0,0,S,", "12345678.91", "12345678.91"},
+        {"50.56", "x,Big,98765,1000,0,B,big.prn", "4993558.40", "98765"},
+        {"1", "bank,Vault,999999999999.99,0,0,S,", "999999999999.99", "999999999999.99"},
+        {"0.01", "x,Cents,100000000000000,1,0,B,big.prn", "1000000000000.00", "100000000000000"},
+    };
+    for (const auto& c : cases) {
+        TempDataFolder f;
+        f.write("Quotes/big.prn", std::string("Big,B\r\n01/03/26,1,1,1,") + c.quoteLine + ",1\r\n");
+        f.write("Portfolio.clx", Lines({c.entry}));
+        const PortfolioValuation v = CalcAllInfo(f.st, f.ui);
+        ASSERT_EQ(v.iMaxNr, 0) << c.entry;
+        EXPECT_EQ(FillFieldsRow(v, 0, '.').total, c.total) << c.entry;
+        EXPECT_EQ(FillFieldsRow(v, 0, '.').amount, c.amount) << c.entry;
+        EXPECT_EQ(TotalsTexts(v, '.').value, c.total) << c.entry;
+    }
+    // Sums of many entries keep the cents too.
+    TempDataFolder f;
+    f.write("Portfolio.clx", Lines({"a,A,123456789.01,0,0.01,S,", "b,B,876543210.99,0,1000000.02,S,"}));
+    const PortfolioTotalsTexts t = TotalsTexts(CalcAllInfo(f.st, f.ui), '.');
+    EXPECT_EQ(t.value, "1000000000.00");
+    EXPECT_EQ(t.income, "1000000.03");
+}
+
 TEST(PortfolioValuation, OnlyAccountsHaveNoReturn) {
     TempDataFolder f;
     f.write("Portfolio.clx", Lines({"bank,Savings,2500,0,12.5,S,", "bank2,Deposit,1000.5,0,0,S,"}));
@@ -269,7 +299,26 @@ TEST(PortfolioChange, BoxesShowTheFileNumbersAndTheLineKeepsThem) {
     EXPECT_EQ(ui.messages, (std::vector<std::string>{
                                "You must type a valid name.",
                                "You must type a valid number under 'Amount', 'Investment' and 'Income'."}));
-    EXPECT_EQ(ChangeFieldsOf("a,,3,4,5,B,f.prn", '.').amount, "") << "the scan stops at the first empty field";
+}
+
+TEST(PortfolioChange, EveryStoredEntryReadsBackIntoTheBoxes) {
+    // A note left empty is stored as one space, which the field reader skips.
+    const struct {
+        const char* line;
+        PortfolioChangeFields boxes;
+    } cases[] = {
+        {" ,Cash,50,0,0,S,", {"", "Cash", "50", "0", "0"}},
+        {",Cash,50,0,1.5,S,", {"", "Cash", "50", "0", "1.5"}},
+        {" ,Acme,100,1500.50,25,B,acme.prn", {"", "Acme", "100", "1500.50", "25"}},
+        {"a,,3,4,5,B,f.prn", {"a", "", "3", "4", "5"}},
+    };
+    for (const auto& c : cases) {
+        const PortfolioChangeFields f = ChangeFieldsOf(c.line, '.');
+        EXPECT_EQ((std::vector<std::string>{f.note, f.name, f.amount, f.investment, f.income}),
+                  (std::vector<std::string>{c.boxes.note, c.boxes.name, c.boxes.amount, c.boxes.investment,
+                                            c.boxes.income}))
+            << c.line;
+    }
 }
 
 TEST(PortfolioChange, QuoteBoxAndHandTypedQuote) {
@@ -314,7 +363,8 @@ TEST(PortfolioDelete, KeepsQuoteFilesThatAreStillNamed) {
 TEST(PortfolioCalculator, SumsAndCopiesBack) {
     const std::tuple<const char*, const char*, char, const char*> sums[] = {
         {"100", "-25", '.', "75"}, {"12,5", "0.25", ',', "12,75"}, {"abc", "5", '.', "0"}, {"7", "", '.', "7"},
-        {"-", "5", '.', "0"},
+        {"-", "5", '.', "0"}, {"123456.78", "0.01", '.', "123456.79"}, {"999999999999.99", "0.01", '.', "1000000000000"},
+        {"0.1", "0.2", ',', "0,3"},
     };
     for (const auto& [changed, other, sep, result] : sums) EXPECT_EQ(CalculatorResult(changed, other, sep), result);
     EXPECT_EQ(CopyBackTarget({"10", "100", "100"}, "100"), 1);

@@ -117,6 +117,45 @@ TEST(SignalsList, ChangeDeleteAndMoveRewriteTheFileWithABackup) {
     EXPECT_FALSE(DeleteSignal(f.st, f.ui, 0));
 }
 
+TEST(SignalsList, WritersRefuseWhatIsNotALevelOrWouldSplitTheLine) {
+    struct Case {
+        const char* support;
+        bool number;
+    };
+    const Case cases[] = {
+        {"43.8", true}, {"011.50", true}, {"7", true}, {".5", true}, {"5.", true},
+        {".", false},   {"", false},      {"43,8", false}, {"-4", false}, {"1.2.3", false}, {"4 ", false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(IsSignalLevel(c.support), c.number) << c.support;
+
+    SignalsFolder f;
+    const std::string original = "Acme,acme.prn,1,2,3\r\n";
+    f.write("Signals.ini", original);
+    for (const auto& c : cases) {
+        if (c.number) continue;
+        EXPECT_EQ(AddSignal(f.st, f.ui, "Beta", c.support, "60", "40"), "") << c.support;
+        // Change takes a locale comma for the point, so only "43,8" is a level there.
+        const bool changed = ChangeSignal(f.st, f.ui, "Acme", c.support, "60", "40");
+        EXPECT_EQ(changed, std::string(c.support) == "43,8") << c.support;
+        if (!changed) {
+            EXPECT_EQ(f.read("Signals.ini"), original) << c.support;
+        }
+        f.write("Signals.ini", original);
+    }
+    EXPECT_EQ(AddSignal(f.st, f.ui, "Beta,x", "1", "2", "3"), "") << "a name may not split the line";
+    EXPECT_EQ(f.read("Signals.ini"), original);
+}
+
+TEST(SignalsList, AChangeOfAStockNoLongerListedWritesNothing) {
+    SignalsFolder f;
+    const std::string original = "Acme,acme.prn,1,2,3\r\n";
+    f.write("Signals.ini", original);
+    EXPECT_TRUE(SignalsListHolds(f.st, f.ui, "ACME"));
+    EXPECT_FALSE(SignalsListHolds(f.st, f.ui, "Acme Old"));
+    EXPECT_FALSE(ChangeSignal(f.st, f.ui, "Acme Old", "4", "5", "6"));
+    EXPECT_EQ(f.read("Signals.ini"), original);
+}
+
 // ---- Charting -------------------------------------------------------------------
 
 TEST(SignalCharting, BandPositionAndAlertEdges) {

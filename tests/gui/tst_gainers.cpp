@@ -12,7 +12,11 @@
 #include <memory>
 
 #include "GuiTestSupport.h"
+#include "LayoutCheck.h"
 #include "core/gainers/GainersLosers.h"
+#include "core/shell/Catalog.h"
+#include "core/stocklist/StockListEdit.h"
+#include "core/store/FileRoutines.h"
 #include "core/store/StockList.h"
 #include "gui/gainers/frmGainersLosers.h"
 #include "gui/kit/Cp1252.h"
@@ -64,7 +68,7 @@ struct Fixture : chartelion::testing::SampleDataFolder {
 
     frmGainersLosers* open() {
         main->menuItem("mnuGainersLosers")->trigger();
-        return frmGainersLosers::Find(*main);
+        return chartelion::testing::ShownWindow<frmGainersLosers>("frmGainersLosers");
     }
 };
 
@@ -73,6 +77,19 @@ T* child(QWidget* w, const QString& name) {
     T* found = w->findChild<T*>(name);
     if (!found) qFatal("no control %s", qPrintable(name));
     return found;
+}
+
+// What the stock-list editor's Change does to a name: the list, the quote header, the portfolio.
+bool RenameStock(chartelion::testing::SampleDataFolder& f, const std::string& oldName, const std::string& newName) {
+    RecordingUiServices quiet;
+    quiet.answers.push_back(true);  // "Save changes?"
+    for (const std::string& line : ReadStockListLines(f.st, quiet)) {
+        const std::vector<std::string> fields = SplitFields(line);
+        if (fields.size() > 2 && fields[1] == oldName)
+            if (ChangeStockListEntry(f.st, quiet, Catalog(f.st.sTaal), line, fields[0], newName, fields[2], false))
+                return true;
+    }
+    return false;
 }
 
 QLabel* label(QWidget* w, const char* name, int row) { return child<QLabel>(w, QString("%1_%2").arg(name).arg(row)); }
@@ -108,6 +125,7 @@ private slots:
     void closeStoresTheChoices();
     void showWithoutATickedTypeAsksForASelection();
     void rankingRunsWithShowAndThePeriodsDisabled();
+    void rankedRowsFitInEnglishAndDutch();
 };
 
 void TestGainers::showWithAllFillsBothFrames() {
@@ -171,6 +189,15 @@ void TestGainers::clickingANameShowsThatStock() {
         QCOMPARE(fromCp1252(f.st.FileNameQuotes), fromCp1252(GetFileName(f.st, quiet, toCp1252(first->text()))));
         QCOMPARE(fromCp1252(f.st.Stock), first->text());
     }
+    // A stock renamed in the list meanwhile is shown, and found, by its new name.
+    QLabel* first = label(w, "lblGainers", 0);
+    const QString oldName = first->text();
+    QVERIFY(RenameStock(f, toCp1252(oldName), "Renamed Co"));
+    emit f.main->events().stockListChanged(oldName, "Renamed Co");
+    QCOMPARE(first->text(), QString("Renamed Co"));
+    QTest::mouseClick(first, Qt::LeftButton);
+    QCOMPARE(fromCp1252(f.st.Stock), QString("Renamed Co"));
+
     // An empty row does nothing.
     const std::string shown = f.st.FileNameQuotes;
     QTest::mouseClick(label(w, "lblGainers", 19), Qt::LeftButton);
@@ -189,7 +216,7 @@ void TestGainers::closeStoresTheChoices() {
     clickBox(child<QRadioButton>(w, "optNrOfDays_4"));
     clickBox(child<QCheckBox>(w, "chkCalcOnLoad"));
     QTest::mouseClick(child<QPushButton>(w, "cmdClose"), Qt::LeftButton);
-    QTRY_VERIFY(!frmGainersLosers::Find(*f.main));
+    QTRY_VERIFY(chartelion::testing::VisibleWindows("frmGainersLosers").isEmpty());
 
     QCOMPARE(f.st.chkHighLowType0, 0);
     QCOMPARE(f.st.chkHighLowType2, 1);
@@ -249,8 +276,29 @@ void TestGainers::rankingRunsWithShowAndThePeriodsDisabled() {
     };
     QTest::mouseClick(show, Qt::LeftButton);
     QCOMPARE(pumps, 3);
-    QTRY_VERIFY(!frmGainersLosers::Find(*f.main));
+    QTRY_VERIFY(chartelion::testing::VisibleWindows("frmGainersLosers").isEmpty());
     QCOMPARE(f.st.optNrOfDays, 0);
+}
+
+// Filled rows show their whole texts: dates, names, closes and percentages.
+void TestGainers::rankedRowsFitInEnglishAndDutch() {
+    for (const char* language : {"English", "Nederlands"}) {
+        Fixture f;
+        f.st.sTaal = language;
+        f.storeChoices(0, /*Year*/ 4, true);
+        frmGainersLosers* w = f.open();
+        QVERIFY(w);
+        QVERIFY(!label(w, "lblGainers", 0)->text().isEmpty());
+        const QStringList problems = chartelion::testing::LayoutProblems(w);
+        QVERIFY2(problems.isEmpty(), qPrintable(QString(language) + ": " + problems.join("; ")));
+        // A row is as high as its text, descenders included: rows never run into each other.
+        for (const char* name : {"lblDateGainer", "lblGainers", "lblPercLost"}) {
+            QLabel* row = label(w, name, 0);
+            QVERIFY2(row->contentsRect().height() >= row->fontMetrics().height(),
+                     qPrintable(QString("%1: %2 px for %3 px").arg(name).arg(row->contentsRect().height())
+                                    .arg(row->fontMetrics().height())));
+        }
+    }
 }
 
 QTEST_MAIN(TestGainers)

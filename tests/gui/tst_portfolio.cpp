@@ -18,6 +18,11 @@
 #include <memory>
 
 #include "GuiTestSupport.h"
+#include "LayoutCheck.h"
+#include "core/shell/Catalog.h"
+#include "core/stocklist/StockListEdit.h"
+#include "gui/help/frmHelp.h"
+#include "gui/kit/ProgramEvents.h"
 #include "gui/portfolio/frmPortfolio.h"
 #include "gui/printing/PrinterChoice.h"
 #include "gui/shell/frmMainChartelion.h"
@@ -25,6 +30,8 @@
 using namespace chartelion;
 using namespace chartelion::gui;
 using chartelion::testing::ReadFile;
+using chartelion::testing::ShownWindow;
+using chartelion::testing::VisibleWindows;
 using chartelion::testing::SampleDataFolder;
 using chartelion::testing::WriteFile;
 
@@ -39,7 +46,10 @@ T* child(QWidget* w, const QString& name) {
 
 QString text(QWidget* w, const QString& name) { return child<QLineEdit>(w, name)->text(); }
 QString label(QWidget* w, const QString& name) { return child<QLabel>(w, name)->text(); }
-bool isRed(QWidget* w) { return w->styleSheet().contains("255,0,0"); }
+bool isRed(QWidget* w) {
+    const QPalette::ColorRole role = qobject_cast<QLineEdit*>(w) ? QPalette::Text : QPalette::WindowText;
+    return w->palette().color(role) == QColor(255, 0, 0);
+}
 
 // Runs `drive` on the modal window that the click opens, then lets the click return.
 void onModal(QPushButton* opener, const std::function<void(QDialog*)>& drive) {
@@ -53,6 +63,12 @@ void onModal(QPushButton* opener, const std::function<void(QDialog*)>& drive) {
     });
     opener->click();
     QVERIFY(driven);
+}
+
+QStringList shownNames(QWidget* overview) {
+    QStringList names;
+    for (int row = 0; row < 20; ++row) names << text(overview, QString("txtStock_%1").arg(row));
+    return names;
 }
 
 void choose(QComboBox* combo, const QString& startsWith) {
@@ -81,7 +97,7 @@ private:
         QAction* item = main_->menuItem("mnuPortfolio");
         if (!item->isEnabled()) qFatal("mnuPortfolio is not enabled");
         item->trigger();
-        return frmPortfolio::Find(*main_);
+        return ShownWindow<frmPortfolio>("frmPortfolio");
     }
 
     std::string portfolioFile() const { return ReadFile(data_->data / "Portfolio.clx"); }
@@ -90,6 +106,7 @@ private slots:
     void initTestCase() { QLocale::setDefault(QLocale::c()); }
 
     void cleanup() {
+        delete frmHelp::Find();
         main_.reset();
         data_.reset();
     }
@@ -98,7 +115,6 @@ private slots:
         start();
         frmPortfolio* w = openOverview();
         QVERIFY(w);
-        QCOMPARE(frmPortfolio::Open(*main_), w);
         QCOMPARE(w->windowTitle(), QString("Portfolio"));
         QCOMPARE(text(w, "txtStock_0"), QString("Calderon Biotech"));
         QCOMPARE(text(w, "txtTotal_0"), QString("2278.20"));
@@ -126,11 +142,19 @@ private slots:
         SetPrinterChoiceAnswer([&](QPrinter& printer) {
             printer.setOutputFormat(QPrinter::PdfFormat);
             printer.setOutputFileName(pdf);
+            // The page break assumes A4: a printer set to Letter still gets A4.
+            printer.setPageSize(QPageSize(QPageSize::Letter));
             return true;
         });
         child<QPushButton>(w, "cmdGen_3")->click();
         SetPrinterChoiceAnswer({});
         QVERIFY(data_->ui->messages.empty());
+        QCOMPARE(w->focusWidget(), child<QPushButton>(w, "cmdGen_2"));
+        QProcess info;
+        info.start("pdfinfo", {pdf});
+        QVERIFY(info.waitForFinished(30000));
+        const QString pages = QString::fromUtf8(info.readAllStandardOutput());
+        QVERIFY2(pages.contains("(A4)"), qPrintable(pages));
         QProcess extract;
         extract.start("pdftotext", {"-layout", pdf, "-"});
         QVERIFY(extract.waitForFinished(30000));
@@ -140,6 +164,59 @@ private slots:
               "Norvale Industries", "Tessaro Foods", "Savings account", "Lindqvist Global Equity Fund",
               "Oakhurst Brewery", "2278.20", "Total value of portfolio:", "49877.45"})
             QVERIFY2(printed.contains(expected), qPrintable(QString(expected) + " not in:\n" + printed));
+    }
+
+    // Without a portfolio to print nothing is printed: no print dialog, no
+    // page of headings and zero totals, but message 534, and Close has the focus.
+    void anAbsentOrEmptyPortfolioIsNotPrinted() {
+        const struct {
+            const char* what;
+            std::function<void(const std::filesystem::path&)> beforePrint;
+        } cases[] = {
+            {"deleted after opening", [](const std::filesystem::path& d) { std::filesystem::remove(d / "Portfolio.clx"); }},
+            {"emptied after opening", [](const std::filesystem::path& d) { WriteFile(d / "Portfolio.clx", ""); }},
+            {"absent from the start", {}},
+        };
+        for (const auto& c : cases) {
+            start(c.beforePrint ? std::function<void(const std::filesystem::path&)>{}
+                                : [](const std::filesystem::path& d) { std::filesystem::remove(d / "Portfolio.clx"); });
+            frmPortfolio* w = openOverview();
+            if (c.beforePrint) c.beforePrint(data_->data);
+            data_->ui->messages.clear();
+            bool asked = false;
+            SetPrinterChoiceAnswer([&](QPrinter&) {
+                asked = true;
+                return false;
+            });
+            child<QPushButton>(w, "cmdGen_3")->click();
+            SetPrinterChoiceAnswer({});
+            QVERIFY2(!asked, c.what);
+            QCOMPARE(data_->ui->messages, std::vector<std::string>{"Portfolio is empty. Nothing to print."});
+            QCOMPARE(w->focusWidget(), child<QPushButton>(w, "cmdGen_2"));
+            cleanup();
+        }
+    }
+
+    // The rows show values: they look like text, not boxes to type in, and Tab
+    // passes them by. The window keeps its size: a larger one would only spread the grid.
+    void rowsAreShownValuesAndTheWindowKeepsItsSize() {
+        start();
+        frmPortfolio* w = openOverview();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        for (const char* row : {"txtNote_0", "txtStock_0", "txtAmount_0", "txtReturn_19"}) {
+            auto* box = child<QLineEdit>(w, row);
+            QVERIFY2(!box->hasFrame(), row);
+            QVERIFY2(box->palette().color(QPalette::Base).alpha() == 0, row);
+        }
+        for (int press = 0; press < 12; ++press) {
+            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : w, Qt::Key_Tab);
+            QWidget* focus = w->focusWidget();
+            QVERIFY2(focus && !qobject_cast<QLineEdit*>(focus),
+                     qPrintable(focus ? focus->objectName() : QString("nothing")));
+        }
+        const QSize opened = w->size();
+        w->resize(opened + QSize(300, 200));
+        QCOMPARE(w->size(), opened);
     }
 
     void twentyOneEntriesScrollByPage() {
@@ -262,11 +339,99 @@ private slots:
             choose(child<QComboBox>(change, "cboPortfolio"), "Private,Oakhurst");
             QTest::keyClicks(child<QLineEdit>(change, "txtRegel_5"), "x/");
             QCOMPARE(text(change, "txtRegel_5"), QString("27.35"));  // refused keys
+            // A pasted letter never reaches the box; a sign inside a number is no number.
             child<QLineEdit>(change, "txtRegel_5")->setText("2x");
+            QCOMPARE(text(change, "txtRegel_5"), QString("2"));
+            child<QLineEdit>(change, "txtRegel_5")->setText("2-1");
             child<QPushButton>(change, "cmdAction_0")->click();
         });
         QCOMPARE(data_->ui->messages, std::vector<std::string>{"Not a valid number in 'Quote' field."});
         QCOMPARE(portfolioFile(), before);
+    }
+
+    // The Add and Change windows as a user meets them, in both languages:
+    // Help opens the portfolio's help page, the Cancel/Close button, Escape and
+    // the title bar each take the window off the screen, and the controls fit.
+    void addAndChangeWindowsHelpCloseAndFit() {
+        enum class Way { Button, Escape, TitleBar };
+        const struct {
+            const char* opener;
+            const char* window;
+            const char* help;
+            const char* close;
+        } windows[] = {
+            {"cmdGen_0", "frmPortfolioAdd", "cmdHelp", "cmdCancel"},
+            {"cmdGen_1", "frmChangePortfolio", "cmdAction_3", "cmdAction_2"},
+        };
+        for (const char* language : {"English", "Nederlands"}) {
+            for (const auto& c : windows) {
+                for (Way way : {Way::Button, Way::Escape, Way::TitleBar}) {
+                    start();
+                    data_->st.sTaal = language;
+                    frmPortfolio* w = openOverview();
+                    const QString what = QString("%1 in %2, way %3").arg(c.window, language).arg(int(way));
+                    onModal(child<QPushButton>(w, c.opener), [&](QDialog* modal) {
+                        QCOMPARE(modal->objectName(), QString(c.window));
+                        const QStringList problems = chartelion::testing::LayoutProblems(modal);
+                        QVERIFY2(problems.isEmpty(), qPrintable(what + ": " + problems.join("; ")));
+                        child<QPushButton>(modal, c.help)->click();
+                        QVERIFY2(frmHelp::Find() && frmHelp::Find()->isVisible(), qPrintable(what));
+                        QVERIFY2(frmHelp::Find()->currentPage().endsWith("portfolio.html"),
+                                 qPrintable(frmHelp::Find()->currentPage()));
+                        QVERIFY(modal->isVisible());
+                        switch (way) {
+                            case Way::Button: child<QPushButton>(modal, c.close)->click(); break;
+                            case Way::Escape: QTest::keyClick(modal, Qt::Key_Escape); break;
+                            case Way::TitleBar: modal->close(); break;
+                        }
+                        QVERIFY2(VisibleWindows(c.window).isEmpty(), qPrintable(what));
+                    });
+                    QVERIFY(w->isVisible());
+                    QVERIFY(data_->ui->messages.empty());
+                    cleanup();
+                }
+            }
+        }
+    }
+
+    // Another window changes the portfolio, renames a stock or writes a quote:
+    // the open overview shows it at once.
+    void openOverviewFollowsChangesMadeElsewhere() {
+        using Change = std::function<void(SampleDataFolder&, ProgramEvents&)>;
+        const struct {
+            const char* what;
+            Change change;
+            const char* box;
+            QString shown;
+        } cases[] = {
+            {"a rename in the stock list",
+             [](SampleDataFolder& d, ProgramEvents& events) {
+                 ChangePortfolio(d.st, *d.ui, Catalog(d.st.sTaal), "Tessaro Foods", "Tessaro Group");
+                 emit events.stockListChanged("Tessaro Foods", "Tessaro Group");
+             },
+             "txtStock_2", "Tessaro Group"},
+            {"an entry added elsewhere",
+             [](SampleDataFolder& d, ProgramEvents& events) {
+                 WriteFile(d.data / "Portfolio.clx", "Box,Cash,5,0,0,S,\r\n" + ReadFile(d.data / "Portfolio.clx"));
+                 emit events.portfolioChanged();
+             },
+             "txtStock_0", "Cash"},
+            {"a quote written",
+             [](SampleDataFolder& d, ProgramEvents& events) {
+                 WriteFile(d.data / "Quotes/Oakhurst Brewery.prn", "12/01/26,Open,Hoog,Laag,30,Volume\r\n",
+                           /*append=*/true);
+                 emit events.quotesChanged("Oakhurst Brewery.prn");
+             },
+             "txtQuotes_5", "30.00"},
+        };
+        for (const auto& c : cases) {
+            start();
+            frmPortfolio* w = openOverview();
+            QVERIFY(w);
+            c.change(*data_, main_->events());
+            QVERIFY2(text(w, c.box) == c.shown, qPrintable(QString("%1: %2").arg(c.what, shownNames(w).join("|"))));
+            cleanup();
+        }
     }
 };
 

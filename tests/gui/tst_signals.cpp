@@ -1,7 +1,9 @@
 // The signals editor and overview, driven on a copy of the sample data: the
 // list file changes as the editor says, the overview's three pages fill, Stop
-// ends a computation, alerts are drawn, and the editor refreshes the overview.
+// ends a computation, alerts are drawn, and both windows follow every change
+// of the list, whichever window made it.
 #include <QAction>
+#include <QClipboard>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -9,16 +11,19 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStyle>
 #include <QtTest>
 #include <filesystem>
 #include <functional>
 
 #include "GuiTestSupport.h"
 #include "core/shell/Catalog.h"
+#include "core/stocklist/StockListEdit.h"
 #include "core/signals/SignalCalc.h"
 #include "core/signals/SignalsList.h"
 #include "gui/charting/PictureBox.h"
 #include "gui/kit/Cp1252.h"
+#include "gui/kit/ProgramEvents.h"
 #include "gui/shell/frmMainChartelion.h"
 #include "gui/signals/frmSignalsEdit.h"
 #include "gui/signals/frmSignalsOverview.h"
@@ -27,6 +32,8 @@ using namespace chartelion;
 using namespace chartelion::gui;
 namespace fs = std::filesystem;
 using chartelion::testing::ReadFile;
+using chartelion::testing::ShownWindow;
+using chartelion::testing::VisibleWindows;
 
 namespace {
 
@@ -59,12 +66,14 @@ struct Fixture : chartelion::testing::SampleDataFolder {
 
     frmSignalsEdit* openEditor() {
         main->menuItem("mnuSignalsEdit")->trigger();
-        return frmSignalsEdit::Find(*main);
+        return ShownWindow<frmSignalsEdit>("frmSignalsEdit");
     }
     frmSignalsOverview* openOverview() {
         main->menuItem("mnuSignalsOverview")->trigger();
-        return frmSignalsOverview::Find(*main);
+        return ShownWindow<frmSignalsOverview>("frmSignalsOverview");
     }
+    bool editorShown() const { return !VisibleWindows("frmSignalsEdit").isEmpty(); }
+    bool overviewShown() const { return !VisibleWindows("frmSignalsOverview").isEmpty(); }
     std::string signalsFile() const { return ReadFile(data / "Signals.ini"); }
     bool hasMessage(const std::string& text) const {
         return std::find(ui->messages.begin(), ui->messages.end(), text) != ui->messages.end();
@@ -117,6 +126,15 @@ private slots:
     void editorChangesRefreshTheOverviewAtOnce();
     void emptyListTellsSoAndClearsEveryAlert();
     void showGraphAskesTheMainWindowForTheStock();
+    void eachBoxAndListOfTheEditorIsHeadedByItsOwnLabel();
+    void openWindowsFollowARenameAndAChangedList();
+    void aChangeOfAnEntryGoneFromTheFileSaysSo();
+    void changeAndDeleteActOnlyOnAChosenRow();
+    void levelsThatAreNoNumberAreRefused();
+    void aPastedDecimalCommaStaysInItsField();
+    void overviewFiguresFitTheirColumns();
+    void stopStaysUsableWhileAPageIsComputed();
+    void overviewShowGraphUsesItsOwnCheckDataBox();
 };
 
 void TestSignals::menusAreEnabled() {
@@ -129,7 +147,6 @@ void TestSignals::editorAddsChangesDeletesAndMovesEntries() {
     Fixture f;
     frmSignalsEdit* w = f.openEditor();
     QVERIFY(w);
-    QVERIFY(w->bSignalsEditActive());
     auto* lstStock = child<QListWidget>(w, "lstStock");
     QCOMPARE(lstStock->count(), 6);
     QCOMPARE(child<QListWidget>(w, "lstSupport")->item(5)->text(), QString("4.2"));
@@ -204,15 +221,14 @@ void TestSignals::editorRefusesIncompleteInput() {
     QCOMPARE(box->text(), QString("125.7"));
 
     QTest::keyClick(w, Qt::Key_Escape);
-    QVERIFY(!frmSignalsEdit::Find(*f.main));
+    QVERIFY(!f.editorShown());
 }
 
 void TestSignals::overviewFillsItsThreePagesAndDrawsTheAlerts() {
     Fixture f;
     frmSignalsOverview* w = f.openOverview();
     QVERIFY(w);
-    QVERIFY(w->SignalsListDefined());
-    QVERIFY(w->SignalsOverviewWindowLoaded());
+    QVERIFY(child<QPushButton>(w, "cmdTrend")->isEnabled());
     QCOMPARE(child<QListWidget>(w, "lstStock")->count(), 6);
     QCOMPARE(child<QPushButton>(w, "cmdClose")->text(), QString("&Close"));
     QVERIFY(child<QWidget>(w, "picCharting")->isVisible());
@@ -259,7 +275,7 @@ void TestSignals::overviewFillsItsThreePagesAndDrawsTheAlerts() {
     QVERIFY(!f.errorLogWritten());
 
     QTest::keyClick(w, Qt::Key_Escape);
-    QVERIFY(!frmSignalsOverview::Find(*f.main));
+    QVERIFY(!f.overviewShown());
 }
 
 void TestSignals::scrollingAndClickingMoveEveryList() {
@@ -306,7 +322,7 @@ void TestSignals::stopEndsTheTrendComputation() {
     };
     child<QPushButton>(w, "cmdTrend")->click();
     f.pumping->onPump = nullptr;
-    QVERIFY2(frmSignalsOverview::Find(*f.main), "Stop does not close the window");
+    QVERIFY2(f.overviewShown(), "Stop does not close the window");
     QVERIFY(child<QListWidget>(w, "lstEVGshort")->count() < 6);
     QCOMPARE(cmdClose->text(), QString("&Close"));
     QVERIFY(child<QPushButton>(w, "cmdCharting")->isEnabled());
@@ -322,7 +338,7 @@ void TestSignals::stopDuringTheLoadLeavesTheLaterAlertsUndrawn() {
     // Pumps at load: shown, legend dots, page, rows read, then one per entry.
     const int start = f.pumping->eventPumps;
     f.pumping->onPump = [&](int pumps) {
-        if (pumps == start + 6) child<QPushButton>(frmSignalsOverview::Find(*f.main), "cmdClose")->click();
+        if (pumps == start + 6) child<QPushButton>(ShownWindow<frmSignalsOverview>("frmSignalsOverview"), "cmdClose")->click();
     };
     frmSignalsOverview* w = f.openOverview();
     f.pumping->onPump = nullptr;
@@ -343,17 +359,19 @@ void TestSignals::editorChangesRefreshTheOverviewAtOnce() {
     QCOMPARE(child<QListWidget>(overview, "lstEVGshort")->count(), 6);
 
     child<QPushButton>(overview, "cmdEdit")->click();
-    frmSignalsEdit* editor = frmSignalsEdit::Find(*f.main);
+    frmSignalsEdit* editor = ShownWindow<frmSignalsEdit>("frmSignalsEdit");
     QVERIFY(editor);
     auto* editorList = child<QListWidget>(editor, "lstStock");
     editorList->setCurrentRow(5);
     child<QPushButton>(editor, "cmdDelete")->click();
 
     QCOMPARE(child<QListWidget>(overview, "lstStock")->count(), 5);
-    // No old row stays beside the new names.
-    QCOMPARE(child<QListWidget>(overview, "lstEVGshort")->count(), 0);
-    child<QPushButton>(overview, "cmdTrend")->click();
+    // The page being looked at is computed again for the new list; no old row stays beside the new names.
+    QVERIFY(child<QWidget>(overview, "picTrend")->isVisible());
     QCOMPARE(child<QListWidget>(overview, "lstEVGshort")->count(), 5);
+    QCOMPARE(child<QPushButton>(overview, "cmdClose")->text(), QString("&Close"));
+    child<QPushButton>(overview, "cmdOscillators")->click();
+    QCOMPARE(child<QListWidget>(overview, "lstMACD")->count(), 5);
 }
 
 void TestSignals::emptyListTellsSoAndClearsEveryAlert() {
@@ -364,7 +382,6 @@ void TestSignals::emptyListTellsSoAndClearsEveryAlert() {
     const Catalog c(f.st.sTaal);
     frmSignalsOverview* w = f.openOverview();
     QVERIFY(f.hasMessage(c.line(567)));
-    QVERIFY(!w->SignalsListDefined());
     QCOMPARE(child<QListWidget>(w, "lstStock")->count(), 0);
     child<QPushButton>(w, "cmdTrend")->click();
     QCOMPARE(child<QListWidget>(w, "lstEVGshort")->count(), 0);
@@ -377,7 +394,7 @@ void TestSignals::emptyListTellsSoAndClearsEveryAlert() {
 
     // The editor opened now closes the overview that found no list.
     f.openEditor();
-    QVERIFY(!frmSignalsOverview::Find(*f.main));
+    QVERIFY(!f.overviewShown());
 }
 
 void TestSignals::showGraphAskesTheMainWindowForTheStock() {
@@ -396,6 +413,265 @@ void TestSignals::showGraphAskesTheMainWindowForTheStock() {
     stock->setCurrentIndex(stock->findText("Tessaro Foods"));
     child<QPushButton>(editor, "cmdShowGraph")->click();
     QCOMPARE(f.st.FileNameQuotes, std::string("Tessaro Foods.prn"));
+}
+
+namespace {
+
+// The label a user reads as the heading of `control`: the nearest one above it
+// that shares some of its width.
+QLabel* headingOf(QWidget* window, QWidget* control) {
+    const QRect target(control->mapTo(window, QPoint(0, 0)), control->size());
+    QLabel* best = nullptr;
+    int bestGap = 1 << 30;
+    for (QLabel* label : window->findChildren<QLabel*>()) {
+        if (!label->isVisible() || label->text().isEmpty()) continue;
+        const QRect r(label->mapTo(window, QPoint(0, 0)), label->size());
+        const bool sharesWidth = r.left() < target.right() && r.right() > target.left();
+        const int gap = target.top() - r.bottom();
+        if (sharesWidth && gap >= 0 && gap < bestGap) {
+            best = label;
+            bestGap = gap;
+        }
+    }
+    return best;
+}
+
+void paste(QLineEdit* box, const QString& text) {
+    QGuiApplication::clipboard()->setText(text);
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+}
+
+}  // namespace
+
+void TestSignals::eachBoxAndListOfTheEditorIsHeadedByItsOwnLabel() {
+    const std::pair<const char*, int> headings[] = {
+        {"cboSelectType", 140}, {"cboSelectStock", 141}, {"txtSupportNew", 142}, {"txtResistanceNew", 143},
+        {"txtStopLossNew", 144}, {"lstStock", 146},      {"lstQuote", 147},      {"lstSupport", 148},
+        {"lstResistance", 149},  {"lstStopLoss", 150},
+    };
+    for (const char* language : {"English", "Nederlands"}) {
+        Fixture f;
+        f.st.sTaal = language;
+        const Catalog c(f.st.sTaal);
+        frmSignalsEdit* w = f.openEditor();
+        for (const auto& [control, line] : headings) {
+            QLabel* heading = headingOf(w, child<QWidget>(w, control));
+            const QByteArray what = QByteArray(control) + " in " + language;
+            QVERIFY2(heading, what);
+            QVERIFY2(toCp1252(heading->text()) == c.line(line),
+                     qPrintable(what + " is headed \"" + heading->text() + "\""));
+        }
+        // "New levels:" heads the three new levels together; "Change selected:" stands beside the change boxes.
+        QCOMPARE(toCp1252(headingOf(w, child<QLabel>(w, "lblTekst_2"))->text()), c.line(145));
+        auto* changeLabel = child<QLabel>(w, "lblHeader_5");
+        QCOMPARE(toCp1252(changeLabel->text()), c.line(151));
+        for (const char* box : {"txtSupportChange", "txtResistanceChange", "txtStopLossChange"}) {
+            auto* edit = child<QLineEdit>(w, box);
+            QVERIFY2(edit->y() == changeLabel->y() && edit->x() > changeLabel->geometry().right(), box);
+            QVERIFY2(!headingOf(w, edit), box);
+        }
+    }
+}
+
+void TestSignals::openWindowsFollowARenameAndAChangedList() {
+    Fixture f;
+    frmSignalsOverview* overview = f.openOverview();
+    frmSignalsEdit* editor = f.openEditor();
+    const Catalog c(f.st.sTaal);
+
+    // The stock-list editor renames a stock: every file follows, and so does every open window.
+    QVERIFY(ChangeNameInSignals(f.st, *f.ui, c, "Veltrona Energy", "Veltrona Power"));
+    emit f.main->events().stockListChanged("Veltrona Energy", "Veltrona Power");
+    for (QWidget* w : {static_cast<QWidget*>(editor), static_cast<QWidget*>(overview)})
+        QCOMPARE(child<QListWidget>(w, "lstStock")->item(1)->text(), QString("Veltrona Power"));
+
+    // A Change in the open editor now reaches the renamed line.
+    child<QListWidget>(editor, "lstStock")->setCurrentRow(1);
+    child<QLineEdit>(editor, "txtSupportChange")->setText("44");
+    child<QPushButton>(editor, "cmdChange")->click();
+    const std::string file = f.signalsFile();
+    const auto renamed = file.find("Veltrona Power,");
+    QVERIFY2(renamed != std::string::npos && file.find(",44,50.5,40.5\r\n", renamed) != std::string::npos,
+             file.c_str());
+    QCOMPARE(child<QListWidget>(overview, "lstSupport")->item(1)->text(), QString("44"));
+
+    // New quotes for a stock of the list: both windows show its new last close.
+    chartelion::testing::WriteFile(f.data / "Quotes" / "Norvale Industries.prn", "12/14/26,50.5,52,50,51.25,1000\r\n",
+                                   /*append=*/true);
+    emit f.main->events().quotesChanged("Norvale Industries.prn");
+    for (QWidget* w : {static_cast<QWidget*>(editor), static_cast<QWidget*>(overview)})
+        QCOMPARE(child<QListWidget>(w, "lstQuote")->item(0)->text(), QString("51.25"));
+
+    // Another window changes the list: both windows show it at once.
+    chartelion::testing::WriteFile(f.data / "Signals.ini", kSample.substr(0, kSample.find("\r\n") + 2));
+    emit f.main->events().signalsListChanged();
+    QCOMPARE(child<QListWidget>(editor, "lstStock")->count(), 1);
+    QCOMPARE(child<QListWidget>(overview, "lstStock")->count(), 1);
+
+    // Opening again brings back the same windows, never a second one on top.
+    f.main->menuItem("mnuSignalsOverview")->trigger();
+    f.main->menuItem("mnuSignalsEdit")->trigger();
+    QCOMPARE(VisibleWindows("frmSignalsOverview").size(), 1);
+    QCOMPARE(VisibleWindows("frmSignalsEdit").size(), 1);
+}
+
+void TestSignals::aChangeOfAnEntryGoneFromTheFileSaysSo() {
+    Fixture f;
+    frmSignalsEdit* editor = f.openEditor();
+    // The entry goes from the file while the editor shows it, and nobody tells the editor.
+    const std::string without = kSample.substr(kSample.find("\r\n") + 2);
+    chartelion::testing::WriteFile(f.data / "Signals.ini", without);
+    child<QListWidget>(editor, "lstStock")->setCurrentRow(0);
+    child<QLineEdit>(editor, "txtSupportChange")->setText("45");
+    child<QPushButton>(editor, "cmdChange")->click();
+    QCOMPARE(f.signalsFile(), without);
+    QCOMPARE(f.ui->messages.size(), std::size_t{1});
+    QVERIFY(QString::fromStdString(f.ui->messages[0]).contains("Norvale Industries"));
+    QCOMPARE(child<QListWidget>(editor, "lstStock")->count(), 5);
+}
+
+void TestSignals::changeAndDeleteActOnlyOnAChosenRow() {
+    const Catalog c("English");
+    struct Case {
+        const char* what;
+        std::function<void(Fixture&, frmSignalsEdit*)> before;
+    };
+    const Case cases[] = {
+        // The list takes the focus, as by Tab, and Qt makes row 0 current without the user choosing it.
+        {"after the list takes the focus", [](Fixture&, frmSignalsEdit* w) {
+             auto* list = child<QListWidget>(w, "lstStock");
+             list->setFocus(Qt::TabFocusReason);
+             QCoreApplication::processEvents();
+         }},
+        {"after an Add", [](Fixture&, frmSignalsEdit* w) {
+             child<QListWidget>(w, "lstStock")->setCurrentRow(0);
+             setLevels(w, "1", "2", "0.5", "New");
+             child<QPushButton>(w, "cmdAdd")->click();
+         }},
+    };
+    for (const auto& k : cases) {
+        for (const char* button : {"cmdChange", "cmdDelete"}) {
+            Fixture f;
+            frmSignalsEdit* w = f.openEditor();
+            k.before(f, w);
+            const std::string before = f.signalsFile();
+            f.ui->messages.clear();
+            child<QPushButton>(w, button)->click();
+            const QByteArray what = QByteArray(button) + " " + k.what;
+            QVERIFY2(f.signalsFile() == before, what);
+            QVERIFY2(f.ui->messages == std::vector<std::string>{c.line(570)}, what);
+            for (const char* box : {"txtSupportChange", "txtResistanceChange", "txtStopLossChange"})
+                QVERIFY2(child<QLineEdit>(w, box)->text().isEmpty(), what);
+        }
+    }
+}
+
+void TestSignals::levelsThatAreNoNumberAreRefused() {
+    const Catalog c("English");
+    const char* notNumbers[] = {"", "."};
+    for (const char* level : notNumbers) {
+        Fixture f;
+        frmSignalsEdit* w = f.openEditor();
+        setLevels(w, "1", level, "3", "New");
+        child<QPushButton>(w, "cmdAdd")->click();
+        QVERIFY2(f.ui->messages == std::vector<std::string>{c.line(651)}, level);
+
+        child<QListWidget>(w, "lstStock")->setCurrentRow(0);
+        child<QLineEdit>(w, "txtStopLossChange")->setText(level);
+        child<QPushButton>(w, "cmdChange")->click();
+        QVERIFY2(f.ui->messages.size() == 2 && f.ui->messages[1] == c.line(651), level);
+        QCOMPARE(f.signalsFile(), kSample);
+    }
+}
+
+void TestSignals::aPastedDecimalCommaStaysInItsField() {
+    Fixture f;
+    frmSignalsEdit* w = f.openEditor();
+    for (const char* box : {"txtSupportNew", "txtResistanceNew", "txtStopLossNew", "txtSupportChange",
+                            "txtResistanceChange", "txtStopLossChange"}) {
+        auto* edit = child<QLineEdit>(w, box);
+        edit->clear();
+        paste(edit, "43,8");
+        QVERIFY2(edit->text() == "43.8", box);
+        edit->clear();
+        paste(edit, "4,3.8x");
+        QVERIFY2(edit->text() == "43.8", box);
+    }
+    auto* stock = child<QComboBox>(w, "cboSelectStock");
+    stock->setCurrentIndex(0);
+    const std::string name = toCp1252(stock->currentText());
+    setLevels(w, "", "60", "40", "New");
+    paste(child<QLineEdit>(w, "txtSupportNew"), "43,8");
+    child<QPushButton>(w, "cmdAdd")->click();
+    const std::string file = f.signalsFile();
+    QVERIFY2(file.size() > kSample.size() && file.substr(file.size() - 13) == ",43.8,60,40\r\n" &&
+                 file.find(name + ",") != std::string::npos,
+             file.c_str());
+}
+
+void TestSignals::overviewFiguresFitTheirColumns() {
+    for (const char* language : {"English", "Nederlands"}) {
+        Fixture f;
+        f.st.sTaal = language;
+        QLocale::setDefault(QLocale(std::string(language) == "English" ? QLocale::English : QLocale::Dutch));
+        frmSignalsOverview* w = f.openOverview();
+        child<QPushButton>(w, "cmdTrend")->click();
+        child<QPushButton>(w, "cmdOscillators")->click();
+        for (const char* name : {"lstStock", "lstQuote", "lstSupport", "lstResistance", "lstStopLoss", "lstEVGshort",
+                                 "lstEVGlong", "lstEVGposition", "lstOBV", "lstMACD", "lstRSI", "lstSRC"}) {
+            auto* list = child<QListWidget>(w, name);
+            QVERIFY2(list->count() == 6, name);
+            const QFontMetrics fm(list->font());
+            // Room for a scroll bar as soon as the list is longer than it shows.
+            const int room = list->width() - 2 * list->frameWidth() -
+                             list->style()->pixelMetric(QStyle::PM_ScrollBarExtent) - 4;
+            for (const QString& t : texts(list))
+                QVERIFY2(fm.horizontalAdvance(t) <= room,
+                         qPrintable(QString("%1 in %2 cuts \"%3\"").arg(name, language, t)));
+        }
+        QLocale::setDefault(QLocale::c());
+    }
+}
+
+void TestSignals::stopStaysUsableWhileAPageIsComputed() {
+    Fixture f;
+    frmSignalsOverview* w = f.openOverview();
+    auto* cmdClose = child<QPushButton>(w, "cmdClose");
+    bool checked = false;
+    f.pumping->onPump = [&](int) {
+        if (checked || cmdClose->text() != "Stop") return;
+        checked = true;
+        // No pointer shape is forced over the whole screen; Stop keeps the normal one.
+        QVERIFY(!QGuiApplication::overrideCursor());
+        QCOMPARE(w->cursor().shape(), Qt::WaitCursor);
+        QCOMPARE(cmdClose->cursor().shape(), Qt::ArrowCursor);
+    };
+    child<QPushButton>(w, "cmdOscillators")->click();
+    f.pumping->onPump = nullptr;
+    QVERIFY(checked);
+    QCOMPARE(w->cursor().shape(), Qt::ArrowCursor);
+}
+
+void TestSignals::overviewShowGraphUsesItsOwnCheckDataBox() {
+    Fixture f;
+    std::vector<int> asked;
+    f.main->events().setStockShower([&](const QString&, int checkData, const std::string&) {
+        asked.push_back(checkData);
+        return true;
+    });
+    frmSignalsOverview* overview = f.openOverview();
+    QTest::mouseClick(child<QCheckBox>(overview, "chkCheckData"), Qt::LeftButton);
+    QVERIFY(!child<QCheckBox>(overview, "chkCheckData")->isChecked());
+    // The editor's box, set afterwards, is the editor's own.
+    frmSignalsEdit* editor = f.openEditor();
+    auto* editorBox = child<QCheckBox>(editor, "chkCheckData");
+    editorBox->setChecked(false);
+    QTest::mouseClick(editorBox, Qt::LeftButton);
+    QCOMPARE(f.st.CheckDataSelect, 1);
+    child<QListWidget>(overview, "lstStock")->setCurrentRow(2);
+    child<QPushButton>(overview, "cmdShowGraph")->click();
+    QCOMPARE(asked, std::vector<int>{0});
 }
 
 QTEST_MAIN(TestSignals)

@@ -36,6 +36,10 @@ const WindowCase kWindows[] = {
     {"mnuSplit", "frmSelectStock", "cmdCloseSelectStock", false},
     {"mnuShowHelpFile", "frmHelp", "cmdClose", false},
     {"mnuAbout", "frmAbout", "cmdOK", true},
+    {"mnuSignalsEdit", "frmSignalsEdit", "cmdClose", false},
+    {"mnuSignalsOverview", "frmSignalsOverview", "cmdClose", false},
+    {"mnuPortfolio", "frmPortfolio", "cmdGen_2", false},
+    {"mnuGainersLosers", "frmGainersLosers", "cmdClose", false},
 };
 
 enum class Way { Button, Escape, TitleBar };

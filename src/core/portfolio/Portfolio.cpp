@@ -17,11 +17,9 @@ std::string SkipLeadingSpaces(const std::string& s) {
     return first == std::string::npos ? std::string() : s.substr(first);
 }
 
-float NumberOf(const std::string& text) { return static_cast<float>(Val(text)); }
+double NumberOf(const std::string& text) { return Val(text); }
 
-// Money totals keep their cents: a float carries them up to some millions,
-// but its seven-digit text would round 123456.78 to 123456.8.
-std::string MoneyText(float value, char sep) { return FormatNumber(static_cast<double>(value), "#0.00", sep); }
+std::string MoneyText(double value, char sep) { return FormatNumber(value, "#0.00", sep); }
 
 void TellSkippedLine(const ProgramState& st, UiServices& ui, std::size_t lineNumber, const std::string& line) {
     const std::string n = std::to_string(lineNumber);
@@ -88,10 +86,10 @@ PortfolioValuation CalcAllInfo(const ProgramState& st, UiServices& ui) {
     PortfolioValuation v;
     v.entries = ReadPortfolio(st, ui, &v.skippedLines);
     const std::size_t n = v.entries.size();
-    v.aQuote.assign(n, 0.0f);
-    v.aValue.assign(n, 0.0f);
+    v.aQuote.assign(n, 0.0);
+    v.aValue.assign(n, 0.0);
     v.hasReturn.assign(n, false);
-    v.returnRatio.assign(n, 0.0f);
+    v.returnRatio.assign(n, 0.0);
     v.quoteMissing.assign(n, false);
     for (std::size_t i = 0; i < n; ++i) {
         const PortfolioEntry& e = v.entries[i];
@@ -104,10 +102,10 @@ PortfolioValuation CalcAllInfo(const ProgramState& st, UiServices& ui) {
         }
         v.quoteMissing[i] = e.quoteFile.empty() || !IsSafeFileName(e.quoteFile) || !FileExists(st.QuotesS + e.quoteFile);
         v.aQuote[i] = NumberOf(GetLastQuote(st, ui, e.quoteFile, 1));
-        const float value = e.amount * v.aQuote[i];
+        const double value = e.amount * v.aQuote[i];
         v.aValue[i] = value;
         v.StockValue += value;
-        if (e.investment != 0.0f) {
+        if (e.investment != 0.0) {
             v.hasReturn[i] = true;
             v.returnRatio[i] = (value + e.income - e.investment) / e.investment;
         }
@@ -130,7 +128,7 @@ PortfolioRowTexts FillFieldsRow(const PortfolioValuation& v, std::size_t i, char
     PortfolioRowTexts r;
     r.note = e.note;
     r.name = e.name;
-    r.amount = FormatGeneral(e.amount, sep);
+    r.amount = FormatGeneralDouble(e.amount, sep);
     r.income = FormatNumber(e.income, "#0.00", sep);
     r.total = TotalText(v, i, sep);
     if (e.isStock()) {
@@ -147,9 +145,9 @@ PortfolioTotalsTexts TotalsTexts(const PortfolioValuation& v, char sep) {
     t.investment = MoneyText(v.TotalInvestment, sep);
     t.income = MoneyText(v.TotalIncome, sep);
     t.value = MoneyText(v.StockValue + v.SavingsValue, sep);
-    if (v.TotalInvestment != 0.0f) {
+    if (v.TotalInvestment != 0.0) {
         // Balances count in the value but not in the return.
-        const float ratio = (v.StockValue + v.TotalIncome - v.TotalInvestment) / v.TotalInvestment;
+        const double ratio = (v.StockValue + v.TotalIncome - v.TotalInvestment) / v.TotalInvestment;
         t.returnText = FormatNumber(ratio, "#0.0%", sep);
     }
     t.returnRed = !t.returnText.empty() && t.returnText.front() == '-';

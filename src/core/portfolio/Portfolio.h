@@ -21,7 +21,8 @@ struct PortfolioEntry {
     // The numbers as written in the file, leading spaces skipped.
     std::string amountText, investmentText, incomeText;
     std::string type, quoteFile;
-    float amount = 0.0f, investment = 0.0f, income = 0.0f;
+    // Money in double precision: totals stay right to the cent up to 10^12.
+    double amount = 0.0, investment = 0.0, income = 0.0;
 
     bool isStock() const { return type == "B"; }
 };
@@ -38,12 +39,12 @@ bool PortfolioHasData(const ProgramState& st);
 
 struct PortfolioValuation {
     std::vector<PortfolioEntry> entries;
-    std::vector<float> aQuote;       // last close of a holding; 0 for an account
-    std::vector<float> aValue;       // amount x quote, or an account's balance
-    std::vector<bool> hasReturn;     // a holding with an investment other than 0
-    std::vector<float> returnRatio;  // (value + income - investment) / investment
+    std::vector<double> aQuote;       // last close of a holding; 0 for an account
+    std::vector<double> aValue;       // amount x quote, or an account's balance
+    std::vector<bool> hasReturn;      // a holding with an investment other than 0
+    std::vector<double> returnRatio;  // (value + income - investment) / investment
     std::vector<bool> quoteMissing;  // a holding whose quote file was not there
-    float TotalInvestment = 0.0f, TotalIncome = 0.0f, StockValue = 0.0f, SavingsValue = 0.0f;
+    double TotalInvestment = 0.0, TotalIncome = 0.0, StockValue = 0.0, SavingsValue = 0.0;
     int iMaxNr = -1;  // index of the last entry; -1 for none
     int skippedLines = 0;
 

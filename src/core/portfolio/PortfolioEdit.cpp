@@ -67,8 +67,8 @@ bool IsPortfolioNumber(const std::string& text) {
     return digit;
 }
 
-float PortfolioNumber(const std::string& text) {
-    return IsPortfolioNumber(text) ? static_cast<float>(Val(FileNumber(text))) : 0.0f;
+double PortfolioNumber(const std::string& text) {
+    return IsPortfolioNumber(text) ? Val(FileNumber(text)) : 0.0;
 }
 
 std::string PortfolioFreeText(const std::string& text) { return Replaced(Replaced(text, ',', '.'), ';', '.'); }
@@ -81,7 +81,7 @@ CheckResult CheckFields(const Catalog& texts, UiServices& ui, PortfolioAddFields
     if (f.amount.empty()) Fail(r, ui, texts, addTxt::msgPositiveAmount, PortfolioBox::Amount);
     if (!IsPortfolioNumber(f.amount))
         Fail(r, ui, texts, addTxt::msgInvalidAmount, PortfolioBox::Amount);
-    else if (!f.account && PortfolioNumber(f.amount) <= 0.0f)
+    else if (!f.account && PortfolioNumber(f.amount) <= 0.0)
         // The start quote of a new stock divides the investment by the amount.
         Fail(r, ui, texts, addTxt::msgPositiveAmount, PortfolioBox::Amount);
 
@@ -90,7 +90,7 @@ CheckResult CheckFields(const Catalog& texts, UiServices& ui, PortfolioAddFields
 
     if (f.account)
         f.investment = "0";
-    else if (IsPortfolioNumber(f.investment) && PortfolioNumber(f.investment) == 0.0f)
+    else if (IsPortfolioNumber(f.investment) && PortfolioNumber(f.investment) == 0.0)
         Fail(r, ui, texts, addTxt::msgZeroInvestment, PortfolioBox::Investment);
     if (!IsPortfolioNumber(f.investment))
         Fail(r, ui, texts, addTxt::msgInvalidInvestment, PortfolioBox::Investment);
@@ -120,7 +120,7 @@ bool CreateQuotesFile(const ProgramState& st, UiServices& ui, const std::string&
                                             "Path/File access error", {{"strFileNameQ", fileName}}));
         return false;
     }
-    const float start = PortfolioNumber(investment) / PortfolioNumber(amount);
+    const double start = PortfolioNumber(investment) / PortfolioNumber(amount);
     const std::string text = PortfolioFreeText(name) + ",Code" + kCrLf +
                              HandQuoteLine(today, FormatNumber(start, "#0.00", '.'));
     return WriteFileToDisk(st, ui, st.QuotesS + fileName, "Output", text);
@@ -163,7 +163,9 @@ std::string EntryTypeOf(const std::string& line) {
 PortfolioChangeFields ChangeFieldsOf(const std::string& line, char sep) {
     const auto fields = PortfolioFields(line);
     std::vector<std::string> boxes(5);
-    for (std::size_t i = 0; i < boxes.size() && i < fields.size() && !fields[i].empty(); ++i)
+    // Every field is read, an empty one too: a note left empty is stored as a
+    // space, which the field reader skips, and the entry is still to be changed.
+    for (std::size_t i = 0; i < boxes.size() && i < fields.size(); ++i)
         boxes[i] = i < 2 ? fields[i] : Replaced(fields[i], '.', sep);
     return {boxes[0], boxes[1], boxes[2], boxes[3], boxes[4]};
 }
@@ -178,7 +180,7 @@ QuoteBoxState QuoteBoxFor(const ProgramState& st, UiServices& ui, const std::str
         if (fields.size() > 3 && fields[3] == file) return box;
     }
     box.shown = true;
-    box.text = FormatGeneral(static_cast<float>(Val(GetLastQuote(st, ui, file, 1))), sep);
+    box.text = FormatGeneralDouble(Val(GetLastQuote(st, ui, file, 1)), sep);
     return box;
 }
 
@@ -244,7 +246,7 @@ std::vector<std::string> PortfolioComboLines(const ProgramState& st) {
 
 std::string CalculatorResult(const std::string& changed, const std::string& other, char sep) {
     if (!IsPortfolioNumber(changed)) return "0";
-    return FormatGeneral(PortfolioNumber(changed) + PortfolioNumber(other), sep);
+    return FormatGeneralDouble(PortfolioNumber(changed) + PortfolioNumber(other), sep);
 }
 
 int CopyBackTarget(const std::vector<std::string>& boxes, const std::string& calc1) {

@@ -17,7 +17,7 @@ namespace chartelion {
 // one decimal point ("." or ","), at least one digit.
 bool IsPortfolioNumber(const std::string& text);
 // The value of such a text ("," read as "."); 0 for any other text.
-float PortfolioNumber(const std::string& text);
+double PortfolioNumber(const std::string& text);
 
 // Free text (note, name) that can never split a line: "," and ";" become ".".
 std::string PortfolioFreeText(const std::string& text);
@@ -67,8 +67,7 @@ AddOutcome AddPortfolioEntry(const ProgramState& st, UiServices& ui, const Catal
 // ---- changing ---------------------------------------------------------------
 
 // The boxes of the Change window for one line: note, name, and the three
-// numbers as written in the file with `sep` as decimal separator. The scan
-// stops at the first empty field.
+// numbers as written in the file with `sep` as decimal separator.
 struct PortfolioChangeFields {
     std::string note, name, amount, investment, income;
 };

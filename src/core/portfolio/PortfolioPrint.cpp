@@ -32,7 +32,7 @@ std::string NumericPrintForm(const std::string& general) {
 
 std::array<std::string, 8> RowTexts(const PortfolioValuation& v, std::size_t i, char sep) {
     const PortfolioEntry& e = v.entries[i];
-    const std::string amount = FormatGeneral(e.amount, sep);
+    const std::string amount = FormatGeneralDouble(e.amount, sep);
     const std::string investment = FormatNumber(e.investment, "#0.00", sep);
     const std::string income = FormatNumber(e.income, "#0.00", sep);
     const std::string quote = FormatNumber(v.aQuote[i], "#0.00", sep);

@@ -39,6 +39,12 @@ void replaceAll(std::string& text, const std::string& from, const std::string& t
 
 float levelValue(const std::string& text) { return static_cast<float>(Val(text)); }
 
+bool fitsOneField(const std::string& text) { return text.find_first_of(",\r\n") == std::string::npos; }
+
+bool levelsAreNumbers(const std::string& support, const std::string& resistance, const std::string& stopLoss) {
+    return IsSignalLevel(support) && IsSignalLevel(resistance) && IsSignalLevel(stopLoss);
+}
+
 }  // namespace
 
 float SignalEntry::supportValue() const { return levelValue(support); }
@@ -77,8 +83,22 @@ std::string AssembleSignalLine(const std::string& stock, const std::string& file
     return line;
 }
 
+bool IsSignalLevel(const std::string& level) {
+    const auto digits = std::count_if(level.begin(), level.end(), [](char c) { return c >= '0' && c <= '9'; });
+    const auto points = std::count(level.begin(), level.end(), '.');
+    return digits > 0 && points <= 1 && static_cast<std::size_t>(digits + points) == level.size();
+}
+
+bool SignalsListHolds(const ProgramState& st, UiServices& ui, const std::string& stock) {
+    const std::string key = LowerCase(stock);
+    const auto lines = ReadSignalsLines(st, ui);
+    return std::any_of(lines.begin(), lines.end(),
+                       [&](const std::string& line) { return LowerCase(ParseSignalLine(line).stock) == key; });
+}
+
 std::string AddSignal(const ProgramState& st, UiServices& ui, const std::string& stock, const std::string& support,
                       const std::string& resistance, const std::string& stopLoss) {
+    if (!fitsOneField(stock) || !levelsAreNumbers(support, resistance, stopLoss)) return {};
     const std::string line = AssembleSignalLine(stock, GetFileName(st, ui, stock), support, resistance, stopLoss);
     // A list edited by hand may lack its last line end; appending to it would
     // glue the new entry onto the last one.
@@ -92,6 +112,7 @@ std::string AddSignal(const ProgramState& st, UiServices& ui, const std::string&
 bool ChangeSignal(const ProgramState& st, UiServices& ui, const std::string& stock, std::string support,
                   std::string resistance, std::string stopLoss) {
     for (auto* level : {&support, &resistance, &stopLoss}) std::replace(level->begin(), level->end(), ',', '.');
+    if (!levelsAreNumbers(support, resistance, stopLoss)) return false;
     const std::string line = AssembleSignalLine(stock, GetFileName(st, ui, stock), support, resistance, stopLoss);
     std::vector<std::string> lines = ReadSignalsLines(st, ui);
     const std::string key = LowerCase(stock);

@@ -38,13 +38,23 @@ SignalEntry ParseSignalLine(const std::string& line);
 std::string AssembleSignalLine(const std::string& stock, const std::string& fileName, const std::string& support,
                                const std::string& resistance, const std::string& stopLoss);
 
+// A level is a number: digits with at most one decimal point, and at least one
+// digit. Anything else (a comma, a lone ".", a sign) would not read back as the
+// level the user meant, or would split the line.
+bool IsSignalLevel(const std::string& level);
+
+// True when an entry of that stock (name compared without regard to case) is in the list.
+bool SignalsListHolds(const ProgramState& st, UiServices& ui, const std::string& stock);
+
 // Appends an entry for the stock (its quote file looked up in the stock list
-// or portfolio) and returns the line written; empty when the write failed.
+// or portfolio) and returns the line written; empty when nothing was written:
+// the write failed, a level is not a number or the name holds a field separator.
 std::string AddSignal(const ProgramState& st, UiServices& ui, const std::string& stock, const std::string& support,
                       const std::string& resistance, const std::string& stopLoss);
 
 // Replaces every line of that stock (name compared without regard to case)
-// by one new line with the levels given; "," in a level becomes ".".
+// by one new line with the levels given; "," in a level becomes ".". Nothing is
+// written when a level is not a number or no line is of that stock.
 bool ChangeSignal(const ProgramState& st, UiServices& ui, const std::string& stock, std::string support,
                   std::string resistance, std::string stopLoss);
 

@@ -1,13 +1,14 @@
 #include "gui/gainers/frmGainersLosers.h"
 
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <algorithm>
 #include <cmath>
 
 #include "core/shell/Catalog.h"
@@ -17,7 +18,8 @@
 #include "gui/kit/NamedChild.h"
 #include "gui/kit/Twips.h"
 #include "gui/kit/WindowColors.h"
-#include "gui/shell/frmMainChartelion.h"
+#include "core/shell/Settings.h"
+#include "gui/kit/ProgramEvents.h"
 
 namespace chartelion::gui {
 
@@ -31,16 +33,29 @@ void place(QWidget* w, int left, int top, int width, int height) {
 
 QString indexed(const char* name, std::size_t i) { return QString("%1_%2").arg(name).arg(i); }
 
-// Window layout, in twips.
-constexpr int kClientWidth = 11160;
-constexpr int kClientHeight = 8280;
+// The choices on the left, in twips; the result frames beside them are sized
+// for their rows' texts in the window's font.
 constexpr int kLeftWidth = 3300;
 constexpr int kResultLeft = 3540;
-constexpr int kResultWidth = 7500;
-constexpr int kFrameHeight = 3960;
+constexpr int kMargin = 120;
 constexpr int kRowTop = 300;
-constexpr int kRowHeight = 180;
 constexpr int kDateWidth = 2460, kNameWidth = 2940, kCloseWidth = 960, kPercentageWidth = 960;
+constexpr int kButtonHeight = 420;
+
+// The widest texts a row shows: a date pair, a 25-character name, a close, a change.
+struct RowRoom {
+    int height, date, name, close, percentage;
+};
+
+RowRoom RowRoomFor(const QFontMetrics& fm) {
+    const int pad = fm.averageCharWidth();
+    auto atLeast = [&](int twips, const QString& widest) {
+        return std::max(twipsToPx(twips), fm.horizontalAdvance(widest) + pad);
+    };
+    return {fm.height() + 2, atLeast(kDateWidth, "00/00/00  -->  00/00/00"),
+            atLeast(kNameWidth, "Lindqvist Global Equity Fund"), atLeast(kCloseWidth, "00000.00"),
+            atLeast(kPercentageWidth, "-000.0 %")};
+}
 
 // Caption line of each period option, by option index.
 constexpr std::array<int, kGainersPeriods.size()> kPeriodCaption = {tl::optNrOfDays0, tl::optNrOfDays1,
@@ -66,31 +81,22 @@ void setBackground(QLabel* label, const QColor& colour) {
 
 }  // namespace
 
-frmGainersLosers* frmGainersLosers::Find(frmMainChartelion& main) {
-    for (auto* w : main.findChildren<frmGainersLosers*>())
-        if (!w->unloaded_) return w;
-    return nullptr;
-}
-
-frmGainersLosers* frmGainersLosers::Open(frmMainChartelion& main) {
-    if (frmGainersLosers* open = Find(main)) {
-        open->show();
-        open->raise();
-        open->activateWindow();
-        return open;
-    }
-    auto* window = new frmGainersLosers(main);
-    window->show();
-    window->Form_Load();
-    return window;
-}
-
-frmGainersLosers::frmGainersLosers(frmMainChartelion& main) : QDialog(&main), main_(main) {
-    setObjectName("frmGainersLosers");
-    setAttribute(Qt::WA_DeleteOnClose);
+frmGainersLosers::frmGainersLosers(const WindowContext& ctx, SettingsHost& host)
+    : ProgramWindow(ctx, "frmGainersLosers"), host_(host) {
     setModal(false);
-    setFixedSize(twipsToPx(kClientWidth), twipsToPx(kClientHeight));
+    setWindowFlag(Qt::WindowMaximizeButtonHint, false);
     createControls();
+    makeCloseButton(cmdClose);
+    // A stock renamed in the list is shown by its new name, so that a click on it still finds it.
+    connect(&events(), &ProgramEvents::stockListChanged, this, &frmGainersLosers::renameShownStock);
+    Form_Load();
+}
+
+void frmGainersLosers::renameShownStock(const QString& oldName, const QString& newName) {
+    if (oldName.isEmpty() || newName.isEmpty()) return;
+    for (auto* rows : {&gainerRows_, &loserRows_})
+        for (const ResultRow& row : *rows)
+            if (row.name->text() == oldName) row.name->setText(newName);
 }
 
 void frmGainersLosers::createControls() {
@@ -120,41 +126,50 @@ void frmGainersLosers::createControls() {
     chkCalcOnLoad = makeNamed<QCheckBox>(this, "chkCalcOnLoad");
     place(chkCalcOnLoad, 180, 4900, kLeftWidth - 60, 285);
 
+    const RowRoom room = RowRoomFor(fontMetrics());
+    const int frameWidth = 2 * twipsToPx(kMargin) + room.date + room.name + room.close + room.percentage;
+    const int frameHeight = twipsToPx(kRowTop) + static_cast<int>(kShownRows) * room.height + twipsToPx(kMargin);
+    const int resultLeft = twipsToPx(kResultLeft);
+    fraGainers = makeNamed<QGroupBox>(this, "fraGainers");
+    fraGainers->setGeometry(resultLeft, twipsToPx(kMargin), frameWidth, frameHeight);
+    createResultFrame(fraGainers, gainerRows_, "lblDateGainer", "lblGainers", "lblClosedGainer", "lblPercGain");
+    fraLosers = makeNamed<QGroupBox>(this, "fraLosers");
+    fraLosers->setGeometry(resultLeft, fraGainers->geometry().bottom() + 1 + twipsToPx(kMargin), frameWidth,
+                           frameHeight);
+    createResultFrame(fraLosers, loserRows_, "lblDateLoser", "lblLosers", "lblClosedLoser", "lblPercLost");
+    const int clientHeight = fraLosers->geometry().bottom() + 1 + twipsToPx(kMargin);
+    setFixedSize(resultLeft + frameWidth + twipsToPx(kMargin), clientHeight);
+
+    // Show and Close stand at the bottom of the left side, level with the losers' last row.
+    const int buttonTop = clientHeight - twipsToPx(kMargin) - twipsToPx(kButtonHeight);
     cmdCalc = makeNamed<QPushButton>(this, "cmdCalc");
     cmdCalc->setDefault(true);
     cmdCalc->setAutoDefault(true);
-    place(cmdCalc, 120, 7620, 1560, 420);
+    cmdCalc->setGeometry(twipsToPx(120), buttonTop, twipsToPx(1560), twipsToPx(kButtonHeight));
     connect(cmdCalc, &QPushButton::clicked, this, [this] { cmdCalc_Click(); });
     cmdClose = makeNamed<QPushButton>(this, "cmdClose");
     cmdClose->setAutoDefault(false);
-    place(cmdClose, 1860, 7620, 1560, 420);
-    connect(cmdClose, &QPushButton::clicked, this, [this] { cmdClose_Click(); });
-
-    fraGainers = makeNamed<QGroupBox>(this, "fraGainers");
-    place(fraGainers, kResultLeft, 120, kResultWidth, kFrameHeight);
-    createResultFrame(fraGainers, gainerRows_, "lblDateGainer", "lblGainers", "lblClosedGainer", "lblPercGain");
-    fraLosers = makeNamed<QGroupBox>(this, "fraLosers");
-    place(fraLosers, kResultLeft, 120 + kFrameHeight + 120, kResultWidth, kFrameHeight);
-    createResultFrame(fraLosers, loserRows_, "lblDateLoser", "lblLosers", "lblClosedLoser", "lblPercLost");
+    cmdClose->setGeometry(twipsToPx(1860), buttonTop, twipsToPx(1560), twipsToPx(kButtonHeight));
 }
 
 void frmGainersLosers::createResultFrame(QGroupBox* frame, std::array<ResultRow, kShownRows>& rows,
                                          const char* dateName, const char* nameName, const char* closeName,
                                          const char* percentageName) {
+    const RowRoom room = RowRoomFor(fontMetrics());
     for (std::size_t r = 0; r < rows.size(); ++r) {
-        const int top = kRowTop + static_cast<int>(r) * kRowHeight;
-        int left = 120;
+        const int top = twipsToPx(kRowTop) + static_cast<int>(r) * room.height;
+        int left = twipsToPx(kMargin);
         auto make = [&](const char* name, int width, Qt::Alignment alignment) {
             auto* label = makeNamed<QLabel>(frame, indexed(name, r));
             label->setAlignment(alignment | Qt::AlignVCenter);
-            place(label, left, top, width, kRowHeight);
+            label->setGeometry(left, top, width, room.height);
             left += width;
             return label;
         };
-        rows[r].dates = make(dateName, kDateWidth, Qt::AlignLeft);
-        rows[r].name = make(nameName, kNameWidth, Qt::AlignLeft);
-        rows[r].close = make(closeName, kCloseWidth, Qt::AlignRight);
-        rows[r].percentage = make(percentageName, kPercentageWidth, Qt::AlignRight);
+        rows[r].dates = make(dateName, room.date, Qt::AlignLeft);
+        rows[r].name = make(nameName, room.name, Qt::AlignLeft);
+        rows[r].close = make(closeName, room.close, Qt::AlignRight);
+        rows[r].percentage = make(percentageName, room.percentage, Qt::AlignRight);
         rows[r].name->setCursor(Qt::PointingHandCursor);
         rows[r].name->installEventFilter(this);
     }
@@ -166,12 +181,19 @@ void frmGainersLosers::Form_Load() {
     ApplyWindowColors(this);
     LoadSettings();
     SetColorsOfLabels();
-    if (CheckTypeSelected(typeFilters()) && chkCalcOnLoad->isChecked()) calculateAndShow();
+    loading_ = false;
+}
+
+void frmGainersLosers::rankOnOpening() {
+    if (!CheckTypeSelected(typeFilters()) || !chkCalcOnLoad->isChecked()) return;
+    // The data check is left for a ranking the user asks for.
+    loading_ = true;
+    calculateAndShow();
     loading_ = false;
 }
 
 void frmGainersLosers::ApplyLanguageTexts() {
-    const Catalog cat(main_.state().sTaal);
+    const Catalog cat(state().sTaal);
     auto text = [&cat](int line) { return fromCp1252(cat.line(line)); };
     setWindowTitle(text(tl::caption));
     chkCheckData->setText(text(tl::chkCheckData));
@@ -193,7 +215,7 @@ void frmGainersLosers::ApplyLanguageTexts() {
 }
 
 void frmGainersLosers::LoadSettings() {
-    ProgramState& st = main_.state();
+    ProgramState& st = state();
     QStringList items;
     for (const auto& item : TypeFilterItems(st)) items << fromCp1252(item);
     const auto ticks = typeTicks(st);
@@ -211,7 +233,7 @@ void frmGainersLosers::LoadSettings() {
 }
 
 void frmGainersLosers::SaveSettings() {
-    ProgramState& st = main_.state();
+    ProgramState& st = state();
     const auto ticks = typeTicks(st);
     const auto indexes = typeIndexes(st);
     for (std::size_t i = 0; i < cboType.size(); ++i) {
@@ -220,7 +242,7 @@ void frmGainersLosers::SaveSettings() {
     }
     st.chkCalcOnLoad = chkCalcOnLoad->isChecked() ? 1 : 0;
     st.optNrOfDays = static_cast<std::int16_t>(selectedPeriod());
-    main_.WriteSettingsNow();
+    WriteSettings(state(), ui(), host_);
 }
 
 void frmGainersLosers::SetColorsOfLabels() {
@@ -251,27 +273,29 @@ int frmGainersLosers::selectedPeriod() const {
 void frmGainersLosers::cmdCalc_Click() {
     if (running_) return;
     if (!CheckTypeSelected(typeFilters())) {
-        main_.ui().showMessage(msgMakeSelection_);
+        ui().showMessage(msgMakeSelection_);
         return;
     }
     calculateAndShow();
-    if (!unloaded_) cmdClose->setFocus();
+    if (!isClosing()) cmdClose->setFocus();
 }
 
 void frmGainersLosers::optNrOfDays_Click() {
     if (loading_ || running_ || !chkCalcOnLoad->isChecked()) return;
     if (!CheckTypeSelected(typeFilters())) {
-        main_.ui().showMessage(msgMakeSelection_);
+        ui().showMessage(msgMakeSelection_);
         return;
     }
     calculateAndShow();
 }
 
 void frmGainersLosers::calculateAndShow() {
-    ProgramState& st = main_.state();
-    UiServices& ui = main_.ui();
+    ProgramState& st = state();
+    UiServices& ui = this->ui();
     running_ = true;
-    stopRequested_ = false;
+    // A close during the ranking must not delete the window under the loop's feet.
+    const bool deleteOnClose = testAttribute(Qt::WA_DeleteOnClose);
+    setAttribute(Qt::WA_DeleteOnClose, false);
     cmdCalc->setEnabled(false);
     for (auto* option : optNrOfDays) option->setEnabled(false);
     RankingRun run;
@@ -280,16 +304,17 @@ void frmGainersLosers::calculateAndShow() {
         RankingOptions options;
         options.period = selectedPeriod();
         options.checkData = chkCheckData->isChecked() && !loading_;
-        options.writeSettings = [this] { main_.WriteSettingsNow(); };
-        options.stopRequested = [this] { return stopRequested_; };
+        options.writeSettings = [this] { WriteSettings(state(), this->ui(), host_); };
+        options.stopRequested = [this] { return isClosing(); };
         run = CalcAll(st, ui, typeFilters(), options);
     }
     running_ = false;
     cmdCalc->setEnabled(true);
     for (auto* option : optNrOfDays) option->setEnabled(true);
-    if (closeAfterRun_) {
-        // Closed while ranking: the close waited for the loop to end.
-        close();
+    setAttribute(Qt::WA_DeleteOnClose, deleteOnClose);
+    if (isClosing()) {
+        // Closed while ranking: the window goes now that the loop has ended.
+        if (deleteOnClose) deleteLater();
         return;
     }
     ShowResults(run.rows);
@@ -323,7 +348,8 @@ void frmGainersLosers::ShowResults(const std::vector<GainersRow>& sortedRows) {
 
 void frmGainersLosers::nameClicked(const QLabel* label) {
     if (label->text().isEmpty()) return;
-    emit showRequested(label->text());
+    const int checkData = state().CheckDataSelect != 0 ? 1 : 0;
+    events().showStock(label->text(), checkData, msgFileNotFound_);
 }
 
 bool frmGainersLosers::eventFilter(QObject* watched, QEvent* event) {
@@ -334,27 +360,9 @@ bool frmGainersLosers::eventFilter(QObject* watched, QEvent* event) {
             return true;
         }
     }
-    return QDialog::eventFilter(watched, event);
+    return ProgramWindow::eventFilter(watched, event);
 }
 
-void frmGainersLosers::cmdClose_Click() {
-    SaveSettings();
-    close();
-}
-
-void frmGainersLosers::reject() { cmdClose_Click(); }
-
-void frmGainersLosers::closeEvent(QCloseEvent* event) {
-    if (running_) {
-        // The ranking loop still runs below this event; it ends after the
-        // current stock and closes the window then.
-        stopRequested_ = true;
-        closeAfterRun_ = true;
-        event->ignore();
-        return;
-    }
-    unloaded_ = true;
-    event->accept();
-}
+void frmGainersLosers::closing() { SaveSettings(); }
 
 }  // namespace chartelion::gui

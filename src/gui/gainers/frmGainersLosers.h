@@ -3,12 +3,12 @@
 // change over a period; the 20 largest gains and the 20 largest losses.
 // Clicking a name asks the main window to show that stock.
 
-#include <QDialog>
 #include <array>
 #include <string>
 #include <vector>
 
 #include "core/gainers/GainersLosers.h"
+#include "gui/kit/ProgramWindow.h"
 
 class QCheckBox;
 class QComboBox;
@@ -17,29 +17,26 @@ class QLabel;
 class QPushButton;
 class QRadioButton;
 
+namespace chartelion {
+class SettingsHost;
+}
+
 namespace chartelion::gui {
 
-class frmMainChartelion;
-
-class frmGainersLosers : public QDialog {
+// The choices are stored in the settings file that `host` keeps, on closing
+// and before every ranking.
+class frmGainersLosers : public ProgramWindow {
     Q_OBJECT
 public:
-    // The open window, if any.
-    static frmGainersLosers* Find(frmMainChartelion& main);
-    // Brings the open window to the front, or opens a new one (which ranks at
-    // once when "Show directly" is stored and a filter is ticked).
-    static frmGainersLosers* Open(frmMainChartelion& main);
+    frmGainersLosers(const WindowContext& ctx, SettingsHost& host);
 
-    explicit frmGainersLosers(frmMainChartelion& main);
-
-    bool running() const { return running_; }
-
-signals:
-    void showRequested(const QString& stockName);
+    // Ranks at once when "Show directly" is stored and a filter is ticked;
+    // the window is on screen by then, so that the user sees the ranking run.
+    void rankOnOpening();
 
 protected:
-    void closeEvent(QCloseEvent* event) override;
-    void reject() override;  // Escape: "Close" is the cancel button
+    // Stores the choices; a ranking still running stops after the stock in hand.
+    void closing() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -61,20 +58,17 @@ private:
     std::vector<TypeFilter> typeFilters() const;
     int selectedPeriod() const;
     void cmdCalc_Click();
-    void cmdClose_Click();
     void optNrOfDays_Click();
     // CalcAll and ShowResults, with Show and the period options disabled meanwhile.
     void calculateAndShow();
     void ShowResults(const std::vector<GainersRow>& sortedRows);
     void ClearGainersLosersList();
     void nameClicked(const QLabel* label);
+    void renameShownStock(const QString& oldName, const QString& newName);
 
-    frmMainChartelion& main_;
+    SettingsHost& host_;
     bool loading_ = false;
     bool running_ = false;
-    bool stopRequested_ = false;
-    bool closeAfterRun_ = false;
-    bool unloaded_ = false;
     std::string msgMakeSelection_, msgFileNotFound_;
 
     QGroupBox* fraPeriod = nullptr;

@@ -9,11 +9,10 @@ namespace chartelion::gui {
 
 void InstallPortfolioMenus(frmMainChartelion& main) {
     QAction* portfolio = main.menuItem("mnuPortfolio");
-    // Installing twice would open the window twice.
-    if (portfolio->property("portfolioMenusInstalled").toBool()) return;
-    portfolio->setProperty("portfolioMenusInstalled", true);
     portfolio->setEnabled(true);
-    QObject::connect(portfolio, &QAction::triggered, &main, [&main] { frmPortfolio::Open(main); });
+    QObject::connect(portfolio, &QAction::triggered, &main, [&main] {
+        main.openWindows().open<frmPortfolio>([&main] { return new frmPortfolio(main.context()); });
+    });
 }
 
 }  // namespace chartelion::gui

@@ -12,14 +12,15 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "core/charting/HelpTopics.h"
 #include "core/portfolio/PortfolioEdit.h"
 #include "core/shell/CatalogLines.h"
-#include "gui/portfolio/NumberBoxFilter.h"
 #include "gui/kit/Cp1252.h"
 #include "gui/kit/NamedChild.h"
 #include "gui/kit/Twips.h"
 #include "gui/kit/WindowColors.h"
-#include "gui/shell/frmMainChartelion.h"
+#include "gui/kit/InputBoxes.h"
+#include "gui/kit/ProgramEvents.h"
 
 namespace chartelion::gui {
 
@@ -40,13 +41,14 @@ bool IsCtrlC(QEvent* event) {
 }
 }  // namespace
 
-frmChangePortfolio::frmChangePortfolio(frmMainChartelion& main, QWidget* parent)
-    : QDialog(parent), main_(main), texts_(main.state().sTaal) {
-    setObjectName("frmChangePortfolio");
+frmChangePortfolio::frmChangePortfolio(const WindowContext& ctx, QWidget* owner)
+    : ProgramWindow(ctx, "frmChangePortfolio", owner) {
     setModal(true);
     setFixedSize(twipsToPx(9150), twipsToPx(2940));
     createControls();
     ApplyLanguageTexts();
+    makeCloseButton(cmdAction[2]);
+    setHelpTopic(topic::Portfolio, cmdAction[3]);
     FillComboBox();
     ApplyWindowColors(this);
 }
@@ -57,6 +59,8 @@ void frmChangePortfolio::createControls() {
     for (int i = 0; i < 8; ++i) lblText[static_cast<std::size_t>(i)] = makeNamed<QLabel>(this, QString("lblText_%1").arg(i));
     for (int i = 0; i < 6; ++i) txtRegel[static_cast<std::size_t>(i)] = makeNamed<QLineEdit>(this, QString("txtRegel_%1").arg(i));
     for (QLineEdit* box : txtRegel) box->installEventFilter(this);
+    // Whatever way a number arrives, the line written keeps its seven fields.
+    for (int i = Amount; i <= Quote; ++i) MakeNumberBox(txtRegel[static_cast<std::size_t>(i)]);
     for (int k = 0; k < 3; ++k) {
         auto* down = makeNamed<QToolButton>(this, QString("pcbDown_%1").arg(k));
         down->setArrowType(Qt::DownArrow);
@@ -70,7 +74,10 @@ void frmChangePortfolio::createControls() {
     txtCalc2 = makeNamed<QLineEdit>(this, "txtCalc2");
     txtResult = makeNamed<QLineEdit>(this, "txtResult");
     txtResult->setReadOnly(true);
-    for (QLineEdit* box : {txtCalc1, txtCalc2}) box->installEventFilter(this);
+    for (QLineEdit* box : {txtCalc1, txtCalc2}) {
+        MakeNumberBox(box);
+        box->installEventFilter(this);
+    }
     connect(txtCalc1, &QLineEdit::textChanged, this, [this] { txtCalc_Change(true); });
     connect(txtCalc2, &QLineEdit::textChanged, this, [this] { txtCalc_Change(false); });
     lblPlusMinus = makeNamed<QLabel>(this, "lblPlusMinus");
@@ -80,7 +87,7 @@ void frmChangePortfolio::createControls() {
     for (int i = 0; i < 4; ++i) {
         auto* b = makeNamed<QPushButton>(this, QString("cmdAction_%1").arg(i));
         b->setAutoDefault(false);
-        connect(b, &QPushButton::clicked, this, [this, i] { cmdAction_Click(i); });
+        if (i < 2) connect(b, &QPushButton::clicked, this, [this, i] { cmdAction_Click(i); });
         cmdAction[static_cast<std::size_t>(i)] = b;
     }
 
@@ -111,7 +118,6 @@ void frmChangePortfolio::createControls() {
 }
 
 void frmChangePortfolio::ApplyLanguageTexts() {
-    auto text = [this](int line) { return fromCp1252(texts_.line(line)); };
     for (int i = 0; i < 4; ++i) cmdAction[static_cast<std::size_t>(3 - i)]->setText(text(t::cmdAction3 + i));
     for (int i = 0; i < 8; ++i) lblText[static_cast<std::size_t>(7 - i)]->setText(text(t::lblText7 + i));
     const std::array<int, 3> down = {t::pcbDown0ToolTip, t::pcbDown1ToolTip, t::pcbDown2ToolTip};
@@ -128,7 +134,7 @@ char frmChangePortfolio::decimalSeparator() const {
 void frmChangePortfolio::FillComboBox() {
     const QSignalBlocker quiet(cboPortfolio);
     cboPortfolio->clear();
-    for (const auto& line : PortfolioComboLines(main_.state())) cboPortfolio->addItem(fromCp1252(line));
+    for (const auto& line : PortfolioComboLines(state())) cboPortfolio->addItem(fromCp1252(line));
     cboPortfolio->setCurrentIndex(cboPortfolio->count() > 0 ? 0 : -1);
     cboPortfolio_Click();
 }
@@ -147,7 +153,7 @@ void frmChangePortfolio::cboPortfolio_Click() {
     const bool account = EntryType == "S";
     txtRegel[Investment]->setVisible(!account);
     lblText[3]->setVisible(!account);
-    const QuoteBoxState quote = QuoteBoxFor(main_.state(), main_.ui(), SelectedLine, decimalSeparator());
+    const QuoteBoxState quote = QuoteBoxFor(state(), ui(), SelectedLine, decimalSeparator());
     quoteShown_ = quote.shown;
     txtRegel[Quote]->setText(fromCp1252(quote.text));
     txtRegel[Quote]->setVisible(quote.shown);
@@ -155,52 +161,45 @@ void frmChangePortfolio::cboPortfolio_Click() {
 }
 
 void frmChangePortfolio::cmdAction_Click(int index) {
-    switch (index) {
-    case 0:
+    if (index == 0)
         Change();
-        break;
-    case 1:
+    else
         Delete();
-        break;
-    case 2:
-        reject();
-        return;
-    default:
-        break;  // the help topic waits for the program's help service
-    }
     // Nothing left to change: the portfolio is empty.
     if (cboPortfolio->currentIndex() < 0) reject();
 }
 
 void frmChangePortfolio::Change() {
-    UiServices& ui = main_.ui();
-    if (!ui.askYesNo(texts_.line(t::msgSaveChanges))) return;
+    UiServices& ui = this->ui();
+    const Catalog texts(state().sTaal);
+    if (!ui.askYesNo(textBytes(t::msgSaveChanges))) return;
     BusyPointer busy(ui);
     if (SelectedLine.empty()) return;
     const std::string NewLine =
-        MakeWriteStringForPortfolio(texts_, ui, BoxesOf(txtRegel), SelectedLine);
+        MakeWriteStringForPortfolio(texts, ui, BoxesOf(txtRegel), SelectedLine);
     if (NewLine.empty()) return;
     const bool addQuote = quoteShown_ && EntryType == "B";
     const std::string quote = toCp1252(txtRegel[Quote]->text());
     // A quote that cannot be written stops the change before anything is saved.
     if (addQuote && !IsPortfolioNumber(quote)) {
-        ui.showMessage(texts_.line(t::msgInvalidQuote));
+        ui.showMessage(textBytes(t::msgInvalidQuote));
         txtRegel[Quote]->setFocus();
         return;
     }
-    ChangePortfolioLine(main_.state(), ui, NewLine, SelectedLine);
-    if (addQuote) AddQuote2File(main_.state(), ui, texts_, EntryFile, quote, TodaySerial());
+    ChangePortfolioLine(state(), ui, NewLine, SelectedLine);
+    if (addQuote) AddQuote2File(state(), ui, texts, EntryFile, quote, TodaySerial());
     UpdateWindowText();
     cmdAction[2]->setFocus();
 }
 
 void frmChangePortfolio::Delete() {
-    UiServices& ui = main_.ui();
-    if (!ui.askYesNo(texts_.line(t::msgDelete))) return;
+    UiServices& ui = this->ui();
+    const Catalog texts(state().sTaal);
+    if (!ui.askYesNo(textBytes(t::msgDelete))) return;
     BusyPointer busy(ui);
     if (SelectedLine.empty()) return;
-    if (MakeWriteStringForPortfolio(texts_, ui, BoxesOf(txtRegel), SelectedLine).empty()) return;
-    DeletePortfolioLine(main_.state(), ui, SelectedLine);
+    if (MakeWriteStringForPortfolio(texts, ui, BoxesOf(txtRegel), SelectedLine).empty()) return;
+    DeletePortfolioLine(state(), ui, SelectedLine);
     UpdateWindowText();
     cmdAction[2]->setFocus();
 }
@@ -208,7 +207,7 @@ void frmChangePortfolio::Delete() {
 void frmChangePortfolio::UpdateWindowText() {
     emptyCalculator();
     FillComboBox();
-    emit portfolioChanged();
+    emit events().portfolioChanged();
     cmdAction[2]->setText("&Close");
 }
 
@@ -233,7 +232,7 @@ void frmChangePortfolio::pcbUp_Click() {
                                        toCp1252(txtRegel[Income]->text())},
                                       toCp1252(txtCalc1->text()));
     if (target < 0) {
-        main_.ui().showMessage(texts_.line(t::msgUseCopyButtons));
+        ui().showMessage(textBytes(t::msgUseCopyButtons));
         return;
     }
     txtRegel[static_cast<std::size_t>(Amount + target)]->setText(txtResult->text());
@@ -247,11 +246,7 @@ bool frmChangePortfolio::eventFilter(QObject* watched, QEvent* event) {
         pcbUp_Click();
         return true;
     }
-    auto* box = qobject_cast<QLineEdit*>(watched);
-    // A typed quote is a number like the calculator's operands.
-    const bool numberBox = box == txtRegel[Quote] || box == txtCalc1 || box == txtCalc2;
-    if (numberBox && FilterNumberBoxKey(box, event)) return true;
-    return QDialog::eventFilter(watched, event);
+    return ProgramWindow::eventFilter(watched, event);
 }
 
 void frmChangePortfolio::keyPressEvent(QKeyEvent* event) {
@@ -259,7 +254,7 @@ void frmChangePortfolio::keyPressEvent(QKeyEvent* event) {
         pcbUp_Click();
         return;
     }
-    QDialog::keyPressEvent(event);
+    ProgramWindow::keyPressEvent(event);
 }
 
 }  // namespace chartelion::gui

@@ -3,11 +3,10 @@
 // a holding that no stock-list line keeps up to date, and adds or subtracts
 // with a small calculator before a number is saved.
 
-#include <QDialog>
 #include <array>
 #include <string>
 
-#include "core/shell/Catalog.h"
+#include "gui/kit/ProgramWindow.h"
 
 class QComboBox;
 class QLabel;
@@ -17,16 +16,11 @@ class QToolButton;
 
 namespace chartelion::gui {
 
-class frmMainChartelion;
-
-class frmChangePortfolio : public QDialog {
+// Modal over `owner`; every change and deletion is announced as a portfolio change.
+class frmChangePortfolio : public ProgramWindow {
     Q_OBJECT
 public:
-    frmChangePortfolio(frmMainChartelion& main, QWidget* parent);
-
-signals:
-    // Portfolio.clx has changed.
-    void portfolioChanged();
+    frmChangePortfolio(const WindowContext& ctx, QWidget* owner);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -47,8 +41,6 @@ private:
     void emptyCalculator();
     char decimalSeparator() const;
 
-    frmMainChartelion& main_;
-    Catalog texts_;
     std::string SelectedLine, EntryType, EntryFile;
     bool quoteShown_ = false;
 

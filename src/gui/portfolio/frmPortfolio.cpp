@@ -19,7 +19,6 @@
 #include "core/shell/CatalogLines.h"
 #include "core/stocklist/StockListPrint.h"
 #include "gui/charting/PrinterSurface.h"
-#include "gui/help/HelpService.h"
 #include "gui/printing/PrinterChoice.h"
 #include "core/shell/ErrorReport.h"
 #include "core/store/FileRoutines.h"
@@ -29,7 +28,7 @@
 #include "gui/kit/NamedChild.h"
 #include "gui/kit/Twips.h"
 #include "gui/kit/WindowColors.h"
-#include "gui/shell/frmMainChartelion.h"
+#include "gui/kit/ProgramEvents.h"
 
 namespace chartelion::gui {
 
@@ -41,35 +40,32 @@ constexpr std::array<const char*, 6> kColumnNames = {"txtAmount", "txtInvest", "
                                                      "txtQuotes", "txtTotal",  "txtReturn"};
 constexpr int kRowHeightTwips = 270;
 
-void setRed(QWidget* w, bool red) { w->setStyleSheet(red ? "color: rgb(255,0,0);" : "color: rgb(0,0,0);"); }
+void setRed(QWidget* w, bool red) {
+    QPalette palette = w->palette();
+    const QColor colour = red ? QColor(255, 0, 0) : QColor(0, 0, 0);
+    palette.setColor(QPalette::Text, colour);
+    palette.setColor(QPalette::WindowText, colour);
+    w->setPalette(palette);
+}
 
 }  // namespace
 
-frmPortfolio* frmPortfolio::Find(frmMainChartelion& main) {
-    for (auto* w : main.findChildren<frmPortfolio*>())
-        if (!w->unloaded_) return w;
-    return nullptr;
-}
-
-frmPortfolio* frmPortfolio::Open(frmMainChartelion& main) {
-    if (frmPortfolio* open = Find(main)) {
-        open->show();
-        open->raise();
-        open->activateWindow();
-        return open;
-    }
-    auto* window = new frmPortfolio(main);
-    window->show();
-    return window;
-}
-
-frmPortfolio::frmPortfolio(frmMainChartelion& main) : QDialog(&main), main_(main), texts_(main.state().sTaal) {
-    setObjectName("frmPortfolio");
-    setAttribute(Qt::WA_DeleteOnClose);
+frmPortfolio::frmPortfolio(const WindowContext& ctx) : ProgramWindow(ctx, "frmPortfolio") {
     setModal(false);
     setWindowFlags(windowFlags() & ~Qt::WindowMaximizeButtonHint);
     createControls();
+    setHelpTopic(topic::Portfolio, cmdGen[4]);
+    makeCloseButton(cmdGen[2]);
+    listenToProgramEvents();
     Form_Load();
+}
+
+// A rename in the stock list reaches the file and the quote files; a changed
+// quote file changes a holding's value: the overview shows them at once.
+void frmPortfolio::listenToProgramEvents() {
+    connect(&events(), &ProgramEvents::portfolioChanged, this, &frmPortfolio::Recalculate);
+    connect(&events(), &ProgramEvents::stockListChanged, this, &frmPortfolio::Recalculate);
+    connect(&events(), &ProgramEvents::quotesChanged, this, &frmPortfolio::Recalculate);
 }
 
 void frmPortfolio::createControls() {
@@ -79,7 +75,14 @@ void frmPortfolio::createControls() {
     stocks->setVerticalSpacing(0);
     auto rowBox = [](QWidget* parent, const QString& name, int widthTwips, bool right) {
         auto* box = makeNamed<QLineEdit>(parent, name);
-        box->setReadOnly(true);  // shown values; what is typed here is not used
+        // Shown values, not boxes to type in: no frame, no field colour, no
+        // caret, and Tab passes them by. Their text can still be selected.
+        box->setReadOnly(true);
+        box->setFrame(false);
+        box->setFocusPolicy(Qt::ClickFocus);
+        QPalette palette = box->palette();
+        palette.setColor(QPalette::Base, Qt::transparent);
+        box->setPalette(palette);
         box->setFixedSize(twipsToPx(widthTwips), twipsToPx(kRowHeightTwips));
         if (right) box->setAlignment(Qt::AlignRight);
         return box;
@@ -145,7 +148,7 @@ void frmPortfolio::createControls() {
     for (int i = 0; i < 5; ++i) {
         auto* b = makeNamed<QPushButton>(this, QString("cmdGen_%1").arg(i));
         b->setAutoDefault(false);
-        connect(b, &QPushButton::clicked, this, [this, i] { cmdGen_Click(i); });
+        if (i != 2 && i != 4) connect(b, &QPushButton::clicked, this, [this, i] { cmdGen_Click(i); });
         cmdGen[static_cast<std::size_t>(i)] = b;
     }
     for (int i : {0, 1, 3, 4, 2}) buttons->addWidget(cmdGen[static_cast<std::size_t>(i)]);
@@ -159,10 +162,11 @@ void frmPortfolio::createControls() {
     all->addLayout(top);
     all->addLayout(totals);
     all->addLayout(buttons);
+    // The rows are a fixed grid: a larger window would only spread them apart.
+    all->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 void frmPortfolio::ApplyLanguageTexts() {
-    auto text = [this](int line) { return fromCp1252(texts_.line(line)); };
     cmdGen[4]->setText(text(t::cmdGen4));
     cmdGen[3]->setText(text(t::cmdGen3));
     cmdGen[3]->setToolTip(text(t::cmdGen3ToolTip));
@@ -184,8 +188,8 @@ void frmPortfolio::ApplyLanguageTexts() {
 }
 
 void frmPortfolio::Form_Load() {
-    ProgramState& st = main_.state();
-    UiServices& ui = main_.ui();
+    ProgramState& st = state();
+    UiServices& ui = this->ui();
     ApplyLanguageTexts();
     {
         BusyPointer busy(ui);
@@ -198,7 +202,7 @@ void frmPortfolio::Form_Load() {
                 std::error_code ec;
                 std::filesystem::remove(path, ec);
             }
-            ui.showMessage(texts_.line(t::msgNoPortfolio));
+            ui.showMessage(textBytes(t::msgNoPortfolio));
             cmdGen[1]->hide();
             VScroll1->setMaximum(0);
         }
@@ -207,7 +211,7 @@ void frmPortfolio::Form_Load() {
 }
 
 void frmPortfolio::CalcAllInfo() {
-    valuation_ = chartelion::CalcAllInfo(main_.state(), main_.ui());
+    valuation_ = chartelion::CalcAllInfo(state(), ui());
     cmdGen[1]->setVisible(valuation_.iMaxNr >= 0);
     VScroll1->setMaximum(PortfolioScrollMaximum(valuation_.iMaxNr));
 }
@@ -242,7 +246,7 @@ void frmPortfolio::FillFields(int first) {
         for (std::size_t c = 0; c < values.size(); ++c) txtData[c][k]->setText(fromCp1252(*values[c]));
         setRed(txtData[Return][k], r.returnRed);
         if (valuation_.entries[i].isStock())
-            lblDate->setText(fromCp1252(QuotesPerText(main_.state(), main_.ui())));
+            lblDate->setText(fromCp1252(QuotesPerText(state(), ui())));
     }
     showTotals();
 }
@@ -257,7 +261,8 @@ void frmPortfolio::showTotals() {
 }
 
 void frmPortfolio::Recalculate() {
-    BusyPointer busy(main_.ui());
+    if (isClosing()) return;
+    BusyPointer busy(ui());
     CalcAllInfo();
     FillFields(0);
     VScroll1->setValue(0);
@@ -268,34 +273,35 @@ void frmPortfolio::VScroll1_Change(int value) { FillFields(value); }
 void frmPortfolio::cmdGen_Click(int index) {
     switch (index) {
     case 0: {
-        frmPortfolioAdd add(main_, this);
-        connect(&add, &frmPortfolioAdd::portfolioChanged, this, &frmPortfolio::Recalculate);
+        frmPortfolioAdd add(context(), this);
         add.exec();
         break;
     }
     case 1: {
-        frmChangePortfolio change(main_, this);
-        connect(&change, &frmChangePortfolio::portfolioChanged, this, &frmPortfolio::Recalculate);
+        frmChangePortfolio change(context(), this);
         change.exec();
         break;
     }
-    case 2:
-        close();
-        break;
     case 3:
         PrintPortfolioOverview();
         break;
     default:
-        emit main_.events().helpRequested(topic::Portfolio, this);
-        break;
+        break;  // Close and Help are wired where they are made
     }
 }
 
 void frmPortfolio::PrintPortfolioOverview() {
-    ProgramState& st = main_.state();
+    if (PortfolioHasData(state()) && !valuation_.entries.empty())
+        printOnChosenPrinter();
+    else
+        ui().showMessage(textBytes(t::msgNothingToPrint));
+    cmdGen[2]->setFocus();
+}
+
+void frmPortfolio::printOnChosenPrinter() {
+    ProgramState& st = state();
     QPrinter printer(QPrinter::HighResolution);
-    if (!ChoosePrinter(this, printer, QString::fromStdString(main_.ui().documentsFolder()),
-                       "Chartelion Portfolio.pdf"))
+    if (!ChoosePrinter(this, printer, QString::fromStdString(ui().documentsFolder()), "Chartelion Portfolio.pdf"))
         return;
     PortfolioPrintInput in;
     in.valuation = &valuation_;
@@ -303,20 +309,16 @@ void frmPortfolio::PrintPortfolioOverview() {
     in.totals = TotalsTexts(valuation_, in.sep);
     in.dutch = st.isDutch();
     in.printedOn = TodayMediumDate();
-    in.quotesPer = QuotesPerText(st, main_.ui());
-    PrinterSurface surface(printer);
+    in.quotesPer = QuotesPerText(st, ui());
+    // The page break of the printout is measured for A4, whatever paper the printer had.
+    PrinterSurface surface(printer, PrinterSurface::Paper::A4);
     if (!surface.started()) {
-        main_.ui().showMessage(Catalog(st.sTaal).line(txt::printStockList::msgPrintFailed));
+        ui().showMessage(Catalog(st.sTaal).line(txt::printStockList::msgPrintFailed));
         return;
     }
-    const BusyPointer busy(main_.ui());
+    const BusyPointer busy(ui());
     PrintPortfolio(surface, in);
     surface.endDocument();
-}
-
-void frmPortfolio::closeEvent(QCloseEvent* event) {
-    unloaded_ = true;
-    QDialog::closeEvent(event);
 }
 
 void frmPortfolio::keyPressEvent(QKeyEvent* event) {
@@ -327,14 +329,8 @@ void frmPortfolio::keyPressEvent(QKeyEvent* event) {
     case Qt::Key_PageUp:
         VScroll1->setValue(PortfolioPageUp(VScroll1->value()));
         break;
-    case Qt::Key_F1:
-        cmdGen_Click(4);
-        break;
-    case Qt::Key_Escape:
-        close();  // Close is the cancel button
-        break;
     default:
-        QDialog::keyPressEvent(event);
+        ProgramWindow::keyPressEvent(event);
     }
 }
 

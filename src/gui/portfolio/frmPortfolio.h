@@ -2,13 +2,14 @@
 // "Portfolio": the holdings and accounts twenty rows at a time, each holding
 // valued at the last close of its quote file, with the totals and the return.
 // Modeless beside the main window; the Add and Change windows open from it.
+// It follows every change of the portfolio, the stock list and the quotes at
+// once, whichever window made it.
 
-#include <QDialog>
 #include <array>
 #include <string>
 
 #include "core/portfolio/Portfolio.h"
-#include "core/shell/Catalog.h"
+#include "gui/kit/ProgramWindow.h"
 
 class QGroupBox;
 class QLabel;
@@ -18,46 +19,37 @@ class QScrollBar;
 
 namespace chartelion::gui {
 
-class frmMainChartelion;
-
-class frmPortfolio : public QDialog {
+class frmPortfolio : public ProgramWindow {
     Q_OBJECT
 public:
-    // The open window, if any.
-    static frmPortfolio* Find(frmMainChartelion& main);
-    // Brings the open window to the front, or opens a new one.
-    static frmPortfolio* Open(frmMainChartelion& main);
-
-    explicit frmPortfolio(frmMainChartelion& main);
-
-    // Reads and values the file again and shows it from the first entry.
-    void Recalculate();
+    explicit frmPortfolio(const WindowContext& ctx);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
 
 private:
     static constexpr int kRows = kPortfolioRows;
     enum Column { Amount, Invest, Income, Quotes, Total, Return, ColumnCount };
 
     void createControls();
+    void listenToProgramEvents();
     void ApplyLanguageTexts();
     void Form_Load();
+    // Reads and values the file again and shows it from the first entry.
+    void Recalculate();
     void CalcAllInfo();
     void FillFields(int first);
     void emptyRow(int row);
     void showTotals();
     void cmdGen_Click(int index);
-    // The overview as it stands, on the printer or PDF file the user picks.
+    // The overview as it stands, on A4 on the printer or PDF file the user
+    // picks; an absent or empty portfolio file is told instead.
     void PrintPortfolioOverview();
+    void printOnChosenPrinter();
     void VScroll1_Change(int value);
     char decimalSeparator() const;
 
-    frmMainChartelion& main_;
-    Catalog texts_;
     PortfolioValuation valuation_;
-    bool unloaded_ = false;
 
     QGroupBox* famStocks = nullptr;
     QGroupBox* famData = nullptr;

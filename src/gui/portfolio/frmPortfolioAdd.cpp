@@ -11,16 +11,17 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "core/charting/HelpTopics.h"
 #include "core/portfolio/PortfolioEdit.h"
 #include "core/shell/CatalogLines.h"
 #include "core/shell/TextUtil.h"
 #include "core/store/StockList.h"
-#include "gui/portfolio/NumberBoxFilter.h"
 #include "gui/kit/Cp1252.h"
 #include "gui/kit/NamedChild.h"
 #include "gui/kit/Twips.h"
 #include "gui/kit/WindowColors.h"
-#include "gui/shell/frmMainChartelion.h"
+#include "gui/kit/InputBoxes.h"
+#include "gui/kit/ProgramEvents.h"
 
 namespace chartelion::gui {
 
@@ -30,14 +31,14 @@ namespace {
 constexpr int kMaxNameLength = 25;
 }
 
-frmPortfolioAdd::frmPortfolioAdd(frmMainChartelion& main, QWidget* parent)
-    : QDialog(parent), main_(main), texts_(main.state().sTaal) {
-    setObjectName("frmPortfolioAdd");
+frmPortfolioAdd::frmPortfolioAdd(const WindowContext& ctx, QWidget* owner)
+    : ProgramWindow(ctx, "frmPortfolioAdd", owner) {
     setModal(true);
     setFixedSize(twipsToPx(5925), twipsToPx(3420));
     createControls();
     ApplyLanguageTexts();
-    std::vector<std::string> names = StocksByType(main_.state(), main_.ui(), "ALL");
+    setHelpTopic(topic::Portfolio, cmdHelp);
+    std::vector<std::string> names = StocksByType(state(), ui(), "ALL");
     std::stable_sort(names.begin(), names.end(),
                      [](const std::string& a, const std::string& b) { return LowerCase(a) < LowerCase(b); });
     for (const auto& name : names) cboSelectStock->addItem(fromCp1252(name));
@@ -68,14 +69,17 @@ void frmPortfolioAdd::createControls() {
     txtQuantity = makeNamed<QLineEdit>(this, "txtQuantity");
     txtInvestment = makeNamed<QLineEdit>(this, "txtInvestment");
     txtIncome = makeNamed<QLineEdit>(this, "txtIncome");
-    for (QLineEdit* box : {txtQuantity, txtInvestment, txtIncome}) box->installEventFilter(this);
+    for (QLineEdit* box : {txtQuantity, txtInvestment, txtIncome}) {
+        MakeNumberBox(box);
+        box->installEventFilter(this);
+    }
 
     cmdAdd = makeNamed<QPushButton>(this, "cmdAdd");
     cmdCancel = makeNamed<QPushButton>(this, "cmdCancel");
     cmdHelp = makeNamed<QPushButton>(this, "cmdHelp");
     for (QPushButton* b : {cmdAdd, cmdCancel, cmdHelp}) b->setAutoDefault(false);
     connect(cmdAdd, &QPushButton::clicked, this, &frmPortfolioAdd::cmdAdd_Click);
-    connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
+    makeCloseButton(cmdCancel);
 
     auto* grid = new QGridLayout;
     grid->addWidget(lblSelectStock[0], 0, 0);
@@ -99,7 +103,6 @@ void frmPortfolioAdd::createControls() {
 }
 
 void frmPortfolioAdd::ApplyLanguageTexts() {
-    auto text = [this](int line) { return fromCp1252(texts_.line(line)); };
     chkBox->setText(text(t::chkBox));
     cmdCancel->setText(text(t::cmdCancel));
     cmdAdd->setText(text(t::cmdAdd));
@@ -129,19 +132,18 @@ void frmPortfolioAdd::cboSelectStock_Change() {
     if (editingName_) return;
     const QString name = cboSelectStock->currentText();
     if (name.size() > kMaxNameLength) {
-        main_.ui().showMessage(texts_.line(t::msgMax25Characters));
+        ui().showMessage(textBytes(t::msgMax25Characters));
         editingName_ = true;
         cboSelectStock->setEditText(name.left(kMaxNameLength));
         editingName_ = false;
     }
-    if (name.contains('/') || name.contains(';')) main_.ui().showMessage(texts_.line(t::msgNoSlashOrSemicolon));
+    if (name.contains('/') || name.contains(';')) ui().showMessage(textBytes(t::msgNoSlashOrSemicolon));
 }
 
 bool frmPortfolioAdd::eventFilter(QObject* watched, QEvent* event) {
     auto* box = qobject_cast<QLineEdit*>(watched);
     if (box && event->type() == QEvent::FocusOut && box->text().isEmpty()) box->setText("0");
-    if (box && FilterNumberBoxKey(box, event)) return true;
-    return QDialog::eventFilter(watched, event);
+    return ProgramWindow::eventFilter(watched, event);
 }
 
 void frmPortfolioAdd::cmdAdd_Click() {
@@ -157,7 +159,7 @@ void frmPortfolioAdd::cmdAdd_Click() {
 
     CheckResult check;
     const AddOutcome outcome =
-        AddPortfolioEntry(main_.state(), main_.ui(), texts_, f, fromList, TodaySerial(), &check);
+        AddPortfolioEntry(state(), ui(), Catalog(state().sTaal), f, fromList, TodaySerial(), &check);
     // The checks' corrections show in the boxes.
     txtNote->setText(fromCp1252(f.note));
     editingName_ = true;
@@ -180,7 +182,7 @@ void frmPortfolioAdd::cmdAdd_Click() {
     cmdCancel->setText("&Close");
     for (QLineEdit* box : {txtNote, txtQuantity, txtInvestment, txtIncome}) box->clear();
     cmdCancel->setFocus();
-    emit portfolioChanged();
+    emit events().portfolioChanged();
 }
 
 }  // namespace chartelion::gui

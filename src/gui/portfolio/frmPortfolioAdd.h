@@ -3,10 +3,9 @@
 // name that is neither in the stock list nor in the portfolio gets a quote
 // file of its own, so that it can be valued. Stays open for the next entry.
 
-#include <QDialog>
 #include <array>
 
-#include "core/shell/Catalog.h"
+#include "gui/kit/ProgramWindow.h"
 
 class QCheckBox;
 class QComboBox;
@@ -16,16 +15,11 @@ class QPushButton;
 
 namespace chartelion::gui {
 
-class frmMainChartelion;
-
-class frmPortfolioAdd : public QDialog {
+// Modal over `owner`; every entry added is announced as a portfolio change.
+class frmPortfolioAdd : public ProgramWindow {
     Q_OBJECT
 public:
-    frmPortfolioAdd(frmMainChartelion& main, QWidget* parent);
-
-signals:
-    // Portfolio.clx has changed.
-    void portfolioChanged();
+    frmPortfolioAdd(const WindowContext& ctx, QWidget* owner);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -37,8 +31,6 @@ private:
     void cboSelectStock_Change();
     void cmdAdd_Click();
 
-    frmMainChartelion& main_;
-    Catalog texts_;
     bool editingName_ = false;
 
     QCheckBox* chkBox = nullptr;

@@ -4,8 +4,7 @@ namespace chartelion::gui {
 
 class frmMainChartelion;
 
-// Enables Signals, Overview and Signals, Edit, and shows a stock that either
-// signals window asks for.
+// Enables Signals, Overview and Signals, Edit; each opens its one window.
 void InstallSignalsMenus(frmMainChartelion& main);
 
 }  // namespace chartelion::gui

@@ -1,14 +1,17 @@
 #pragma once
 // The editor of the watch list Signals.ini: five synchronised lists (name,
-// last close and the three levels), boxes to change the selected entry, arrows
+// last close and the three levels), boxes to change the chosen entry, arrows
 // to move it, and a part to add a new entry. Every change of the file is
-// announced with signalsListChanged(), so that an open overview refreshes.
+// announced through the events, and the window follows changes made
+// elsewhere (a renamed stock, new quotes, a list changed by another window).
 
-#include <QDialog>
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <string>
 #include <vector>
+
+#include "gui/kit/ProgramWindow.h"
 
 class QCheckBox;
 class QComboBox;
@@ -20,33 +23,19 @@ class QPushButton;
 
 namespace chartelion::gui {
 
-class frmMainChartelion;
 class PictureBox;
 
-class frmSignalsEdit : public QDialog {
+class frmSignalsEdit : public ProgramWindow {
     Q_OBJECT
 public:
-    static frmSignalsEdit* Find(frmMainChartelion& main);
-    static frmSignalsEdit* Open(frmMainChartelion& main);
-
-    explicit frmSignalsEdit(frmMainChartelion& main);
-
-    void Form_Load();
-    // The overview asks whether the editor is open.
-    bool bSignalsEditActive() const { return active_; }
-
-signals:
-    void signalsListChanged();
-    void showRequested(const QString& stockName);
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-    void reject() override;  // Escape unloads the window like Close
+    explicit frmSignalsEdit(const WindowContext& ctx);
 
 private:
     void createControls();
+    void placeControls();
     void ApplyLanguageTexts();
+    void Form_Load();
+    void listenToProgramEvents();
     void FillCurrentSignalList();
     void Add2ListBoxes(const std::string& name, const std::string& file, const QString& support,
                        const QString& resistance, const QString& stopLoss);
@@ -56,21 +45,24 @@ private:
     void picUp_Click();
     void picDown_Click();
     void cboSelectType_Click();
+    void fillStockChooser(const std::string& type);
     void cmdShowGraph_Click();
     void chkCheckData_Click();
-    void listClicked(int row);
+    void listClicked(QListWidget* list);
     void listScrolled(int top);
-    void listChanged();  // tells an open overview
+    // Tells the other windows, and refreshes this one only when another window changed the list.
+    void listChanged();
+    // The row the user chose; -1 when none is (a row Qt only made current is not chosen).
     int selectedRow() const;
     void scrollTo(int top);
     void selectRow(int row);
+    bool levelsAreNumbers(const std::array<QLineEdit*, 3>& boxes);
     std::vector<QListWidget*> lists() const;
 
-    frmMainChartelion& main_;
-    bool active_ = false;
-    bool unloaded_ = false;
     bool syncing_ = false;
+    bool announcing_ = false;
     std::string SelectedType;
+    QStringList shownFiles_;  // the quote files behind the last closes shown
     char decimalSeparator_ = '.';
 
     QGroupBox* framSignalsList = nullptr;
@@ -99,8 +91,6 @@ private:
     QPushButton* cmdClose = nullptr;
     std::array<QLabel*, 6> lblTekst{};
     std::array<QLabel*, 8> lblHeader{};
-
-    std::string msgSelectFromList_, msgEmptyLevel_, msgSelectFund_, msgFileNotFound_, msgErrorReading_;
 };
 
 }  // namespace chartelion::gui

@@ -1,21 +1,20 @@
 #include "gui/signals/frmSignalsOverview.h"
 
-#include "core/charting/HelpTopics.h"
-#include "gui/help/HelpService.h"
-
 #include <QCheckBox>
-#include <QCloseEvent>
-#include <QKeyEvent>
+#include <QFontDatabase>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QListWidget>
 #include <QLocale>
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStyle>
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
-#include "core/shell/Catalog.h"
+#include "core/charting/HelpTopics.h"
 #include "core/shell/CatalogLines.h"
 #include "core/shell/NumberText.h"
 #include "core/signals/SignalsList.h"
@@ -23,9 +22,10 @@
 #include "gui/charting/PictureBox.h"
 #include "gui/kit/Cp1252.h"
 #include "gui/kit/NamedChild.h"
+#include "gui/kit/OpenWindows.h"
+#include "gui/kit/ProgramEvents.h"
 #include "gui/kit/Twips.h"
 #include "gui/kit/WindowColors.h"
-#include "gui/shell/frmMainChartelion.h"
 #include "gui/signals/frmSignalsEdit.h"
 
 namespace chartelion::gui {
@@ -39,7 +39,7 @@ constexpr int kAlertPictures = 25;
 constexpr int kRowTwips = 195;  // one list row, and the step between alert pictures
 constexpr int kListTop = 900;
 constexpr int kListHeight = 4935;
-constexpr int kPageLeft = 3560;
+constexpr int kListTextMargin = 6;  // a list's frame and its item's inner margin, each side
 
 const QColor kGreen(0, 180, 0);
 const QColor kRed(255, 0, 0);
@@ -52,7 +52,7 @@ void place(QWidget* w, int left, int top, int width, int height) {
     w->setGeometry(twipsToPx(left), twipsToPx(top), twipsToPx(width), twipsToPx(height));
 }
 
-QListWidget* makeList(QWidget* parent, const char* name, int left, int width) {
+QListWidget* makeList(QWidget* parent, const char* name) {
     auto* list = makeNamed<QListWidget>(parent, name);
     list->setUniformItemSizes(true);
     list->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);  // the scroll value is the top row
@@ -63,7 +63,6 @@ QListWidget* makeList(QWidget* parent, const char* name, int left, int width) {
         return p;
     }());
     list->setAutoFillBackground(true);
-    place(list, left, 0, width, kListHeight);
     return list;
 }
 
@@ -101,8 +100,6 @@ void drawDot(PictureBox* box, const QColor& colour) {
     box->pictureChanged();
 }
 
-QString text(const Catalog& c, int line) { return fromCp1252(c.line(line)); }
-
 struct ScopeExit {
     std::function<void()> f;
     ~ScopeExit() { f(); }
@@ -110,126 +107,84 @@ struct ScopeExit {
 
 }  // namespace
 
-frmSignalsOverview* frmSignalsOverview::Find(frmMainChartelion& main) {
-    for (auto* w : main.findChildren<frmSignalsOverview*>())
-        if (!w->unloaded_) return w;
-    return nullptr;
+frmSignalsOverview* ShowSignalsOverview(const WindowContext& ctx) {
+    bool opened = false;
+    auto* w = ctx.windows.open<frmSignalsOverview>([&] {
+        opened = true;
+        return new frmSignalsOverview(ctx);
+    });
+    // The load lets events run: the window is in the list of open windows before it starts.
+    if (opened) w->Form_Load();
+    return w;
 }
 
-frmSignalsOverview* frmSignalsOverview::Open(frmMainChartelion& main) {
-    if (auto* open = Find(main)) {
-        open->show();
-        open->raise();
-        open->activateWindow();
-        return open;
-    }
-    auto* window = new frmSignalsOverview(main);
-    window->Form_Load();
-    return window;
-}
-
-frmSignalsOverview::frmSignalsOverview(frmMainChartelion& main) : QDialog(&main), main_(main) {
-    setObjectName("frmSignalsOverview");
-    setAttribute(Qt::WA_DeleteOnClose);
+frmSignalsOverview::frmSignalsOverview(const WindowContext& ctx) : ProgramWindow(ctx, "frmSignalsOverview") {
     setModal(false);
     createControls();
+    setHelpTopic(topic::SignalsOverview, cmdHelp);
+    listenToProgramEvents();
 }
 
 void frmSignalsOverview::createControls() {
     cmdShowGraph = makeNamed<QPushButton>(this, "cmdShowGraph");
-    place(cmdShowGraph, 120, 120, 1500, 375);
     chkCheckData = makeNamed<QCheckBox>(this, "chkCheckData");
-    place(chkCheckData, 1740, 160, 1800, 285);
     cmdCharting = makeNamed<QPushButton>(this, "cmdCharting");
-    place(cmdCharting, 4560, 120, 1250, 375);
     cmdTrend = makeNamed<QPushButton>(this, "cmdTrend");
-    place(cmdTrend, 5860, 120, 1250, 375);
     cmdOscillators = makeNamed<QPushButton>(this, "cmdOscillators");
-    place(cmdOscillators, 7160, 120, 1250, 375);
+    for (int k = 0; k < 13; ++k)
+        lblHeader[static_cast<std::size_t>(k)] = makeNamed<QLabel>(this, QStringLiteral("lblHeader_%1").arg(k));
+    lstStock = makeList(this, "lstStock");
+    lstQuote = makeList(this, "lstQuote");
 
-    for (int k = 0; k < 13; ++k) lblHeader[static_cast<std::size_t>(k)] =
-        makeNamed<QLabel>(this, QStringLiteral("lblHeader_%1").arg(k));
-    place(lblHeader[0], 120, 640, 2310, 255);
-    place(lblHeader[1], 2430, 640, 1100, 255);
-
-    lstStock = makeList(this, "lstStock", 120, 2310);
-    lstStock->move(twipsToPx(120), twipsToPx(kListTop));
-    lstQuote = makeList(this, "lstQuote", 0, 1100);
-    lstQuote->move(twipsToPx(2430), twipsToPx(kListTop));
-
-    auto makePage = [this](const char* name) {
-        auto* page = makeNamed<QWidget>(this, name);
-        place(page, kPageLeft, kListTop - 260, 4900, kListHeight + 260);
-        return page;
-    };
-    picCharting = makePage("picCharting");
-    picTrend = makePage("picTrend");
-    picOscillators = makePage("picOscillators");
-
-    // Each page: headings on top, its lists below them.
-    auto column = [](QWidget* page, QLabel* heading, QListWidget*& list, const char* name, int left, int width) {
+    picCharting = makeNamed<QWidget>(this, "picCharting");
+    picTrend = makeNamed<QWidget>(this, "picTrend");
+    picOscillators = makeNamed<QWidget>(this, "picOscillators");
+    auto column = [](QWidget* page, QLabel* heading, const char* name) {
         heading->setParent(page);
-        place(heading, left, 0, width, 255);
-        list = makeList(page, name, left, width);
-        list->move(twipsToPx(left), twipsToPx(260));
+        return makeList(page, name);
     };
-    column(picCharting, lblHeader[2], lstSupport, "lstSupport", 0, 1100);
-    column(picCharting, lblHeader[3], lstResistance, "lstResistance", 1100, 1100);
-    column(picCharting, lblHeader[4], lstStopLoss, "lstStopLoss", 2200, 1100);
+    lstSupport = column(picCharting, lblHeader[2], "lstSupport");
+    lstResistance = column(picCharting, lblHeader[3], "lstResistance");
+    lstStopLoss = column(picCharting, lblHeader[4], "lstStopLoss");
     lblHeader[9]->setParent(picCharting);
-    place(lblHeader[9], 3340, 0, 900, 255);
     picContainer = makeNamed<QWidget>(picCharting, "picContainer");
-    place(picContainer, 3340, 260, 400, kListHeight);
     for (int k = 0; k < kAlertPictures; ++k) {
         auto* pic = new PictureBox(QStringLiteral("picAlert_%1").arg(k), picContainer);
         place(pic, 60, 30 + k * kRowTwips, 280, 180);
         picAlert[static_cast<std::size_t>(k)] = pic;
     }
+    lstEVGshort = column(picTrend, lblHeader[5], "lstEVGshort");
+    lstEVGlong = column(picTrend, lblHeader[6], "lstEVGlong");
+    lstEVGposition = column(picTrend, lblHeader[10], "lstEVGposition");
+    lstOBV = column(picTrend, lblHeader[11], "lstOBV");
+    lstMACD = column(picOscillators, lblHeader[7], "lstMACD");
+    lstRSI = column(picOscillators, lblHeader[8], "lstRSI");
+    lstSRC = column(picOscillators, lblHeader[12], "lstSRC");
+    // The symbols and figures line up in a fixed-pitch font.
+    QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    fixed.setPointSize(lstStock->font().pointSize());
+    for (auto* list : pageLists(Page::Trend)) list->setFont(fixed);
+    for (auto* list : pageLists(Page::Oscillators)) list->setFont(fixed);
 
-    column(picTrend, lblHeader[5], lstEVGshort, "lstEVGshort", 0, 800);
-    column(picTrend, lblHeader[6], lstEVGlong, "lstEVGlong", 800, 800);
-    column(picTrend, lblHeader[10], lstEVGposition, "lstEVGposition", 1600, 800);
-    column(picTrend, lblHeader[11], lstOBV, "lstOBV", 2400, 800);
-
-    column(picOscillators, lblHeader[7], lstMACD, "lstMACD", 0, 1300);
-    column(picOscillators, lblHeader[8], lstRSI, "lstRSI", 1300, 1300);
-    column(picOscillators, lblHeader[12], lstSRC, "lstSRC", 2600, 1300);
-    for (auto* list : {lstMACD, lstRSI, lstSRC, lstEVGshort, lstEVGlong, lstEVGposition, lstOBV})
-        list->setFont(QFont("Courier New", list->font().pointSize()));
-
-    const int legendTop = kListTop + kListHeight + 120;
     lblLegend = makeNamed<QLabel>(this, "lblLegend");
-    place(lblLegend, 120, legendTop, 3000, 255);
     picAlertGroen = new PictureBox("picAlertGroen", this);
     picAlertOranje = new PictureBox("picAlertOranje", this);
     picAlertRood = new PictureBox("picAlertRood", this);
     lblLegend_1 = makeNamed<QLabel>(this, "lblLegend_1");
     lblLegend_2 = makeNamed<QLabel>(this, "lblLegend_2");
     lblLegend_3 = makeNamed<QLabel>(this, "lblLegend_3");
-    int y = legendTop + 300;
-    for (auto [pic, label] : {std::pair{picAlertGroen, lblLegend_1}, std::pair{picAlertOranje, lblLegend_2},
-                              std::pair{picAlertRood, lblLegend_3}}) {
-        place(pic, 120, y + 30, 280, 180);
-        place(label, 435, y, 7900, 255);
-        y += 300;
-    }
-
     cmdShowGraph->setDefault(false);
     cmdHelp = makeNamed<QPushButton>(this, "cmdHelp");
     cmdEdit = makeNamed<QPushButton>(this, "cmdEdit");
     cmdClose = makeNamed<QPushButton>(this, "cmdClose");
-    const int buttonTop = y + 120;
-    place(cmdHelp, 120, buttonTop, 1215, 375);
-    place(cmdEdit, 5860, buttonTop, 1215, 375);
-    place(cmdClose, 7200, buttonTop, 1215, 375);
 
     connect(cmdCharting, &QPushButton::clicked, this, [this] { cmdCharting_Click(); });
     connect(cmdTrend, &QPushButton::clicked, this, [this] { cmdTrend_Click(); });
     connect(cmdOscillators, &QPushButton::clicked, this, [this] { cmdOscillators_Click(); });
     connect(cmdClose, &QPushButton::clicked, this, [this] { cmdClose_Click(); });
     connect(cmdShowGraph, &QPushButton::clicked, this, [this] { cmdShowGraph_Click(); });
-    connect(cmdEdit, &QPushButton::clicked, this, [this] { cmdEdit_Click(); });
-    connect(cmdHelp, &QPushButton::clicked, this, [this] { cmdHelp_Click(); });
+    connect(cmdEdit, &QPushButton::clicked, this,
+            [this] { context().windows.open<frmSignalsEdit>([this] { return new frmSignalsEdit(context()); }); });
     connect(chkCheckData, &QCheckBox::clicked, this, [this] { chkCheckData_Click(); });
 
     connectList(lstStock, Page::Charting, true);
@@ -237,6 +192,122 @@ void frmSignalsOverview::createControls() {
     for (auto* list : pageLists(Page::Charting)) connectList(list, Page::Charting, false);
     for (auto* list : pageLists(Page::Trend)) connectList(list, Page::Trend, false);
     for (auto* list : pageLists(Page::Oscillators)) connectList(list, Page::Oscillators, false);
+}
+
+// The twips the window was drawn in, widened where a heading, a figure or a
+// legend line needs more in the platform's fonts.
+void frmSignalsOverview::placeControls() {
+    const int gap = twipsToPx(120);
+    const int listTop = twipsToPx(kListTop), listHeight = twipsToPx(kListHeight);
+    const int headingHeight = twipsToPx(255);
+    const int headingTop = listTop - headingHeight - twipsToPx(5);
+    const int rowRoom = style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 2 * kListTextMargin;
+
+    // A column is as wide as its twips, its heading and the widest figure it can show.
+    auto columnWidth = [&](QLabel* heading, QListWidget* list, int twips, const QStringList& widest) {
+        int px = std::max(twipsToPx(twips), QFontMetrics(heading->font()).horizontalAdvance(heading->text()) + 4);
+        for (const QString& t : widest) px = std::max(px, QFontMetrics(list->font()).horizontalAdvance(t) + rowRoom);
+        return px;
+    };
+    auto placeColumns = [&](const std::vector<std::pair<QLabel*, QListWidget*>>& columns,
+                            const std::vector<int>& widths, int left, int listY) {
+        for (std::size_t k = 0; k < columns.size(); ++k) {
+            columns[k].first->setGeometry(left, listY - headingHeight - twipsToPx(5), widths[k], headingHeight);
+            columns[k].second->setGeometry(left, listY, widths[k], listHeight);
+            left += widths[k];
+        }
+        return left;
+    };
+
+    auto shown = [](QListWidget* list, QStringList widest) {
+        for (int row = 0; row < list->count(); ++row) widest << list->item(row)->text();
+        return widest;
+    };
+    const int stockWidth = columnWidth(lblHeader[0], lstStock, 2310, shown(lstStock, {}));
+    const int quoteWidth = columnWidth(lblHeader[1], lstQuote, 1100, shown(lstQuote, {QStringLiteral("99999.99")}));
+    const int pageLeft = placeColumns({{lblHeader[0], lstStock}, {lblHeader[1], lstQuote}}, {stockWidth, quoteWidth},
+                                      gap, listTop) + twipsToPx(30);
+
+    // The pages' own lists start below their headings.
+    const int pageListY = headingHeight + twipsToPx(5);
+    const QStringList levels = {QStringLiteral("99999.99")};
+    std::vector<int> chartingWidths;
+    for (auto [heading, list] : {std::pair{lblHeader[2], lstSupport}, std::pair{lblHeader[3], lstResistance},
+                                 std::pair{lblHeader[4], lstStopLoss}})
+        chartingWidths.push_back(columnWidth(heading, list, 1100, shown(list, levels)));
+    int right = placeColumns({{lblHeader[2], lstSupport}, {lblHeader[3], lstResistance}, {lblHeader[4], lstStopLoss}},
+                             chartingWidths, 0, pageListY);
+    const int alertWidth = std::max(twipsToPx(400), QFontMetrics(lblHeader[9]->font()).horizontalAdvance(
+                                                        lblHeader[9]->text()) + 4);
+    lblHeader[9]->setGeometry(right + twipsToPx(40), 0, alertWidth, headingHeight);
+    picContainer->setGeometry(right + twipsToPx(40), pageListY, twipsToPx(400), listHeight);
+    const int chartingWidth = lblHeader[9]->geometry().right() + 1;
+
+    const QStringList symbols = {QStringLiteral(" +++")};
+    std::vector<int> trendWidths;
+    for (auto [heading, list] : {std::pair{lblHeader[5], lstEVGshort}, std::pair{lblHeader[6], lstEVGlong},
+                                 std::pair{lblHeader[10], lstEVGposition}, std::pair{lblHeader[11], lstOBV}})
+        trendWidths.push_back(columnWidth(heading, list, 800, symbols) + twipsToPx(60));
+    const int trendWidth = placeColumns({{lblHeader[5], lstEVGshort}, {lblHeader[6], lstEVGlong},
+                                         {lblHeader[10], lstEVGposition}, {lblHeader[11], lstOBV}},
+                                        trendWidths, 0, pageListY);
+
+    // The widest figures the oscillator texts can take, signs and direction included.
+    const std::vector<int> oscillatorWidths = {
+        columnWidth(lblHeader[7], lstMACD, 1300, {QStringLiteral("  -999.999 ; ---")}) + twipsToPx(60),
+        columnWidth(lblHeader[8], lstRSI, 1300, {QStringLiteral(" 100 ;   ---")}) + twipsToPx(60),
+        columnWidth(lblHeader[12], lstSRC, 1300, {QStringLiteral(" -100 ;  down")}) + twipsToPx(60)};
+    const int oscillatorsWidth = placeColumns(
+        {{lblHeader[7], lstMACD}, {lblHeader[8], lstRSI}, {lblHeader[12], lstSRC}}, oscillatorWidths, 0, pageListY);
+
+    const int pageWidth = std::max({chartingWidth, trendWidth, oscillatorsWidth});
+    for (auto* page : {picCharting, picTrend, picOscillators})
+        page->setGeometry(pageLeft, headingTop, pageWidth, pageListY + listHeight);
+
+    // The legend: every page's lines must fit the one place they share.
+    const int legendTop = listTop + listHeight + gap;
+    lblLegend->setGeometry(gap, legendTop, QFontMetrics(lblLegend->font()).horizontalAdvance(lblLegend->text()) + 8,
+                           headingHeight);
+    QStringList legendLines = {oscillatorsLegend_};
+    for (const auto& t : chartingLegend_) legendLines << t;
+    for (const auto& t : trendLegend_) legendLines << t;
+    int legendWidth = 0;
+    for (const QString& t : legendLines)
+        legendWidth = std::max(legendWidth, QFontMetrics(lblLegend_1->font()).horizontalAdvance(t) + 8);
+    const int dotLeft = gap, labelLeft = gap + twipsToPx(315);
+    int y = legendTop + twipsToPx(300);
+    for (auto [pic, label] : {std::pair{picAlertGroen, lblLegend_1}, std::pair{picAlertOranje, lblLegend_2},
+                              std::pair{picAlertRood, lblLegend_3}}) {
+        place(pic, 0, 0, 280, 180);
+        pic->move(dotLeft, y + twipsToPx(30));
+        label->setGeometry(labelLeft, y, legendWidth, headingHeight);
+        y += twipsToPx(300);
+    }
+
+    const int width = std::max({twipsToPx(8565), pageLeft + pageWidth + gap, labelLeft + legendWidth + gap});
+    auto fit = [](QPushButton* b, int twips) {
+        return std::max(twipsToPx(twips), QFontMetrics(b->font()).horizontalAdvance(b->text()) + 16);
+    };
+    const int buttonHeight = twipsToPx(375), top = twipsToPx(120);
+    cmdShowGraph->setGeometry(gap, top, fit(cmdShowGraph, 1500), buttonHeight);
+    chkCheckData->setGeometry(cmdShowGraph->geometry().right() + gap, top + twipsToPx(40),
+                              std::max(twipsToPx(1800), chkCheckData->sizeHint().width()), twipsToPx(285));
+    int buttonRight = width - gap;
+    for (auto* b : {cmdOscillators, cmdTrend, cmdCharting}) {
+        const int w = fit(b, 1250);
+        b->setGeometry(buttonRight - w, top, w, buttonHeight);
+        buttonRight -= w + twipsToPx(50);
+    }
+
+    const int buttonTop = y + gap;
+    cmdHelp->setGeometry(gap, buttonTop, fit(cmdHelp, 1215), buttonHeight);
+    // Close reads "Stop" while a page is computed: room for both.
+    const int closeWidth =
+        std::max(fit(cmdClose, 1215), QFontMetrics(cmdClose->font()).horizontalAdvance(QStringLiteral("Stop")) + 16);
+    cmdClose->setGeometry(width - gap - closeWidth, buttonTop, closeWidth, buttonHeight);
+    const int editWidth = fit(cmdEdit, 1215);
+    cmdEdit->setGeometry(cmdClose->x() - twipsToPx(125) - editWidth, buttonTop, editWidth, buttonHeight);
+    setFixedSize(width, buttonTop + buttonHeight + twipsToPx(180));
 }
 
 void frmSignalsOverview::connectList(QListWidget* list, Page ownPage, bool followsVisiblePage) {
@@ -273,60 +344,83 @@ frmSignalsOverview::Page frmSignalsOverview::visiblePage() const {
     return Page::Oscillators;
 }
 
-QString frmSignalsOverview::closeText() const {
-    return main_.state().isDutch() ? QStringLiteral("&Sluit") : QStringLiteral("&Close");
-}
+QString frmSignalsOverview::closeText() const { return pick("&Close", "&Sluit"); }
 
 void frmSignalsOverview::ApplyLanguageTexts() {
-    const Catalog c(main_.state().sTaal);
-    cmdHelp->setText(text(c, T::cmdHelp));
-    for (int k = 0; k < 13; ++k) lblHeader[static_cast<std::size_t>(k)]->setText(text(c, T::lblHeader(k)));
-    lblHeader[10]->setToolTip(text(c, T::lblHeader10ToolTip));
-    lblHeader[11]->setToolTip(text(c, T::lblHeader11ToolTip));
-    cmdOscillators->setText(text(c, T::cmdOscillators));
-    cmdTrend->setText(text(c, T::cmdTrend));
-    cmdCharting->setText(text(c, T::cmdCharting));
-    cmdEdit->setText(text(c, T::cmdEdit));
-    cmdClose->setText(text(c, T::cmdClose));
-    chartingLegend_ = {text(c, T::lblLegend_1), text(c, T::lblLegend_2), text(c, T::lblLegend_3)};
-    lblLegend->setText(text(c, T::lblLegend));
-    setWindowTitle(text(c, T::caption));
-    trendLegend_ = {text(c, T::trendLegend1), text(c, T::trendLegend2), text(c, T::trendLegend3)};
-    oscillatorsLegend_ = text(c, T::oscillatorsLegend);
-    msgNoSignalsList_ = c.line(T::msgNoSignalsList);
-    chkCheckData->setText(text(c, T::chkCheckData));
-    chkCheckData->setToolTip(text(c, T::chkCheckDataToolTip));
-    cmdShowGraph->setText(text(c, T::cmdShowGraph));
-    cmdShowGraph->setToolTip(text(c, T::cmdShowGraphToolTip));
-    msgFileNotFound_ = c.line(T::msgFileNotFound);
-    msgErrorReading_ = c.line(T::msgErrorReading);
+    cmdHelp->setText(text(T::cmdHelp));
+    for (int k = 0; k < 13; ++k) lblHeader[static_cast<std::size_t>(k)]->setText(text(T::lblHeader(k)));
+    lblHeader[10]->setToolTip(text(T::lblHeader10ToolTip));
+    lblHeader[11]->setToolTip(text(T::lblHeader11ToolTip));
+    cmdOscillators->setText(text(T::cmdOscillators));
+    cmdTrend->setText(text(T::cmdTrend));
+    cmdCharting->setText(text(T::cmdCharting));
+    cmdEdit->setText(text(T::cmdEdit));
+    cmdClose->setText(text(T::cmdClose));
+    chartingLegend_ = {text(T::lblLegend_1), text(T::lblLegend_2), text(T::lblLegend_3)};
+    lblLegend->setText(text(T::lblLegend));
+    setWindowTitle(text(T::caption));
+    trendLegend_ = {text(T::trendLegend1), text(T::trendLegend2), text(T::trendLegend3)};
+    oscillatorsLegend_ = text(T::oscillatorsLegend);
+    msgNoSignalsList_ = textBytes(T::msgNoSignalsList);
+    chkCheckData->setText(text(T::chkCheckData));
+    chkCheckData->setToolTip(text(T::chkCheckDataToolTip));
+    cmdShowGraph->setText(text(T::cmdShowGraph));
+    cmdShowGraph->setToolTip(text(T::cmdShowGraphToolTip));
+    msgFileNotFound_ = textBytes(T::msgFileNotFound);
+    msgErrorReading_ = textBytes(T::msgErrorReading);
+}
+
+void frmSignalsOverview::listenToProgramEvents() {
+    ProgramEvents& hub = events();
+    connect(&hub, &ProgramEvents::signalsListChanged, this, [this] { listChanged(); });
+    connect(&hub, &ProgramEvents::stockListChanged, this, [this] { listChanged(); });
+    connect(&hub, &ProgramEvents::quotesChanged, this, [this](const QString& fileName) {
+        const bool shown = fileName.isEmpty() || std::any_of(rows_.begin(), rows_.end(), [&](const ChartingRow& r) {
+                               return fromCp1252(r.fileName).compare(fileName, Qt::CaseInsensitive) == 0;
+                           });
+        if (shown) listChanged();
+    });
 }
 
 void frmSignalsOverview::enterComputation() { ++computationDepth_; }
 
 void frmSignalsOverview::leaveComputation() {
-    if (--computationDepth_ == 0 && unloaded_) deleteLater();
+    if (--computationDepth_ == 0 && isClosing()) deleteLater();
+}
+
+void frmSignalsOverview::closing() {
+    bRunning = false;
+    if (computationDepth_ > 0) setAttribute(Qt::WA_DeleteOnClose, false);
+}
+
+void frmSignalsOverview::showBusy(bool busy) {
+    if (busy) {
+        setCursor(Qt::WaitCursor);
+        cmdClose->setCursor(Qt::ArrowCursor);
+    } else {
+        unsetCursor();
+    }
 }
 
 void frmSignalsOverview::Form_Load() {
-    ProgramState& st = main_.state();
+    ProgramState& st = state();
     enterComputation();
     ScopeExit leave{[this] { leaveComputation(); }};
     ApplyLanguageTexts();
     if (st.CheckDataSelect > 2 || st.CheckDataSelect < 0) st.CheckDataSelect = 1;
     chkCheckData->setChecked(st.CheckDataSelect != 0);
 
-    BusyPointer busy(main_.ui());
-    setFixedSize(twipsToPx(8565), cmdEdit->y() + cmdEdit->height() + twipsToPx(580 - 400));
+    showBusy(true);
+    ScopeExit idle{[this] { showBusy(false); }};
+    const std::int16_t shortP = st.EvgPeriod1, longP = st.EvgPeriod2;
+    trendLegend_[0].replace("ShortP", QString::number(shortP)).replace("LongP", QString::number(longP));
+    placeControls();
     show();
     ApplyWindowColors(this);
     pumpEvents();
 
     SetBackGroundColors();
     pumpEvents();
-
-    const std::int16_t shortP = st.EvgPeriod1, longP = st.EvgPeriod2;
-    trendLegend_[0].replace("ShortP", QString::number(shortP)).replace("LongP", QString::number(longP));
 
     ShowPage(Page::Charting);
     ShowLegend(Page::Charting);
@@ -336,13 +430,12 @@ void frmSignalsOverview::Form_Load() {
     calcShowStatus();
 
     pumpEvents();
-    if (unloaded_) return;
+    if (isClosing()) return;
     cmdOscillators->setEnabled(true);
     cmdTrend->setEnabled(true);
-    loaded_ = true;
 }
 
-void frmSignalsOverview::pumpEvents() { main_.ui().processEvents(); }
+void frmSignalsOverview::pumpEvents() { ui().processEvents(); }
 
 void frmSignalsOverview::SetBackGroundColors() {
     const QColor back = lstStock->palette().color(QPalette::Base);
@@ -354,8 +447,8 @@ void frmSignalsOverview::SetBackGroundColors() {
 }
 
 void frmSignalsOverview::calcShowStatus() {
-    ProgramState& st = main_.state();
-    UiServices& ui = main_.ui();
+    ProgramState& st = state();
+    UiServices& ui = this->ui();
     const int pass = ++chartingPass_;
     enterComputation();
     ScopeExit leave{[this] { leaveComputation(); }};
@@ -366,8 +459,8 @@ void frmSignalsOverview::calcShowStatus() {
     if (lines.empty()) {
         bRunning = false;
         signalsListDefined_ = false;
-        ui.setBusy(false);
-        if (!frmSignalsEdit::Find(main_)) {
+        showBusy(false);
+        if (!context().windows.find<frmSignalsEdit>()) {
             ui.showMessage(msgNoSignalsList_);
             cmdEdit->setFocus();
             cmdClose->setText(closeText());
@@ -390,25 +483,30 @@ void frmSignalsOverview::calcShowStatus() {
         addRow(lstResistance, fromCp1252(FormatGeneral(r.resistance, sep)));
         addRow(lstSupport, fromCp1252(FormatGeneral(r.support, sep)));
     }
+    placeControls();  // the columns widen for the names and figures of this list
     pumpEvents();
     for (std::size_t i = 0; i < rows_.size(); ++i) {
-        if (!bRunning || pass != chartingPass_ || unloaded_) break;
+        if (!bRunning || pass != chartingPass_ || isClosing()) break;
         SaveAlerts(alerts_, static_cast<int>(i), calcSupResStopDistance(rows_[i]));
         pumpEvents();
     }
-    if (pass != chartingPass_ || unloaded_) return;  // a newer pass has taken over
+    if (pass != chartingPass_ || isClosing()) return;  // a newer pass has taken over
     ShowAlerts(lstStock->verticalScrollBar()->value(), -1);
     bRunning = false;
     cmdClose->setText(closeText());
 }
 
-void frmSignalsOverview::signalsListChanged() {
+void frmSignalsOverview::listChanged() {
+    if (isClosing()) return;
     // Rows of the old list must not stand beside the new names.
     if (computingPage_) stopComputation();
     bTrendDone = bOscillatorsDone = false;
     clearPageLists(Page::Trend);
     clearPageLists(Page::Oscillators);
+    const Page showing = visiblePage();
     calcShowStatus();
+    // The page the user is looking at is computed again; the other one waits for its button.
+    if (showing != Page::Charting && !isClosing() && signalsListDefined_) runPage(showing);
 }
 
 void frmSignalsOverview::ShowAlerts(int top, int selected) {
@@ -487,7 +585,8 @@ void frmSignalsOverview::runPage(Page page) {
     const bool trend = page == Page::Trend;
     enterComputation();
     ScopeExit leave{[this] { leaveComputation(); }};
-    BusyPointer busy(main_.ui());
+    showBusy(true);
+    ScopeExit idle{[this] { showBusy(false); }};
     ShowPage(page);
     ShowLegend(page);
     const QString savedCaption = cmdClose->text();
@@ -503,7 +602,7 @@ void frmSignalsOverview::runPage(Page page) {
         clearPageLists(page);
         const bool finished = trend ? computeTrendPage() : computeOscillatorsPage();
         computingPage_ = false;
-        if (!finished || unloaded_) return;  // stopped: Stop has already set the buttons
+        if (!finished || isClosing()) return;  // stopped: Stop has already set the buttons
         done = true;
     }
     ScrollListboxes(lstStock->verticalScrollBar()->value(), page);
@@ -520,15 +619,15 @@ void frmSignalsOverview::clearPageLists(Page page) {
 }
 
 bool frmSignalsOverview::computeTrendPage() {
-    ProgramState& st = main_.state();
+    ProgramState& st = state();
     SignalWork w = MakeSignalWork(st);
     const std::vector<ChartingRow> rows = rows_;
     for (const auto& row : rows) {
-        if (!bRunning || unloaded_) return false;
+        if (!bRunning || isClosing()) return false;
         TrendRow t;
         if (!row.fileName.empty()) {
-            t = ComputeTrendRow(w, st, main_.ui(), row.fileName, bRunning);
-            if (!t.complete || !bRunning || unloaded_) return false;
+            t = ComputeTrendRow(w, st, ui(), row.fileName, bRunning);
+            if (!t.complete || !bRunning || isClosing()) return false;
             addRow(lstEVGshort, QString::fromLatin1(TrendSymbol(t.shortTrend)));
             addRow(lstEVGlong, QString::fromLatin1(TrendSymbol(t.longTrend)));
             addRow(lstEVGposition, QString::fromLatin1(PositionSymbol(t.roundedPosition())));
@@ -539,19 +638,19 @@ bool frmSignalsOverview::computeTrendPage() {
         }
         pumpEvents();
     }
-    return bRunning && !unloaded_;
+    return bRunning && !isClosing();
 }
 
 bool frmSignalsOverview::computeOscillatorsPage() {
-    ProgramState& st = main_.state();
+    ProgramState& st = state();
     SignalWork w = MakeSignalWork(st);
     w.DecimalSeparator = QLocale().decimalPoint().at(0).toLatin1();
     const std::vector<ChartingRow> rows = rows_;
     for (const auto& row : rows) {
-        if (!bRunning || unloaded_) return false;
+        if (!bRunning || isClosing()) return false;
         if (!row.fileName.empty()) {
-            const OscillatorRow o = ComputeOscillatorRow(w, st, main_.ui(), row.fileName, bRunning);
-            if (!o.complete || !bRunning || unloaded_) return false;
+            const OscillatorRow o = ComputeOscillatorRow(w, st, ui(), row.fileName, bRunning);
+            if (!o.complete || !bRunning || isClosing()) return false;
             addRow(lstMACD, fromCp1252(o.macd));
             addRow(lstRSI, fromCp1252(o.rsi));
             addRow(lstSRC, fromCp1252(o.src));
@@ -560,7 +659,7 @@ bool frmSignalsOverview::computeOscillatorsPage() {
         }
         pumpEvents();
     }
-    return bRunning && !unloaded_;
+    return bRunning && !isClosing();
 }
 
 void frmSignalsOverview::stopComputation() {
@@ -573,7 +672,7 @@ void frmSignalsOverview::stopComputation() {
 
 void frmSignalsOverview::cmdClose_Click() {
     if (!bRunning) {
-        close();
+        reject();
         return;
     }
     stopComputation();
@@ -585,36 +684,10 @@ void frmSignalsOverview::cmdClose_Click() {
 void frmSignalsOverview::cmdShowGraph_Click() {
     QListWidgetItem* item = lstStock->currentItem();
     if (!item || item->text().isEmpty()) return;
-    emit showRequested(item->text());
+    // The window's own box says whether the data is checked first.
+    events().showStock(item->text(), chkCheckData->isChecked() ? 1 : 0, msgFileNotFound_);
 }
 
-void frmSignalsOverview::chkCheckData_Click() {
-    main_.state().CheckDataSelect = chkCheckData->isChecked() ? 1 : 0;
-}
-
-void frmSignalsOverview::cmdEdit_Click() { frmSignalsEdit::Open(main_); }
-
-void frmSignalsOverview::cmdHelp_Click() {
-    emit main_.events().helpRequested(topic::SignalsOverview, this);
-}
-
-void frmSignalsOverview::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape) {
-        close();
-        return;
-    }
-    QDialog::keyPressEvent(event);
-}
-
-void frmSignalsOverview::reject() { close(); }
-
-void frmSignalsOverview::closeEvent(QCloseEvent* event) {
-    // A running loop ends at its next check.
-    bRunning = false;
-    unloaded_ = true;
-    loaded_ = false;
-    if (computationDepth_ > 0) setAttribute(Qt::WA_DeleteOnClose, false);
-    QDialog::closeEvent(event);
-}
+void frmSignalsOverview::chkCheckData_Click() { state().CheckDataSelect = chkCheckData->isChecked() ? 1 : 0; }
 
 }  // namespace chartelion::gui

@@ -3,15 +3,16 @@
 // share the stock and last-close columns. Charting shows the levels and an
 // alert dot, Trend the average and OBV trends, Oscillators the MACD, RSI and
 // SRC texts. The figures come from core/signals; this window computes them
-// one entry at a time and lets events run in between, so Stop works.
+// one entry at a time and lets events run in between, so Stop works. It
+// follows every change of the list, the stock list or the quotes at once.
 
-#include <QDialog>
 #include <QString>
 #include <array>
 #include <string>
 #include <vector>
 
 #include "core/signals/SignalCalc.h"
+#include "gui/kit/ProgramWindow.h"
 
 class QCheckBox;
 class QLabel;
@@ -21,42 +22,37 @@ class QWidget;
 
 namespace chartelion::gui {
 
-class frmMainChartelion;
 class PictureBox;
+class frmSignalsOverview;
 
-class frmSignalsOverview : public QDialog {
+// Brings the open overview to the front, or opens one and computes its Charting page.
+frmSignalsOverview* ShowSignalsOverview(const WindowContext& ctx);
+
+class frmSignalsOverview : public ProgramWindow {
     Q_OBJECT
 public:
-    static frmSignalsOverview* Find(frmMainChartelion& main);
-    // Shows the open window, or loads a new one.
-    static frmSignalsOverview* Open(frmMainChartelion& main);
+    explicit frmSignalsOverview(const WindowContext& ctx);
 
-    explicit frmSignalsOverview(frmMainChartelion& main);
-
+    // Shows the window and computes the Charting page; events run in between.
     void Form_Load();
     // Reads the list and fills the Charting page with its alerts.
     void calcShowStatus();
 
     bool SignalsListDefined() const { return signalsListDefined_; }
-    bool SignalsOverviewWindowLoaded() const { return loaded_; }
-
-public slots:
-    // The editor changed the list: Charting now, Trend and Oscillators when next shown.
-    void signalsListChanged();
-
-signals:
-    void showRequested(const QString& stockName);
 
 protected:
-    void keyPressEvent(QKeyEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-    void reject() override;  // Escape unloads the window like Close
+    // A running computation ends at its next check; the window is deleted once it has.
+    void closing() override;
 
 private:
     enum class Page { Charting, Trend, Oscillators };
 
     void createControls();
+    void placeControls();
     void ApplyLanguageTexts();
+    void listenToProgramEvents();
+    // The list, the stock list or quotes changed: Charting at once, and the page showing.
+    void listChanged();
     void SetBackGroundColors();
     void ShowPage(Page page);
     void ShowLegend(Page page);
@@ -68,8 +64,6 @@ private:
     void cmdOscillators_Click();
     void cmdClose_Click();
     void cmdShowGraph_Click();
-    void cmdEdit_Click();
-    void cmdHelp_Click();
     void chkCheckData_Click();
     // The Trend or Oscillators page, entry by entry; false when stopped.
     bool computeTrendPage();
@@ -77,6 +71,8 @@ private:
     void runPage(Page page);
     void clearPageLists(Page page);
     void stopComputation();
+    // The hourglass over the window while it computes, but not over Stop.
+    void showBusy(bool busy);
     void pumpEvents();
     Page visiblePage() const;
     std::vector<QListWidget*> pageLists(Page page) const;
@@ -87,9 +83,6 @@ private:
     void enterComputation();
     void leaveComputation();
 
-    frmMainChartelion& main_;
-    bool loaded_ = false;
-    bool unloaded_ = false;
     bool signalsListDefined_ = false;
     bool bRunning = false;
     bool computingPage_ = false;  // a Trend or Oscillators run is under way
