@@ -40,6 +40,17 @@ TEST(SettingsWindow, StartupStockIsFoundByItsNameField) {
     EXPECT_FALSE(ChooseStartupStock(f.st, f.ui, "Shares,Up,U,../StockList.clx").fileFound);
 }
 
+TEST(SettingsWindow, MissingQuoteFileNamesTheQuotesFolderAsThisSystemWritesIt) {
+    Folder f;
+    for (const char* language : {"English", "Nederlands"}) {
+        SCOPED_TRACE(language);
+        const std::string message = QuoteFileMissingMessage(f.st, Catalog(language), "gone.prn");
+        EXPECT_EQ(message.find('\\'), std::string::npos) << message;
+        EXPECT_NE(message.find("  gone.prn  "), std::string::npos) << message;
+        EXPECT_NE(message.find(f.st.QuotesS), std::string::npos) << message;
+    }
+}
+
 TEST(SettingsWindow, EachPanelHasItsDefaults) {
     Folder f;
     SettingsValues v;
@@ -75,6 +86,11 @@ TEST(SettingsWindow, SetRefusesPeriodsThatDoNotFit) {
         {"empty MACD keeps its member", MACD, "", ""},
         {"largest", ADX, "9999", ""},
         {"band width beyond a float", BollingerBand, std::string(40, '9'), "Please type a valid number."},
+        {"band width 0", BollingerBand, "0", "The band width must be from 1 to 10."},
+        {"negative band width", BollingerBand, "-2", "The band width must be from 1 to 10."},
+        {"band width of only a point", BollingerBand, ".", "The band width must be from 1 to 10."},
+        {"band width too wide", BollingerBand, "10.5", "The band width must be from 1 to 10."},
+        {"band width 2.5", BollingerBand, "2.5", ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -91,6 +107,7 @@ TEST(SettingsWindow, SetRefusesPeriodsThatDoNotFit) {
         EXPECT_EQ(f.st.WmRperiod, stored ? 9 : 7);
         EXPECT_EQ(f.st.StockSetting, stored ? "Alpha" : "");
         EXPECT_EQ(CurrentLooks(f.st), looks);
+        EXPECT_FLOAT_EQ(f.st.BolBandWidth, stored && c.box == BollingerBand ? 2.5f : 1.5f);
         if (stored) {
             EXPECT_EQ(f.st.MACDperiod, 12);
             EXPECT_EQ(f.st.DataPeriodSetting, 1);

@@ -97,8 +97,7 @@ void TestFirstStart::newCollectionOpensWithoutMessages() {
     // A new collection holds no help pages of its own: the installed ones open.
     UseInstalledHelpWhenMissing(st, CHARTELION_SAMPLE_DATA "/Help/");
     w.menuItem("mnuShowHelpFile")->trigger();
-    QVERIFY(frmHelp::Find() && frmHelp::Find()->isVisible());
-    delete frmHelp::Find();
+    QVERIFY(chartelion::testing::ShownWindow<frmHelp>("frmHelp"));
     w.close();
 
     QVERIFY2(ui.messages.empty(), ui.messages.empty() ? "" : ui.messages.front().c_str());

@@ -223,6 +223,16 @@ void TestMainWindow::splashShowsTitleAndVersion() {
     QCOMPARE(title->font().pointSizeF(), 21.75);
     QVERIFY(title->font().bold());
     QCOMPARE(splash.findChild<QLabel*>("lblVersion")->text(), QString("Version 1.9.1"));
+
+    // In the middle of the screen, also when its owner, not shown yet, lies elsewhere.
+    QWidget owner;
+    owner.setGeometry(10, 10, 300, 200);
+    frmSplash owned(&owner);
+    owned.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&owned));
+    const QPoint middle = QGuiApplication::primaryScreen()->availableGeometry().center();
+    QVERIFY2((owned.frameGeometry().center() - middle).manhattanLength() <= 2,
+             qPrintable(QString("centre %1,%2").arg(owned.frameGeometry().center().x()).arg(owned.frameGeometry().center().y())));
 }
 
 
@@ -299,7 +309,7 @@ void TestMainWindow::quoteBoxHoldsItsNamesAndValues() {
     w.Form_Load();
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
-    w.mnuShowQuoteValue_Click();
+    w.interaction().mnuShowQuoteValue_Click();
     auto* box = chartelion::testing::Child<QFrame>(&w, "picQuotes");
     auto* names = chartelion::testing::Child<QLabel>(&w, "lblQuotes1");
     auto* values = chartelion::testing::Child<QLabel>(&w, "lblQuotes2");

@@ -106,7 +106,6 @@ private slots:
     void initTestCase() { QLocale::setDefault(QLocale::c()); }
 
     void cleanup() {
-        delete frmHelp::Find();
         main_.reset();
         data_.reset();
     }
@@ -375,9 +374,9 @@ private slots:
                         const QStringList problems = chartelion::testing::LayoutProblems(modal);
                         QVERIFY2(problems.isEmpty(), qPrintable(what + ": " + problems.join("; ")));
                         child<QPushButton>(modal, c.help)->click();
-                        QVERIFY2(frmHelp::Find() && frmHelp::Find()->isVisible(), qPrintable(what));
-                        QVERIFY2(frmHelp::Find()->currentPage().endsWith("portfolio.html"),
-                                 qPrintable(frmHelp::Find()->currentPage()));
+                        QVERIFY2(chartelion::testing::ShownWindow<frmHelp>("frmHelp"), qPrintable(what));
+                        QVERIFY2(chartelion::testing::ShownWindow<frmHelp>("frmHelp")->currentPage().endsWith("portfolio.html"),
+                                 qPrintable(chartelion::testing::ShownWindow<frmHelp>("frmHelp")->currentPage()));
                         QVERIFY(modal->isVisible());
                         switch (way) {
                             case Way::Button: child<QPushButton>(modal, c.close)->click(); break;

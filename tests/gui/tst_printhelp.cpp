@@ -27,6 +27,8 @@ using namespace chartelion::gui;
 
 namespace {
 
+using chartelion::testing::ShownWindow;
+
 struct Fixture : chartelion::testing::SampleDataFolder {
     std::unique_ptr<frmMainChartelion> main;
 
@@ -38,7 +40,6 @@ struct Fixture : chartelion::testing::SampleDataFolder {
         QVERIFY(QTest::qWaitForWindowExposed(main.get()));
     }
     ~Fixture() {
-        if (frmHelp* help = frmHelp::Find()) delete help;
         if (main) main->close();
     }
 };
@@ -57,8 +58,16 @@ void WithModal(const std::function<void()>& open, const std::function<void(QWidg
     QVERIFY(seen);
 }
 
+// A click as the window system delivers it: a window a modal window blocks does not get it.
+void ClickAsTheUserDoes(QWidget* button) {
+    QWidget* window = button->window();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                      button->mapTo(window, button->rect().center()));
+}
+
 QString HelpPage() {
-    frmHelp* help = frmHelp::Find();
+    frmHelp* help = ShownWindow<frmHelp>("frmHelp");
     return help ? QFileInfo(help->currentPage().section('#', 0, 0)).fileName() +
                       (help->currentPage().contains('#') ? "#" + help->currentPage().section('#', 1) : QString())
                 : QString();
@@ -211,15 +220,15 @@ private slots:
             QVERIFY(item->isEnabled());
             item->trigger();
             QCOMPARE(HelpPage(), c.page);
-            QVERIFY(frmHelp::Find()->isVisible());
+            QVERIFY(ShownWindow<frmHelp>("frmHelp"));
         }
         QVERIFY(f.ui->messages.empty());
 
         // Links inside the help are followed in the window.
-        auto* browser = chartelion::testing::Child<QTextBrowser>(frmHelp::Find(), "txtHelp");
+        auto* browser = chartelion::testing::Child<QTextBrowser>(ShownWindow<frmHelp>("frmHelp"), "txtHelp");
         emit browser->anchorClicked(QUrl("stocks.html#compare"));
         QCOMPARE(HelpPage(), QString("stocks.html#compare"));
-        chartelion::testing::Child<QPushButton>(frmHelp::Find(), "cmdBack")->click();
+        chartelion::testing::Child<QPushButton>(ShownWindow<frmHelp>("frmHelp"), "cmdBack")->click();
         QCOMPARE(HelpPage(), QString("bollinger.html"));
     }
 
@@ -229,7 +238,7 @@ private slots:
                                            "<html><body><p>Caf\xE9 \x80 5</p></body></html>\r\n");
         });
         f.main->menuItem("mnuShowHelpFile")->trigger();
-        auto* browser = chartelion::testing::Child<QTextBrowser>(frmHelp::Find(), "txtHelp");
+        auto* browser = chartelion::testing::Child<QTextBrowser>(ShownWindow<frmHelp>("frmHelp"), "txtHelp");
         QVERIFY2(browser->toPlainText().contains(QString::fromUtf8("Caf\u00e9 \u20ac 5")),
                  qPrintable(browser->toPlainText()));
     }
@@ -240,17 +249,39 @@ private slots:
             f.ui->messages.clear();
             f.main->menuItem(item)->trigger();
             QCOMPARE(f.ui->messages.size(), std::size_t{1});
-            QVERIFY(!frmHelp::Find());
+            QVERIFY(!ShownWindow<frmHelp>("frmHelp"));
         }
     }
 
     void f1InTheSelectionWindowOpensItsTopic() {
         Fixture f;
-        frmSelectStock* select = frmSelectStock::Open(*f.main, frmSelectStock::Purpose::Select);
-        QVERIFY(QTest::qWaitForWindowExposed(select));
+        f.main->menuItem("mnuSelectStock")->trigger();
+        auto* select = chartelion::testing::ShownWindow<frmSelectStock>("frmSelectStock");
+        QVERIFY(select && QTest::qWaitForWindowExposed(select));
         QTest::keyClick(select, Qt::Key_F1);
         QCOMPARE(HelpPage(), QString("stocks.html#select"));
         select->close();
+    }
+
+    // The import windows are modal: help asked for from one must not open behind it, blocked.
+    void helpFromAModalWindowIsUsableBesideItAndStays() {
+        Fixture f;
+        for (const bool helpAlreadyOpen : {false, true}) {
+            if (helpAlreadyOpen) f.main->menuItem("mnuIndicators")->trigger();
+            WithModal([&] { f.main->menuItem("mnuAbout")->trigger(); },
+                      [&](QWidget* about) {
+                          emit f.main->events().helpRequested(kHelpContents, about);
+                          frmHelp* help = ShownWindow<frmHelp>("frmHelp");
+                          QVERIFY(help);
+                          QCOMPARE(HelpPage(), QString("index.html"));
+                          ClickAsTheUserDoes(chartelion::testing::Child<QPushButton>(help, "cmdIndex"));
+                          QCOMPARE(HelpPage(), QString("keywords.html"));
+                      });
+            QVERIFY2(ShownWindow<frmHelp>("frmHelp"), "the help stays when the modal window has gone");
+            ClickAsTheUserDoes(chartelion::testing::Child<QPushButton>(ShownWindow<frmHelp>("frmHelp"), "cmdContents"));
+            QCOMPARE(HelpPage(), QString("index.html"));
+            ShownWindow<frmHelp>("frmHelp")->close();
+        }
     }
 
     void tradingRulesButtonShowsTheIndicatorsFile() {
@@ -286,12 +317,11 @@ private slots:
         WithModal([&] { f.main->menuItem("mnuAbout")->trigger(); },
                   [&](QWidget* about) {
                       QCOMPARE(about->windowTitle(), QString("About Chartelion"));
-                      QVERIFY(chartelion::testing::Child<QLabel>(about, "lblVersion")
-                                  ->text()
-                                  .endsWith(QString("%1.%2.%3")
-                                                .arg(CHARTELION_VERSION_MAJOR)
-                                                .arg(CHARTELION_VERSION_MINOR)
-                                                .arg(CHARTELION_VERSION_REVISION)));
+                      QCOMPARE(chartelion::testing::Child<QLabel>(about, "lblVersion")->text(),
+                               QString("Release: %1.%2.%3")
+                                   .arg(CHARTELION_VERSION_MAJOR)
+                                   .arg(CHARTELION_VERSION_MINOR)
+                                   .arg(CHARTELION_VERSION_REVISION));
                       QVERIFY(chartelion::testing::Child<QLabel>(about, "lblDisclaimer")->text().startsWith("NOTE:\n"));
                       WithModal([&] { chartelion::testing::Child<QPushButton>(about, "cmdReadme")->click(); },
                                 [&](QWidget* readme) {

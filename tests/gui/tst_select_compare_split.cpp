@@ -62,7 +62,7 @@ struct Fixture : chartelion::testing::SampleDataFolder {
 
     frmSelectStock* openSelection(const char* menuItem) {
         main->menuItem(menuItem)->trigger();
-        return frmSelectStock::Find(*main);
+        return chartelion::testing::ShownWindow<frmSelectStock>("frmSelectStock");
     }
 
     bool hasMessage(const std::string& text) const {
@@ -188,7 +188,7 @@ void TestSelectCompareSplit::selectByTypeAndNameShowsTheStock() {
     QVERIFY(w->windowFlags() & Qt::WindowStaysOnTopHint);
 
     QTest::mouseClick(ctl<QPushButton>(w, "cmdCloseSelectStock"), Qt::LeftButton);
-    QVERIFY(!frmSelectStock::Find(*f.main));
+    QVERIFY(chartelion::testing::VisibleWindows("frmSelectStock").isEmpty());
     QVERIFY(!f.errorLogWritten());
 }
 
@@ -254,7 +254,8 @@ void TestSelectCompareSplit::compareWithoutOverlapTellsSo() {
 
     // Opening the selection for another purpose ends the comparison first.
     w = f.openSelection("mnuSelectStock");
-    QVERIFY(w && w->purpose() == frmSelectStock::Purpose::Select);
+    QVERIFY(w);
+    QCOMPARE(w->windowTitle(), QString("Select a Stock for analysis"));
     QVERIFY(!f.st.Compare);
     QVERIFY(ctl<QPushButton>(f.main.get(), "cmdBollingerBand")->isEnabled());
     QVERIFY(!f.errorLogWritten());

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QColorDialog>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
@@ -87,6 +88,42 @@ private slots:
         QVERIFY(data_->ui->messages.empty());
     }
 
+    // Going from panel to panel the window keeps its size and its buttons say
+    // which panel is shown; pulled at its corner it does not stretch.
+    void panelsShareOneFixedSizeAndTheShownOneIsMarked() {
+        frmSettings* w = open();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        const QSize size = w->size();
+        for (int panel : {1, 2, 0, 2}) {
+            button(w, QString("cmdTabs_%1").arg(panel))->click();
+            QCoreApplication::processEvents();
+            QCOMPARE(w->size(), size);
+            for (int i = 0; i < 3; ++i)
+                QCOMPARE(button(w, QString("cmdTabs_%1").arg(i))->isChecked(), i == panel);
+        }
+        w->resize(size + QSize(300, 200));
+        QCoreApplication::processEvents();
+        QCOMPARE(w->size(), size);
+    }
+
+    // Each line width is shown once, in the box beside its name.
+    void eachWidthRowShowsItsNumberOnce() {
+        frmSettings* w = open();
+        button(w, "cmdTabs_2")->click();
+        QWidget* panel = Child<QWidget>(w, "picFrame_2");
+        for (int i = 0; i < 4; ++i) {
+            const QLabel* name = Child<QLabel>(panel, QString("lblWidth_%1").arg(i));
+            const QString number = QString::number(Child<QSpinBox>(panel, QString("UpDown_%1").arg(i))->value());
+            int shown = 0;
+            for (const QLineEdit* box : panel->findChildren<QLineEdit*>()) {
+                const int middle = box->mapTo(panel, box->rect().center()).y();
+                if (box->isVisibleTo(w) && box->text() == number && std::abs(middle - name->geometry().center().y()) < 8)
+                    ++shown;
+            }
+            QVERIFY2(shown == 1, qPrintable(QString("width row %1 shows %2 %3 times").arg(i).arg(number).arg(shown)));
+        }
+    }
+
     void cancelTakesBackTriedColoursAndWidths() {
         frmSettings* w = open();
         const std::int32_t shortAverage = st().KleurEVG1, background = st().KleurPicQ;
@@ -98,7 +135,7 @@ private slots:
         QCOMPARE(st().KleurPicQ, 0xFF0000);
         Child<QSpinBox>(w, "UpDown_3")->setValue(volume + 3);
         QCOMPARE(st().iVolWidth, std::int16_t(volume + 3));
-        QCOMPARE(Child<QLineEdit>(w, "txtWidth_3")->text(), QString::number(volume + 3));
+        QCOMPARE(Child<QSpinBox>(w, "UpDown_3")->text(), QString::number(volume + 3));
         QCOMPARE(button(w, "cmdAction_2")->text(), QString("&Cancel"));
         button(w, "cmdAction_2")->click();
         QVERIFY(!shown());

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <string_view>
 
 #include "core/charting/DataPeriod.h"
 #include "core/shell/CatalogLines.h"
@@ -113,6 +114,16 @@ void ColorDefaults(ProgramState& st) {
     RestoreLooks(st, {16777215, 16777215, 16711680, 16742400, 16711830, 2, 1, 1, 2});
 }
 
+// The catalogue names the folder as another system writes it: the message names the real one.
+std::string QuoteFileMissingMessage(const ProgramState& st, const Catalog& texts, const std::string& fileName) {
+    std::string message = texts.line(txt::settings::msgQuoteFileMissing);
+    if (const auto yyy = message.find("yyy"); yyy != std::string::npos) message.replace(yyy, 3, fileName);
+    constexpr std::string_view kWrittenFolder = "...\\Data\\Quotes\\";
+    if (const auto at = message.find(kWrittenFolder); at != std::string::npos)
+        message.replace(at, kWrittenFolder.size(), st.QuotesS);
+    return message;
+}
+
 bool SaveNewSettings(ProgramState& st, UiServices& ui, SettingsHost& host, const Catalog& texts,
                      const SettingsValues& values, const StartupFund& startup, int periodIndex) {
     // Every average needs at least one day, and a period must fit the members.
@@ -130,9 +141,14 @@ bool SaveNewSettings(ProgramState& st, UiServices& ui, SettingsHost& host, const
             return false;
         }
     }
-    const std::string& width = values.boxes[BollingerBand];
-    if (!width.empty() && !IsStorableValue(Val(width))) {
+    if (const std::string& width = values.boxes[BollingerBand];
+        !width.empty() && !IsStorableValue(Val(width))) {
         ui.showMessage(st.lang("Please type a valid number.", "Typ a.u.b. een geldig getal."));
+        return false;
+    }
+    if (const std::string& width = values.boxes[BollingerBand];
+        !width.empty() && (Val(width) < kMinBandWidth || Val(width) > kMaxBandWidth)) {
+        ui.showMessage(st.lang("The band width must be from 1 to 10.", "De bandbreedte moet van 1 tot 10 zijn."));
         return false;
     }
     if (!startup.fileFound) return false;

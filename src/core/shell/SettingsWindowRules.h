@@ -18,6 +18,10 @@ namespace chartelion {
 // A period box holds a number of days the indicators can work with.
 inline constexpr int kMinSettingsPeriod = 1;
 inline constexpr int kMaxSettingsPeriod = 9999;
+// The Bollinger band lies this many standard deviations from its average;
+// the settings file replaces a width below 1 on writing.
+inline constexpr double kMinBandWidth = 1.0;
+inline constexpr double kMaxBandWidth = 10.0;
 inline constexpr int kMinLineWidth = 1;
 inline constexpr int kMaxLineWidth = 20;
 
@@ -65,8 +69,12 @@ int GeneralDefaults(SettingsValues& values, int periodCount);
 void IndicatorDefaults(ProgramState& st, SettingsValues& values);
 void ColorDefaults(ProgramState& st);
 
+// Message 525 for a start-up stock whose quote file `fileName` is missing,
+// naming the quotes folder as the program uses it.
+std::string QuoteFileMissingMessage(const ProgramState& st, const Catalog& texts, const std::string& fileName);
+
 // "Set": refuses a day box below 1 or above 9999 (the two averages must be
-// filled), then stores everything and writes the settings file. Nothing is
+// filled) and a band width outside kMinBandWidth..kMaxBandWidth, then stores everything and writes the settings file. Nothing is
 // stored when a start-up stock without its quote file is chosen.
 bool SaveNewSettings(ProgramState& st, UiServices& ui, SettingsHost& host, const Catalog& texts,
                      const SettingsValues& values, const StartupFund& startup, int periodIndex);

@@ -3,10 +3,7 @@
 #include <QAction>
 
 #include "gui/charting/ChartInteraction.h"
-#include "core/shell/Catalog.h"
-#include "core/shell/CatalogLines.h"
 #include "gui/charting/frmSelectStock.h"
-#include "gui/kit/Cp1252.h"
 #include "gui/shell/frmMainChartelion.h"
 
 namespace chartelion::gui {
@@ -24,18 +21,13 @@ void connectChecked(QAction* item, Handler handler) {
     });
 }
 
-// The selection window asks, the main window does.
-void connectSelection(frmMainChartelion& main, frmSelectStock& window) {
-    QObject::connect(&window, &frmSelectStock::showRequested, &main, [&main, &window](const QString& name) {
-        ProgramState& st = main.state();
-        const std::string notFound = Catalog(st.sTaal).line(txt::selectStock::msgFileNotFound);
-        window.stockShown(main.ShowStock(toCp1252(name), st.CheckDataSelect, notFound));
-    });
-    QObject::connect(&window, &frmSelectStock::compareRequested, &main, &frmMainChartelion::ShowComparison);
-    QObject::connect(&window, &frmSelectStock::selectedStocksChanged, &main,
-                     &frmMainChartelion::KeepComparisonNames);
-    QObject::connect(&window, &frmSelectStock::splitRequested, &main, &frmMainChartelion::SplitStock);
-    QObject::connect(&window, &frmSelectStock::closed, &main, &frmMainChartelion::SelectionClosed);
+// One selection window at a time: one open for another purpose goes first,
+// while the flags still say what it was doing (a comparison ends with it).
+void openSelection(frmMainChartelion& main, frmSelectStock::Purpose purpose) {
+    OpenWindows& windows = main.openWindows();
+    if (frmSelectStock* open = windows.find<frmSelectStock>(); open && open->purpose() != purpose) open->close();
+    windows.open<frmSelectStock>(
+        [&main, purpose] { return new frmSelectStock(main.context(), purpose, main.chartPlacesOnScreen(), main); });
 }
 
 }  // namespace
@@ -48,24 +40,21 @@ void InstallChartMenus(frmMainChartelion& main) {
     for (const auto& [name, purpose] : stockItems) {
         item(name)->setEnabled(true);
         QObject::connect(item(name), &QAction::triggered, &main,
-                         [&main, purpose = purpose] {
-                             frmSelectStock::Open(main, purpose,
-                                                  [&main](frmSelectStock& w) { connectSelection(main, w); });
-                         });
+                         [&main, purpose = purpose] { openSelection(main, purpose); });
     }
 
     for (int i = 0; i < 4; ++i) {
         QAction* line = main.menuItem(QString("mnuDrawLine_%1").arg(i));
         line->setEnabled(true);
-        connectChecked(line, [&main, i] { main.mnuDrawLine_Click(i); });
+        connectChecked(line, [&main, i] { main.interaction().mnuDrawLine_Click(i); });
     }
     QAction* drawMode = item("mnuDrawmodeOnOff");
     drawMode->setEnabled(false);  // until a line is chosen
-    connectChecked(drawMode, [&main] { main.mnuDrawmodeOnOff_Click(); });
+    connectChecked(drawMode, [&main] { main.interaction().mnuDrawmodeOnOff_Click(); });
 
     QAction* quoteValue = item("mnuShowQuoteValue");
     quoteValue->setEnabled(true);
-    connectChecked(quoteValue, [&main] { main.mnuShowQuoteValue_Click(); });
+    connectChecked(quoteValue, [&main] { main.interaction().mnuShowQuoteValue_Click(); });
 
     main.interaction();
 }

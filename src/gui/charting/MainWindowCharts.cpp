@@ -201,7 +201,7 @@ void frmMainChartelion::HScrollTime_Change() {
         if (OrgNrOfRecords > 5) {
             // Values of 5 and below leave the view where it is.
             if (v > 5) st_.NrOfRecords = v;
-            HideTrendLines();
+            interaction().HideTrendLines();
             quotes_->graph()->setToolTip(QString());
             st_.BollingerDone = false;
             st_.Bollinger = false;

@@ -1,5 +1,5 @@
-// The main window's read-outs, trend lines (handled by ChartInteraction), the
-// comparison graph and the split correction of the loaded series.
+// The main window's comparison graph and the split correction of the loaded
+// series; the read-outs and trend lines are ChartInteraction's.
 #include <QAction>
 #include <QComboBox>
 #include <QFrame>
@@ -32,36 +32,6 @@ ChartInteraction& frmMainChartelion::interaction() {
     }
     return *interaction_;
 }
-
-// ---- read-outs, quote box and trend lines --------------------------------------
-
-void frmMainChartelion::mnuShowQuoteValue_Click() { interaction().mnuShowQuoteValue_Click(); }
-
-void frmMainChartelion::Form_MouseMove(int Button, int Shift, float X, float Y) {
-    interaction().Form_MouseMove(Button, Shift, X, Y);
-}
-
-void frmMainChartelion::pcbGraphQuotes_MouseMove(int Button, int Shift, float X, float Y) {
-    interaction().pcbGraphQuotes_MouseMove(Button, Shift, X, Y);
-}
-
-void frmMainChartelion::pcbGraphQuotes_MouseDown(int Button, int Shift, float X, float Y) {
-    interaction().pcbGraphQuotes_MouseDown(Button, Shift, X, Y);
-}
-
-void frmMainChartelion::pcbGraphQuotes_MouseUp(int Button, int Shift, float X, float Y) {
-    interaction().pcbGraphQuotes_MouseUp(Button, Shift, X, Y);
-}
-
-void frmMainChartelion::pcbGraphQuotes_KeyDown(int KeyCode, int Shift) {
-    interaction().pcbGraphQuotes_KeyDown(KeyCode, Shift);
-}
-
-void frmMainChartelion::mnuDrawLine_Click(int Index) { interaction().mnuDrawLine_Click(Index); }
-
-void frmMainChartelion::mnuDrawmodeOnOff_Click() { interaction().mnuDrawmodeOnOff_Click(); }
-
-void frmMainChartelion::HideTrendLines() { interaction().HideTrendLines(); }
 
 // ---- comparison ----------------------------------------------------------------------
 
@@ -106,7 +76,7 @@ void frmMainChartelion::KeepComparisonNames(const QString& Stock1, const QString
 }
 
 void frmMainChartelion::RedrawComparison() {
-    if (frmSelectStock::Find(*this)) MakeCompareGraph(compareFirst_, compareSecond_);
+    if (windows_.find<frmSelectStock>()) MakeCompareGraph(compareFirst_, compareSecond_);
 }
 
 void frmMainChartelion::SelectionClosed() {

@@ -22,33 +22,27 @@ void connectItem(frmMainChartelion& main, const char* name, std::function<void()
 }  // namespace
 
 void InstallHelpMenus(frmMainChartelion& main) {
-    QAction* contents = main.menuItem("mnuShowHelpFile");
-    // Installing twice would open every window twice.
-    if (contents->property("helpMenusInstalled").toBool()) return;
-    contents->setProperty("helpMenusInstalled", true);
-
-    connectItem(main, "mnuShowHelpFile", [&main] { ShowHelpContents(&main, main.state(), main.ui()); });
-    connectItem(main, "mnuIndicators", [&main] { ShowHelpTopic(&main, main.state(), main.ui(), topic::Indicators); });
+    connectItem(main, "mnuShowHelpFile", [&main] { ShowHelpContents(main.context()); });
+    connectItem(main, "mnuIndicators", [&main] { ShowHelpTopic(main.context(), topic::Indicators); });
     connectItem(main, "mnuSelectedIndicator", [&main] {
         const int button = main.selectedIndicator();
-        ShowHelpTopic(&main, main.state(), main.ui(), SelectedIndicatorTopic(button, main.state().Bollinger));
+        ShowHelpTopic(main.context(), SelectedIndicatorTopic(button, main.state().Bollinger));
     });
-    connectItem(main, "mnuIndex", [&main] { ShowHelpIndex(&main, main.state(), main.ui()); });
+    connectItem(main, "mnuIndex", [&main] { ShowHelpIndex(main.context()); });
     connectItem(main, "mnuAbout", [&main] {
-        frmAbout about(main);
+        frmAbout about(main.context());
         about.exec();
     });
     QObject::connect(&main, &frmMainChartelion::indicatorHelpRequested, &main,
-                     [&main] { ShowTradingRules(main, main.selectedIndicator()); });
-    // Help buttons of the other windows ask through the events; help opens beside the asking window.
-    QObject::connect(&main.events(), &ProgramEvents::helpRequested, &main, [&main](int contextId, QWidget* from) {
-        QWidget* owner = from ? from : &main;
+                     [&main] { ShowTradingRules(main.context(), main.selectedIndicator()); });
+    // Help buttons and F1 of every window ask through the events.
+    QObject::connect(&main.events(), &ProgramEvents::helpRequested, &main, [&main](int contextId, QWidget*) {
         if (contextId == kHelpContents)
-            ShowHelpContents(owner, main.state(), main.ui());
+            ShowHelpContents(main.context());
         else
-            ShowHelpTopic(owner, main.state(), main.ui(), contextId);
+            ShowHelpTopic(main.context(), contextId);
     });
-    InstallHelpKey(&main, main.state(), main.ui());
+    InstallHelpKey(&main, main.events());
 }
 
 }  // namespace chartelion::gui

@@ -12,6 +12,9 @@
 #include "core/shell/UiServices.h"
 #include "core/store/FileRoutines.h"
 #include "gui/help/frmHelp.h"
+#include "gui/kit/OpenWindows.h"
+#include "gui/kit/ProgramEvents.h"
+#include "gui/kit/WindowContext.h"
 
 namespace chartelion::gui {
 
@@ -37,9 +40,14 @@ void TellNoTopic(const ProgramState& st, UiServices& ui, int contextId) {
                                 : "This topic is not in the help (number " + std::to_string(contextId) + ").");
 }
 
-bool Show(QWidget* owner, const ProgramState& st, const std::string& page) {
-    frmHelp* window = frmHelp::Open(owner, QString::fromLocal8Bit(st.HTMLHelpFilePath),
-                                    QString::fromLocal8Bit(HelpFolder(st) + kIndexPageName), st.isDutch());
+bool Show(const WindowContext& ctx, const std::string& page) {
+    const ProgramState& st = ctx.st;
+    const QString contents = QString::fromLocal8Bit(st.HTMLHelpFilePath);
+    const QString index = QString::fromLocal8Bit(HelpFolder(st) + kIndexPageName);
+    frmHelp* window = ctx.windows.open<frmHelp>([&] { return new frmHelp(ctx, contents, index); });
+    window->setPages(contents, index);
+    // A modal window blocks every window but its own: the help becomes one of them while it is up.
+    window->stayUsableBeside(QApplication::activeModalWidget());
     window->showPage(QString::fromLocal8Bit(page));
     return true;
 }
@@ -55,7 +63,7 @@ int HelpContextOf(QWidget* widget) {
 
 class HelpKeyFilter : public QObject {
 public:
-    HelpKeyFilter(QObject* owner, const ProgramState& st, UiServices& ui) : QObject(owner), st_(st), ui_(ui) {}
+    HelpKeyFilter(QObject* owner, ProgramEvents& events) : QObject(owner), events_(events) {}
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
@@ -64,14 +72,13 @@ protected:
         auto* widget = static_cast<QWidget*>(watched);
         const int id = HelpContextOf(widget);
         if (id < 0) return false;
-        if (event->type() == QEvent::KeyPress) ShowHelpTopic(widget, st_, ui_, id);
+        if (event->type() == QEvent::KeyPress) emit events_.helpRequested(id, widget);
         event->accept();
         return true;
     }
 
 private:
-    const ProgramState& st_;
-    UiServices& ui_;
+    ProgramEvents& events_;
 };
 
 }  // namespace
@@ -87,7 +94,9 @@ std::string HelpTopicPage(const ProgramState& st, int contextId) {
     return FileExists(PageFile(page)) ? page : std::string();
 }
 
-bool ShowHelpTopic(QWidget* owner, const ProgramState& st, UiServices& ui, int contextId) {
+bool ShowHelpTopic(const WindowContext& ctx, int contextId) {
+    const ProgramState& st = ctx.st;
+    UiServices& ui = ctx.ui;
     if (!FileExists(st.HTMLHelpFilePath)) {
         TellNoHelpFile(st, ui);
         return false;
@@ -97,29 +106,29 @@ bool ShowHelpTopic(QWidget* owner, const ProgramState& st, UiServices& ui, int c
         TellNoTopic(st, ui, contextId);
         return false;
     }
-    return Show(owner, st, page);
+    return Show(ctx, page);
 }
 
-bool ShowHelpContents(QWidget* owner, const ProgramState& st, UiServices& ui) {
-    if (!FileExists(st.HTMLHelpFilePath)) {
-        TellNoHelpFile(st, ui);
+bool ShowHelpContents(const WindowContext& ctx) {
+    if (!FileExists(ctx.st.HTMLHelpFilePath)) {
+        TellNoHelpFile(ctx.st, ctx.ui);
         return false;
     }
-    return Show(owner, st, st.HTMLHelpFilePath);
+    return Show(ctx, ctx.st.HTMLHelpFilePath);
 }
 
-bool ShowHelpIndex(QWidget* owner, const ProgramState& st, UiServices& ui) {
-    const std::string index = HelpFolder(st) + kIndexPageName;
+bool ShowHelpIndex(const WindowContext& ctx) {
+    const std::string index = HelpFolder(ctx.st) + kIndexPageName;
     if (!FileExists(index)) {
-        TellNoHelpFile(st, ui);
+        TellNoHelpFile(ctx.st, ctx.ui);
         return false;
     }
-    return Show(owner, st, index);
+    return Show(ctx, index);
 }
 
-void InstallHelpKey(QObject* owner, const ProgramState& st, UiServices& ui) {
+void InstallHelpKey(QObject* owner, ProgramEvents& events) {
     // Deleted with its owner, which takes it off the application as well.
-    if (qApp) qApp->installEventFilter(new HelpKeyFilter(owner, st, ui));
+    if (qApp) qApp->installEventFilter(new HelpKeyFilter(owner, events));
 }
 
 }  // namespace chartelion::gui

@@ -1,11 +1,11 @@
 #pragma once
-// The help pages of the Help folder (Data/Help/html) in a help window of the
-// program's own. Every window asks for help through these calls:
-//
-//     ShowHelpTopic(this, main.state(), main.ui(), topic::Portfolio);
+// The help pages of the Help folder (Data/Help/html) in the one help window of
+// the program. Windows ask for help through the events (ProgramWindow's help
+// hook, F1); the Help menu and the events' listener call these.
 //
 // A missing help file or a topic the topic map does not know is told to the
-// user; the window then stays as it was.
+// user; the window then stays as it was. Help asked for while a modal window
+// is up opens above that window and can be used beside it.
 
 #include <string>
 
@@ -14,24 +14,26 @@ class QWidget;
 
 namespace chartelion {
 struct ProgramState;
-class UiServices;
 }  // namespace chartelion
 
 namespace chartelion::gui {
 
+struct WindowContext;
+class ProgramEvents;
+
 // The page of context number `contextId` (topic map Help/html/topics.txt).
-bool ShowHelpTopic(QWidget* owner, const ProgramState& st, UiServices& ui, int contextId);
+bool ShowHelpTopic(const WindowContext& ctx, int contextId);
 // The contents page (HTMLHelpFilePath).
-bool ShowHelpContents(QWidget* owner, const ProgramState& st, UiServices& ui);
+bool ShowHelpContents(const WindowContext& ctx);
 // The keyword index page.
-bool ShowHelpIndex(QWidget* owner, const ProgramState& st, UiServices& ui);
+bool ShowHelpIndex(const WindowContext& ctx);
 
 // The page file and anchor of a topic, empty when the folder has no such
 // topic. Relative to nothing: a full path, "#anchor" kept.
 std::string HelpTopicPage(const ProgramState& st, int contextId);
 
 // F1 in any window that carries a "HelpContextID" property (itself or a
-// window it belongs to) opens that topic, for as long as `owner` lives.
-void InstallHelpKey(QObject* owner, const ProgramState& st, UiServices& ui);
+// window it belongs to) asks `events` for that topic, for as long as `owner` lives.
+void InstallHelpKey(QObject* owner, ProgramEvents& events);
 
 }  // namespace chartelion::gui

@@ -8,14 +8,13 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
-#include "core/shell/Catalog.h"
 #include "core/shell/CatalogLines.h"
+#include "core/shell/ProgramState.h"
 #include "core/store/FileRoutines.h"
 #include "gui/charting/PrinterSurface.h"
 #include "gui/kit/Cp1252.h"
 #include "gui/kit/NamedChild.h"
 #include "gui/kit/WindowColors.h"
-#include "gui/shell/frmMainChartelion.h"
 
 namespace chartelion::gui {
 
@@ -39,8 +38,7 @@ QLabel* link(QWidget* parent, const char* name, const QString& text, int x, int 
 
 }  // namespace
 
-frmAbout::frmAbout(frmMainChartelion& main) : QDialog(&main), main_(main) {
-    setObjectName("frmAbout");
+frmAbout::frmAbout(const WindowContext& ctx) : ProgramWindow(ctx, "frmAbout") {
     setModal(true);
     setFixedSize(420, 330);
     lblTitle = label(this, "lblTitle", 20, 14, 380, 26);
@@ -71,7 +69,7 @@ frmAbout::frmAbout(frmMainChartelion& main) : QDialog(&main), main_(main) {
     for (QLabel* l : {lblEmail, lblWebsite}) l->installEventFilter(this);
     connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
     connect(cmdReadme, &QPushButton::clicked, this, [this] {
-        frmReadme readme(this, main_.state().Pad);
+        frmReadme readme(context(), this);
         readme.exec();
         cmdOK->setFocus();
     });
@@ -79,18 +77,18 @@ frmAbout::frmAbout(frmMainChartelion& main) : QDialog(&main), main_(main) {
 }
 
 void frmAbout::Form_Load() {
-    const Catalog cat(main_.state().sTaal);
-    auto text = [&cat](int line) { return fromCp1252(cat.line(line)); };
     setWindowTitle("About Chartelion");
     lblTitle->setText("Chartelion");
-    lblVersion->setText(text(tl::lblVersion) + QString("%1.%2.%3")
-                                                   .arg(CHARTELION_VERSION_MAJOR)
-                                                   .arg(CHARTELION_VERSION_MINOR)
-                                                   .arg(CHARTELION_VERSION_REVISION));
-    lblDescription->setText(text(tl::lblDescription) + CHARTELION_RELEASE_MONTH);
+    // One language's caption ends in a space and the other's does not: the value gets one of its own.
+    lblVersion->setText(QString("%1 %2.%3.%4")
+                            .arg(text(tl::lblVersion).trimmed())
+                            .arg(CHARTELION_VERSION_MAJOR)
+                            .arg(CHARTELION_VERSION_MINOR)
+                            .arg(CHARTELION_VERSION_REVISION));
+    lblDescription->setText(QString("%1 %2").arg(text(tl::lblDescription).trimmed(), CHARTELION_RELEASE_MONTH));
     lblTekst1->setText(text(tl::lblTekst1));
     lblTekst0->setText(text(tl::lblTekst0));
-    lblDisclaimer->setText(QString(cat.isDutch() ? "OPMERKING:" : "NOTE:") + "\n" + text(tl::lblDisclaimer) + "\n");
+    lblDisclaimer->setText(pick("NOTE:", "OPMERKING:") + "\n" + text(tl::lblDisclaimer) + "\n");
     ApplyWindowColors(this);
 }
 
@@ -99,12 +97,11 @@ bool frmAbout::eventFilter(QObject* watched, QEvent* event) {
         if (watched == lblWebsite) QDesktopServices::openUrl(QUrl(kHomepage));
         if (watched == lblEmail) QDesktopServices::openUrl(QUrl(QString("mailto:") + kEmail));
     }
-    return QDialog::eventFilter(watched, event);
+    return ProgramWindow::eventFilter(watched, event);
 }
 
-frmReadme::frmReadme(QWidget* owner, const std::string& dataFolder)
-    : QDialog(owner, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
-    setObjectName("frmReadme");
+frmReadme::frmReadme(const WindowContext& ctx, QWidget* owner) : ProgramWindow(ctx, "frmReadme", owner) {
+    setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setWindowTitle("Readme");
     setSizeGripEnabled(true);
     resize(560, 420);
@@ -117,7 +114,7 @@ frmReadme::frmReadme(QWidget* owner, const std::string& dataFolder)
     font.setPointSizeF(9.75);
     txtReadMe->setFont(font);
     std::string text;
-    if (!ReadRawFile(dataFolder + "Readme.txt", text)) text = "Readme.txt not found.";
+    if (!ReadRawFile(state().Pad + "Readme.txt", text)) text = "Readme.txt not found.";
     QString shown = fromCp1252(text);
     shown.replace("\r\n", "\n");
     txtReadMe->setPlainText(shown);

@@ -3,22 +3,20 @@
 // (opened by the desktop's browser and mail program), the risk notice, and
 // the readme.
 
-#include <QDialog>
+#include "gui/kit/ProgramWindow.h"
 
 class QLabel;
 class QPushButton;
 
 namespace chartelion::gui {
 
-class frmMainChartelion;
-
 inline constexpr const char* kHomepage = "https://chartelion.example.org/";
 inline constexpr const char* kEmail = "info@chartelion.example.org";
 
-class frmAbout : public QDialog {
+class frmAbout : public ProgramWindow {
     Q_OBJECT
 public:
-    explicit frmAbout(frmMainChartelion& main);
+    explicit frmAbout(const WindowContext& ctx);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -26,7 +24,6 @@ protected:
 private:
     void Form_Load();
 
-    frmMainChartelion& main_;
     QLabel* lblTitle = nullptr;
     QLabel* lblVersion = nullptr;
     QLabel* lblDescription = nullptr;
@@ -40,10 +37,10 @@ private:
 };
 
 // "Readme": the data folder's Readme.txt, read-only.
-class frmReadme : public QDialog {
+class frmReadme : public ProgramWindow {
     Q_OBJECT
 public:
-    frmReadme(QWidget* owner, const std::string& dataFolder);
+    frmReadme(const WindowContext& ctx, QWidget* owner);
 };
 
 }  // namespace chartelion::gui

@@ -1,9 +1,9 @@
 #include "gui/help/frmHelp.h"
 
 #include <QDesktopServices>
+#include <QEvent>
 #include <QFile>
 #include <QHBoxLayout>
-#include <QPointer>
 #include <QPushButton>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -14,11 +14,6 @@
 namespace chartelion::gui {
 
 namespace {
-
-QPointer<frmHelp>& openWindow() {
-    static QPointer<frmHelp> window;
-    return window;
-}
 
 QUrl pageUrl(const QString& page) {
     const int hash = page.indexOf('#');
@@ -48,33 +43,23 @@ QVariant HelpBrowser::loadResource(int type, const QUrl& name) {
     return fromCp1252(file.readAll().toStdString());
 }
 
-frmHelp* frmHelp::Find() { return openWindow(); }
-
-frmHelp* frmHelp::Open(QWidget* owner, const QString& contentsPage, const QString& indexPage, bool dutch) {
-    frmHelp* window = Find();
-    if (!window) {
-        window = new frmHelp(owner ? owner->window() : nullptr, contentsPage, indexPage, dutch);
-        openWindow() = window;
-    }
-    window->contents_ = contentsPage;
-    window->index_ = indexPage;
-    return window;
-}
-
-frmHelp::frmHelp(QWidget* owner, const QString& contentsPage, const QString& indexPage, bool dutch)
-    : QDialog(owner, Qt::Window), contents_(contentsPage), index_(indexPage) {
-    setObjectName("frmHelp");
-    setAttribute(Qt::WA_DeleteOnClose);
+frmHelp::frmHelp(const WindowContext& ctx, const QString& contentsPage, const QString& indexPage)
+    : ProgramWindow(ctx, "frmHelp"), contents_(contentsPage), index_(indexPage) {
+    setWindowFlags(Qt::Window);
+    setModal(false);
     setWindowTitle("Chartelion Help");
     resize(720, 560);
     cmdContents = makeNamed<QPushButton>(this, "cmdContents");
-    cmdContents->setText(dutch ? "&Inhoud" : "&Contents");
+    cmdContents->setText(pick("&Contents", "&Inhoud"));
     cmdIndex = makeNamed<QPushButton>(this, "cmdIndex");
     cmdIndex->setText("In&dex");
     cmdBack = makeNamed<QPushButton>(this, "cmdBack");
-    cmdBack->setText(dutch ? "&Terug" : "&Back");
+    cmdBack->setText(pick("&Back", "&Terug"));
     cmdForward = makeNamed<QPushButton>(this, "cmdForward");
-    cmdForward->setText(dutch ? "&Vooruit" : "&Forward");
+    cmdForward->setText(pick("&Forward", "&Vooruit"));
+    cmdClose = makeNamed<QPushButton>(this, "cmdClose");
+    cmdClose->setText(pick("C&lose", "&Sluiten"));
+    makeCloseButton(cmdClose);
     txtHelp = makeNamed<HelpBrowser>(this, "txtHelp");
 
     auto* buttons = new QHBoxLayout;
@@ -83,6 +68,8 @@ frmHelp::frmHelp(QWidget* owner, const QString& contentsPage, const QString& ind
         buttons->addWidget(b);
     }
     buttons->addStretch();
+    cmdClose->setAutoDefault(false);
+    buttons->addWidget(cmdClose);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(buttons);
     layout->addWidget(txtHelp);
@@ -107,6 +94,42 @@ void frmHelp::showPage(const QString& page) {
 QString frmHelp::currentPage() const {
     const QUrl url = txtHelp->source();
     return url.toLocalFile() + (url.hasFragment() ? "#" + url.fragment() : QString());
+}
+
+void frmHelp::setPages(const QString& contentsPage, const QString& indexPage) {
+    contents_ = contentsPage;
+    index_ = indexPage;
+}
+
+void frmHelp::stayUsableBeside(QWidget* modal) {
+    if (modal == this) return;
+    if (modal_ && modal_ != modal) modal_->removeEventFilter(this);
+    modal_ = modal;
+    if (!modal) return;
+    modal->installEventFilter(this);
+    belongTo(modal);
+}
+
+// Reparenting hides a window; one that was on screen shows again where it was.
+void frmHelp::belongTo(QWidget* owner) {
+    if (parentWidget() == owner) return;
+    const bool shown = isVisible();
+    const QRect place = geometry();
+    setParent(owner, windowFlags());
+    setGeometry(place);
+    if (shown) show();
+}
+
+// The modal window hides before it is deleted, and its help with it: the help
+// goes back to the main window first.
+bool frmHelp::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == modal_ && event->type() == QEvent::Hide) {
+        modal_->removeEventFilter(this);
+        modal_ = nullptr;
+        belongTo(context().owner);
+        raise();
+    }
+    return ProgramWindow::eventFilter(watched, event);
 }
 
 }  // namespace chartelion::gui

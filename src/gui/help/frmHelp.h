@@ -3,8 +3,10 @@
 // Back and Forward. Pages are stored in Windows-1252; links between them are
 // followed here, web and mail links go to the desktop's programs.
 
-#include <QDialog>
+#include <QPointer>
 #include <QTextBrowser>
+
+#include "gui/kit/ProgramWindow.h"
 
 class QPushButton;
 
@@ -18,26 +20,33 @@ public:
     QVariant loadResource(int type, const QUrl& name) override;
 };
 
-class frmHelp : public QDialog {
+class frmHelp : public ProgramWindow {
     Q_OBJECT
 public:
-    // The open help window, if any; Open makes one when there is none.
-    static frmHelp* Find();
-    static frmHelp* Open(QWidget* owner, const QString& contentsPage, const QString& indexPage, bool dutch);
+    frmHelp(const WindowContext& ctx, const QString& contentsPage, const QString& indexPage);
 
+    void setPages(const QString& contentsPage, const QString& indexPage);
     // Shows a page (a file path, "#anchor" allowed) and brings the window up.
     void showPage(const QString& page);
     QString currentPage() const;
+    // While `modal` is up the help belongs to it, above it and not blocked by
+    // it; when it goes, the help goes back to the main window and stays open.
+    void stayUsableBeside(QWidget* modal);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    frmHelp(QWidget* owner, const QString& contentsPage, const QString& indexPage, bool dutch);
+    void belongTo(QWidget* owner);
 
     HelpBrowser* txtHelp = nullptr;
     QPushButton* cmdContents = nullptr;
     QPushButton* cmdIndex = nullptr;
     QPushButton* cmdBack = nullptr;
     QPushButton* cmdForward = nullptr;
+    QPushButton* cmdClose = nullptr;
     QString contents_, index_;
+    QPointer<QWidget> modal_;
 };
 
 }  // namespace chartelion::gui

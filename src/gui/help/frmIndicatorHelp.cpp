@@ -14,7 +14,7 @@
 #include "gui/kit/Cp1252.h"
 #include "gui/kit/NamedChild.h"
 #include "gui/kit/Twips.h"
-#include "gui/shell/frmMainChartelion.h"
+#include "core/shell/ProgramState.h"
 
 namespace chartelion::gui {
 
@@ -30,9 +30,8 @@ QString shownText(const std::string& bytes) {
 
 }  // namespace
 
-frmIndicatorHelp::frmIndicatorHelp(frmMainChartelion& main)
-    : QDialog(&main, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint), main_(main) {
-    setObjectName("frmIndicatorHelp");
+frmIndicatorHelp::frmIndicatorHelp(const WindowContext& ctx) : ProgramWindow(ctx, "frmIndicatorHelp") {
+    setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setWindowTitle("Trading rules");
     setSizeGripEnabled(true);
     QPalette tip = palette();
@@ -60,15 +59,16 @@ frmIndicatorHelp::frmIndicatorHelp(frmMainChartelion& main)
 QString frmIndicatorHelp::rulesText() const { return lblRules->text(); }
 
 void frmIndicatorHelp::LeesPrintHelp() {
-    const ProgramState& st = main_.state();
+    const ProgramState& st = state();
     if (!st.CaptionHelp.empty()) setWindowTitle(fromCp1252(st.CaptionHelp));
     std::string text;
     if (st.clxHelpFile.empty() || !ReadRawFile(st.HelpS + st.clxHelpFile, text)) text = kTradingRulesNotFound;
     lblRules->setText(shownText(text));
 
-    const QScreen* screen = main_.screen() ? main_.screen() : QApplication::primaryScreen();
+    const QWidget* main = context().owner;
+    const QScreen* screen = main->screen() ? main->screen() : QApplication::primaryScreen();
     const int captionTwips = pxToTwips(style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this));
-    const QRect mainFrame = main_.frameGeometry();
+    const QRect mainFrame = main->frameGeometry();
     const RulesWindowPlace p =
         PlaceRulesWindow(text, kRulesWindowWidth, captionTwips, pxToTwips(mainFrame.x()), pxToTwips(mainFrame.width()),
                          pxToTwips(screen->availableGeometry().width()), pxToTwips(screen->geometry().height()));
@@ -76,13 +76,13 @@ void frmIndicatorHelp::LeesPrintHelp() {
     move(twipsToPx(p.left), twipsToPx(p.top));
 }
 
-void ShowTradingRules(frmMainChartelion& main, int button) {
-    ProgramState& st = main.state();
+void ShowTradingRules(const WindowContext& ctx, int button) {
+    ProgramState& st = ctx.st;
     if (const auto rules = TradingRulesFor(button, Catalog(st.sTaal).line(txt::main::tradingRulesWord))) {
         st.clxHelpFile = rules->file;
         st.CaptionHelp = rules->caption;
     }
-    frmIndicatorHelp window(main);
+    frmIndicatorHelp window(ctx);
     window.exec();
 }
 

@@ -2,33 +2,30 @@
 // The trading rules of the indicator shown, from its Help*.clx file, in a
 // small tool window beside the main window (the "?" button).
 
-#include <QDialog>
+#include "gui/kit/ProgramWindow.h"
 
 class QLabel;
 class QScrollArea;
 
 namespace chartelion::gui {
 
-class frmMainChartelion;
-
-class frmIndicatorHelp : public QDialog {
+class frmIndicatorHelp : public ProgramWindow {
     Q_OBJECT
 public:
-    // Reads the file named in the state's clxHelpFile and CaptionHelp.
-    explicit frmIndicatorHelp(frmMainChartelion& main);
+    // Reads the file named in the state's clxHelpFile and CaptionHelp; opens beside the context's owner.
+    explicit frmIndicatorHelp(const WindowContext& ctx);
 
     QString rulesText() const;
 
 private:
     void LeesPrintHelp();
 
-    frmMainChartelion& main_;
     QScrollArea* scrRules = nullptr;
     QLabel* lblRules = nullptr;
 };
 
 // cmdIndicatorHelp_Click: picks the rules of option button `button` (the
 // last ones stay for a button without rules) and shows them modally.
-void ShowTradingRules(frmMainChartelion& main, int button);
+void ShowTradingRules(const WindowContext& ctx, int button);
 
 }  // namespace chartelion::gui

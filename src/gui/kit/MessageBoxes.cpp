@@ -26,8 +26,11 @@ QLabel* makeMessageLabel(QWidget* parent, const QString& text) {
     return label;
 }
 
+// Without the customize hint the window manager is told the window's usual
+// buttons, minimise and maximise included, which a fixed box cannot use.
 void fixedDialog(QDialog* dialog) {
-    dialog->setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    dialog->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                           Qt::MSWindowsFixedSizeDialogHint);
     dialog->setModal(true);
 }
 

@@ -15,7 +15,7 @@ void InstallSettingsMenus(frmMainChartelion& main) {
         OpenWindows& windows = main.openWindows();
         // The selection window goes first: both would act on the stock shown.
         if (!windows.find<frmSettings>())
-            if (frmSelectStock* select = frmSelectStock::Find(main)) select->close();
+            if (frmSelectStock* select = windows.find<frmSelectStock>()) select->close();
         windows.open<frmSettings>([&main] { return new frmSettings(main.context(), main); });
     });
 }

@@ -22,6 +22,7 @@
 #include "gui/kit/Cp1252.h"
 #include "gui/kit/InputBoxes.h"
 #include "gui/kit/NamedChild.h"
+#include "gui/kit/ProgramEvents.h"
 #include "gui/kit/Twips.h"
 #include "gui/kit/WindowColors.h"
 
@@ -68,10 +69,17 @@ void frmSettings::createControls() {
         const auto at = static_cast<std::size_t>(i);
         cmdTabs[at] = makeNamed<QPushButton>(this, QString("cmdTabs_%1").arg(i));
         cmdTabs[at]->setAutoDefault(false);
+        // The button of the panel shown stays pressed.
+        cmdTabs[at]->setCheckable(true);
+        cmdTabs[at]->setAutoExclusive(true);
         connect(cmdTabs[at], &QPushButton::clicked, this, [this, i] { cmdTabs_Click(i); });
         tabs->addWidget(cmdTabs[at]);
         picFrame[at] = makeNamed<QFrame>(this, QString("picFrame_%1").arg(i));
         picFrame[at]->setFrameShape(QFrame::StyledPanel);
+        // The largest panel sizes the window, whichever is shown.
+        QSizePolicy keepRoom = picFrame[at]->sizePolicy();
+        keepRoom.setRetainSizeWhenHidden(true);
+        picFrame[at]->setSizePolicy(keepRoom);
         panels->addWidget(picFrame[at], 0, 0);
     }
     tabs->addStretch();
@@ -91,6 +99,8 @@ void frmSettings::createControls() {
     }
     cmdAction[0]->setDefault(true);
     auto* all = new QVBoxLayout(this);
+    // Nothing in the window grows with it: it keeps the size its texts need.
+    all->setSizeConstraint(QLayout::SetFixedSize);
     all->addLayout(tabs);
     all->addLayout(panels);
     all->addLayout(actions);
@@ -156,20 +166,16 @@ void frmSettings::createColorsPanel(QFrame* panel) {
         grid->addWidget(picCol[at], i + 1, 0);
         grid->addWidget(lblCol[at], i + 1, 1);
     }
+    // A spin box is both the number and its arrows: the width shows once.
     for (int i = 0; i < 4; ++i) {
         const auto at = static_cast<std::size_t>(i);
-        txtWidth[at] = makeNamed<QLineEdit>(panel, QString("txtWidth_%1").arg(i));
-        txtWidth[at]->setMaxLength(2);
-        txtWidth[at]->setFixedWidth(twipsToPx(500));
         UpDown[at] = makeNamed<QSpinBox>(panel, QString("UpDown_%1").arg(i));
         UpDown[at]->setRange(kMinLineWidth, kMaxLineWidth);
         UpDown[at]->setFixedWidth(twipsToPx(900));
         connect(UpDown[at], &QSpinBox::valueChanged, this, [this, i] { UpDown_Change(i); });
-        connect(txtWidth[at], &QLineEdit::textEdited, this, [this, i] { txtWidth_Change(i); });
         lblWidth[at] = makeNamed<QLabel>(panel, QString("lblWidth_%1").arg(i));
-        grid->addWidget(txtWidth[at], i + 6, 0);
-        grid->addWidget(UpDown[at], i + 6, 1);
-        grid->addWidget(lblWidth[at], i + 6, 2);
+        grid->addWidget(UpDown[at], i + 6, 0);
+        grid->addWidget(lblWidth[at], i + 6, 1);
     }
 }
 
@@ -268,13 +274,13 @@ void frmSettings::showLooks() {
         const auto at = static_cast<std::size_t>(i);
         const QSignalBlocker quiet(UpDown[at]);
         UpDown[at]->setValue(widthMember(st, i));
-        txtWidth[at]->setText(QString::number(widthMember(st, i)));
     }
 }
 
 void frmSettings::cmdTabs_Click(int index) {
     panel_ = index;
     for (int i = 0; i < 3; ++i) picFrame[static_cast<std::size_t>(i)]->setVisible(i == index);
+    cmdTabs[static_cast<std::size_t>(index)]->setChecked(true);
 }
 
 void frmSettings::cboTaal_Click() {
@@ -297,10 +303,7 @@ void frmSettings::cboStartUpFund_Click() {
     cmdAction[1]->setEnabled(found);
     if (!found) {
         if (!filling_ && at >= 0) {
-            std::string message = texts_.line(t::msgQuoteFileMissing);
-            if (const auto yyy = message.find("yyy"); yyy != std::string::npos)
-                message.replace(yyy, 3, startup_.fileName);
-            ui().showMessage(message);
+            ui().showMessage(QuoteFileMissingMessage(state(), texts_, startup_.fileName));
         }
         return;
     }
@@ -335,21 +338,9 @@ void frmSettings::picCol_Click(int index) {
 
 void frmSettings::UpDown_Change(int index) {
     const auto at = static_cast<std::size_t>(index);
-    txtWidth[at]->setText(QString::number(UpDown[at]->value()));
     widthMember(state(), index) = static_cast<std::int16_t>(UpDown[at]->value());
     pending();
     emit events().looksChanged();
-}
-
-void frmSettings::txtWidth_Change(int index) {
-    const auto at = static_cast<std::size_t>(index);
-    bool number = false;
-    const int typed = txtWidth[at]->text().toInt(&number);
-    if (!number) return;
-    // The up/down control keeps the width inside its range and stores it.
-    UpDown[at]->setValue(typed);
-    txtWidth[at]->setText(QString::number(UpDown[at]->value()));
-    pending();
 }
 
 void frmSettings::cmdAction_Click(int index) {

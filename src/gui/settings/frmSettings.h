@@ -50,7 +50,6 @@ private:
     void cboStartUpFund_Click();
     void picCol_Click(int index);
     void UpDown_Change(int index);
-    void txtWidth_Change(int index);
     void cmdAction_Click(int index);
     void pending();
 
@@ -76,7 +75,6 @@ private:
     QLabel* lblBollingeBand = nullptr;
     std::array<QPushButton*, 5> picCol{};
     std::array<QLabel*, 5> lblCol{};
-    std::array<QLineEdit*, 4> txtWidth{};
     std::array<QSpinBox*, 4> UpDown{};
     std::array<QLabel*, 4> lblWidth{};
     std::array<QPushButton*, 3> cmdAction{};

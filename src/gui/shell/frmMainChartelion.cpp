@@ -444,6 +444,10 @@ void frmMainChartelion::moveWindow(const WindowGeometry& g) {
     // bar above it, off the screen at the top; the window system is asked to
     // place the frame there instead.
     resize(std::max(1, twipsToPx(g.width) - frame.width()), std::max(1, twipsToPx(g.height) - frame.height()));
+    // An unframed window does not know its frame yet: the outer size is kept
+    // until it does, or every start would add the frame to the stored size.
+    pendingOuterSize_ = frame.isNull() && !isVisible() ? QSize(twipsToPx(g.width), twipsToPx(g.height)) : QSize();
+    unframedSize_ = size();
     if (QWindow* handle = windowHandle(); handle && !isVisible()) {
         handle->resize(size());
         handle->setFramePosition(outerCorner);
@@ -464,9 +468,9 @@ void frmMainChartelion::graphBackgroundsChanged() {
     indicators_->graph()->setBackColor(fromColorRef(st_.KleurPicI));
 }
 
-frmMainChartelion::ChartPlaces frmMainChartelion::chartPlacesOnScreen() const {
+ChartPlaces frmMainChartelion::chartPlacesOnScreen() const {
     auto onScreen = [](const QWidget* w) { return QRect(w->mapToGlobal(QPoint(0, 0)), w->size()); };
-    return {onScreen(centralWidget()), onScreen(quotes_->graph()), onScreen(indicators_->graph())};
+    return {frameGeometry(), onScreen(centralWidget()), onScreen(quotes_->graph()), onScreen(indicators_->graph())};
 }
 
 void frmMainChartelion::mnuExit_Click() { close(); }
@@ -502,6 +506,7 @@ void frmMainChartelion::keyPressEvent(QKeyEvent* event) {
 
 void frmMainChartelion::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
+    fitPendingOuterSize();
     if (!bMainLoaded) return;
     const WindowGeometry g = currentGeometry(st_);
     if (st_.bFirstTime) {
@@ -512,6 +517,25 @@ void frmMainChartelion::resizeEvent(QResizeEvent* event) {
     }
     if (st_.bActivatingSettings) return;
     ResizeWindow(g.width, g.height);
+}
+
+void frmMainChartelion::moveEvent(QMoveEvent* event) {
+    QMainWindow::moveEvent(event);
+    fitPendingOuterSize();
+}
+
+void frmMainChartelion::fitPendingOuterSize() {
+    if (!pendingOuterSize_.isValid() || !isVisible()) return;
+    if (size() != unframedSize_) {  // resized since: that size stands
+        pendingOuterSize_ = QSize();
+        return;
+    }
+    const QSize frame = frameGeometry().size() - geometry().size();
+    if (frame.isNull()) return;  // not framed yet, or never (no window manager)
+    const QSize client(std::max(1, pendingOuterSize_.width() - frame.width()),
+                       std::max(1, pendingOuterSize_.height() - frame.height()));
+    pendingOuterSize_ = QSize();
+    if (size() != client) resize(client);
 }
 
 void frmMainChartelion::dragEnterEvent(QDragEnterEvent* event) {

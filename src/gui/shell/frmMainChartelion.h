@@ -14,6 +14,7 @@
 #include "core/shell/ProgramState.h"
 #include "core/shell/Settings.h"
 #include "core/shell/UiServices.h"
+#include "gui/charting/ChartPlaces.h"
 #include "gui/kit/OpenWindows.h"
 #include "gui/kit/ProgramEvents.h"
 #include "gui/kit/WindowContext.h"
@@ -58,7 +59,6 @@ public:
     void FillRSComboBox();
     // False when the stock is not in the lists or its quotes cannot be read.
     bool ShowStock(const std::string& stockName, int checkData, const std::string& notFoundText);
-    bool isUnloading() const { return unloaded_; }
     void ResetMainChartelionWindow(int indicatorIndex);
     // The period list, the quote graph and indicator `indicatorIndex` of the
     // stock just read, as the load sequence draws them.
@@ -68,11 +68,6 @@ public:
     bool ReadQuotes2(const std::string& fileName);
     void WriteSettingsNow();
 
-    // Where the client area and the two graphs are on the screen, for the
-    // windows that open beside them.
-    struct ChartPlaces {
-        QRect client, quoteGraph, indicatorGraph;
-    };
     ChartPlaces chartPlacesOnScreen() const;
 
     // ---- charts, layout, period and scrolling (MainWindowCharts.cpp) ----
@@ -103,18 +98,7 @@ public:
     std::string stockNameShown() const;  // the header's stock name, Windows-1252
     void clearGraphs();
 
-    // ---- interaction and comparison (MainWindowInteraction.cpp) ----
-    // The handlers themselves live in ChartInteraction; see there.
-    void mnuShowQuoteValue_Click();
-    void mnuDrawLine_Click(int Index);
-    void mnuDrawmodeOnOff_Click();
-    void pcbGraphQuotes_MouseDown(int Button, int Shift, float X, float Y);
-    void pcbGraphQuotes_MouseMove(int Button, int Shift, float X, float Y);
-    void pcbGraphQuotes_MouseUp(int Button, int Shift, float X, float Y);
-    void pcbGraphQuotes_KeyDown(int KeyCode, int Shift);
-    void Form_MouseMove(int Button, int Shift, float X, float Y);
-    // Hides the four trend lines without touching the Draw menu (scrolling).
-    void HideTrendLines();
+    // ---- comparison and split (MainWindowInteraction.cpp) ----
     void MakeCompareGraph(const std::string& Stock1, const std::string& Stock2);
     // The comparison the selection window asks for: the indicator graph
     // empties and the trend lines go.
@@ -146,6 +130,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
 
@@ -160,6 +145,7 @@ private:
     void ensureChartControls();  // the panels' labels and tags, the period-list keys; once
     void listenToProgramEvents();
     void redrawForLooks();
+    void fitPendingOuterSize();
 
     ProgramState& st_;
     UiServices& ui_;
@@ -189,6 +175,9 @@ private:
     std::map<QString, QAction*> menuItems;  // by object name ("mnuExit", ...)
     std::map<QString, QMenu*> menus;        // "mnuFile", ...
 
+    // The stored outer size, until the window manager's frame is known and
+    // the client area can be made that much smaller.
+    QSize pendingOuterSize_, unframedSize_;
     // The outer size in twips that ResizeWindow last laid the window out for.
     int laidOutWidth_ = 0, laidOutHeight_ = 0;
     int OrgNrOfRecords = 0;

@@ -1,7 +1,9 @@
 #include "gui/shell/frmSplash.h"
 
 #include <QFont>
+#include <QGuiApplication>
 #include <QLabel>
+#include <QScreen>
 #include <QVBoxLayout>
 
 #include "gui/kit/NamedChild.h"
@@ -54,6 +56,18 @@ frmSplash::frmSplash(QWidget* parent) : QDialog(parent) {
     row->addWidget(label(this, "lblCopyright", "The Chartelion developers 2003-" + release.right(4)));
     row->addStretch();
     layout->addLayout(row);
+    centreOnScreen();
+}
+
+// Its owner is not on the screen yet while the splash shows: the splash takes
+// the middle of the screen, not of the owner's first place.
+void frmSplash::centreOnScreen() {
+    const QScreen* screen = parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen();
+    if (!screen) return;
+    adjustSize();
+    QRect place(QPoint(0, 0), size());
+    place.moveCenter(screen->availableGeometry().center());
+    move(place.topLeft());
 }
 
 }  // namespace chartelion::gui

@@ -8,6 +8,9 @@ class frmSplash : public QDialog {
     Q_OBJECT
 public:
     explicit frmSplash(QWidget* parent = nullptr);
+
+private:
+    void centreOnScreen();
 };
 
 }  // namespace chartelion::gui
