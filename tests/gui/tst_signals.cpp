@@ -480,11 +480,11 @@ void TestSignals::openWindowsFollowARenameAndAChangedList() {
     frmSignalsEdit* editor = f.openEditor();
 
     // The stock-list editor renames a stock: every file follows, and so does every open window.
-    std::string signals = chartelion::testing::ReadFile(f.data / "Signals.ini");
-    const auto at = signals.find("Veltrona Energy,");
+    std::string listText = chartelion::testing::ReadFile(f.data / "Signals.ini");
+    const auto at = listText.find("Veltrona Energy,");
     QVERIFY(at != std::string::npos);
-    signals.replace(at, std::string("Veltrona Energy").size(), "Veltrona Power");
-    chartelion::testing::WriteFile(f.data / "Signals.ini", signals);
+    listText.replace(at, std::string("Veltrona Energy").size(), "Veltrona Power");
+    chartelion::testing::WriteFile(f.data / "Signals.ini", listText);
     emit f.main->events().stockListChanged("Veltrona Energy", "Veltrona Power");
     for (QWidget* w : {static_cast<QWidget*>(editor), static_cast<QWidget*>(overview)})
         QCOMPARE(child<QListWidget>(w, "lstStock")->item(1)->text(), QString("Veltrona Power"));
