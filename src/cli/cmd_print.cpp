@@ -68,21 +68,10 @@ int printGraphs(const Args& args) {
     return ui.messages == messagesBefore ? 0 : 1;
 }
 
-int printStockList(const Args& args) {
-    const Options o = ParseOptions(args, {"--data", "--out"}, {});
-    if (!o.error.empty() || !o.has("--data") || !o.has("--out") || !o.positional.empty()) {
-        std::fprintf(stderr, "%s%s\n", kPrintUsage, o.error.c_str());
-        return 2;
-    }
-    ProgramState st;
-    ConsoleUiServices ui;
-    if (!LoadSettings(st, ui, o.value("--data")) || !ReadableOrAbsent(st, "StockList.clx")) return 1;
-    const gui::PrintOutcome outcome = gui::PrintStockListToPdf(st, ui, o.value("--out"));
-    if (outcome.exitCode != 0) std::fprintf(stderr, "%s\n", outcome.message.c_str());
-    return outcome.exitCode;
-}
-
-int printPortfolio(const Args& args) {
+// The stock list and the portfolio print the same way: the data folder, one
+// file that must be readable when it is there, and the printout.
+template <class Print>
+int printDataFile(const Args& args, const char* mustBeReadable, Print print) {
     const Options o = ParseOptions(args, {"--data", "--out"}, {});
     if (!o.error.empty() || !o.has("--data") || !o.has("--out") || !o.positional.empty()) {
         std::fprintf(stderr, "%s%s\n", kPrintUsage, o.error.c_str());
@@ -91,10 +80,15 @@ int printPortfolio(const Args& args) {
     ProgramState st;
     ConsoleUiServices ui;
     if (!LoadSettings(st, ui, o.value("--data"))) return 1;
-    const gui::PrintOutcome outcome = gui::PrintPortfolioToPdf(st, ui, o.value("--out"));
+    if (mustBeReadable && !ReadableOrAbsent(st, mustBeReadable)) return 1;
+    const gui::PrintOutcome outcome = print(st, ui, o.value("--out"));
     if (outcome.exitCode != 0) std::fprintf(stderr, "%s\n", outcome.message.c_str());
     return outcome.exitCode;
 }
+
+int printStockList(const Args& args) { return printDataFile(args, "StockList.clx", gui::PrintStockListToPdf); }
+
+int printPortfolio(const Args& args) { return printDataFile(args, nullptr, gui::PrintPortfolioToPdf); }
 
 }  // namespace
 
