@@ -144,14 +144,23 @@ TEST(IndicatorView, PreparedViewWithAverages) {
 
 TEST(IndicatorView, QuoteDateDaysMatchesTheDisplayRoundTrip) {
     TempDataFolder f;
+    // Four-digit years outside the window come back a century moved, as the
+    // display text keeps two digits; the shortcut for plain dates must agree.
     for (const char* date : {"03/15/21", "3/5/21", "12/31/99", "01/01/60", "01/01/61", "02/29/24", "7/4/1976",
-                             "\"03/15/21\"", "02/29/23", "13/01/21", "2021-03-31"}) {
+                             "\"03/15/21\"", "02/29/23", "13/01/21", "2021-03-31", "03/15/1850", "02/29/1600",
+                             "02/29/1904", "02/29/1900", "12/31/9999", "01/01/0050", "06/30/2099", "00/10/1850",
+                             "02/29/2000", "03/15/185", "03/15/18500"}) {
         std::optional<std::int64_t> expected;
         const std::string shown = ConvertDate(f.st, f.ui, date);
         int y = 0, m = 0, d = 0;
         if (!shown.empty() && ParseMediumDate(shown, y, m, d)) expected = DaySerial(y, m, d);
         EXPECT_EQ(QuoteDateDays(f.st, f.ui, date), expected) << date;
+        if (const auto plain = ShortQuoteDateDays(date)) {
+            EXPECT_EQ(plain, expected) << date;
+        }
     }
+    EXPECT_EQ(ShortQuoteDateDays("03/15/1850"), DaySerial(2050, 3, 15));
+    EXPECT_EQ(ShortQuoteDateDays("02/29/1600"), DaySerial(2000, 2, 29));
     EXPECT_EQ(QuoteDateDays(f.st, f.ui, "03/15/21"), DaySerial(2021, 3, 15));
     EXPECT_EQ(QuoteDateDays(f.st, f.ui, "01/01/61"), DaySerial(1961, 1, 1));
     EXPECT_FALSE(QuoteDateDays(f.st, f.ui, "02/29/23"));

@@ -113,8 +113,8 @@ bool PrintGraphs(Surface& s, ProgramState st, UiServices& ui, QuoteChart chart, 
         PrintHeading(s);
         // The averages of the view as the screen computes them, also when the
         // screen has drawn nothing yet: a stock of a few quotes has none to borrow.
-        st.varEVG1 = calcEVGfunc(st, ui, st.QuoteClose, st.EvgPeriod1, chart.view.TellerStart, st.NrOfRecords);
-        st.varEVG2 = calcEVGfunc(st, ui, st.QuoteClose, st.EvgPeriod2, chart.view.TellerStart, st.NrOfRecords);
+        calcEVGfunc(st, ui, st.QuoteClose, st.EvgPeriod1, chart.view.TellerStart, st.NrOfRecords, st.varEVG1);
+        calcEVGfunc(st, ui, st.QuoteClose, st.EvgPeriod2, chart.view.TellerStart, st.NrOfRecords, st.varEVG2);
         DrawHighLowQuotes(st, ui, chart, ZeroX, ZeroY, QuoteGraphHeight, GraphWidth, s);
         DrawHorGridLines(st, ui, chart, ZeroX, ZeroY, QuoteGraphHeight, GraphWidth, s);
         DrawEvgClosed(st, ui, chart, ZeroX, ZeroY, QuoteGraphHeight, GraphWidth, st.varEVG1, kBlack, s);

@@ -540,12 +540,12 @@ void MakeQuotesGraph(ProgramState& st, UiServices& ui, QuoteChart& chart, Surfac
         WriteQuotesOnYAxis(st, ui, chart, layout, labels.price);
         voortgang = "WriteQuotesOnYaxis done";
 
-        st.varEVG1 = calcEVGfunc(st, ui, st.QuoteClose, st.EvgPeriod1, v.TellerStart, st.NrOfRecords);
+        calcEVGfunc(st, ui, st.QuoteClose, st.EvgPeriod1, v.TellerStart, st.NrOfRecords, st.varEVG1);
         voortgang = "varEVG1 done";
         DrawEvgClosed(st, ui, chart, ZeroX, ZeroY, chart.QuotesScaleHeight, chart.QuotesScaleWidth, st.varEVG1,
                       st.KleurEVG1, Destin);
         voortgang = "DrawEvgClosed1 done";
-        st.varEVG2 = calcEVGfunc(st, ui, st.QuoteClose, st.EvgPeriod2, v.TellerStart, st.NrOfRecords);
+        calcEVGfunc(st, ui, st.QuoteClose, st.EvgPeriod2, v.TellerStart, st.NrOfRecords, st.varEVG2);
         voortgang = "varEVG2 done";
         DrawEvgClosed(st, ui, chart, ZeroX, ZeroY, chart.QuotesScaleHeight, chart.QuotesScaleWidth, st.varEVG2,
                       st.KleurEVG2, Destin);

@@ -114,8 +114,10 @@ void PrepareQuoteView(ProgramState& st, UiServices& ui, ChartView& view, FilledR
         return;
     }
     CalcMaxMinQuotes(st, ui, view, st.QuoteHigh, st.QuoteLow);
-    st.varEVG1 = calcEVGfunc(st, ui, st.QuoteClose, st.EvgPeriod1, view.TellerStart, st.NrOfRecords, evg1Filled);
-    st.varEVG2 = calcEVGfunc(st, ui, st.QuoteClose, st.EvgPeriod2, view.TellerStart, st.NrOfRecords, evg2Filled);
+    const std::int16_t periods[2] = {st.EvgPeriod1, st.EvgPeriod2};
+    std::vector<float>* averages[2] = {&st.varEVG1, &st.varEVG2};
+    FilledRange* filled[2] = {evg1Filled, evg2Filled};
+    calcTwoEVGfuncs(st, ui, st.QuoteClose, periods, view.TellerStart, st.NrOfRecords, averages, filled);
 }
 
 }  // namespace chartelion

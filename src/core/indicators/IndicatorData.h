@@ -26,7 +26,9 @@ struct FilledRange {
 // One line of the comparison quote file, with its date's day number and its
 // close once the relative strength has looked them up.
 struct RsComparisonLine {
-    enum class Date : std::uint8_t { Unread, Short, Other };  // Other: converted afresh each time, as it may fail
+    // Short: a valid "mm/dd/yy" or "mm/dd/yyyy" date. Other: converted afresh
+    // each time, as it may fail.
+    enum class Date : std::uint8_t { Unread, Short, Other };
     enum class Close : std::uint8_t { Unread, Read, Missing };  // Missing: the line has no fifth field
     std::string_view text;
     std::string_view dateText;  // the first field, once the date was read
@@ -58,6 +60,16 @@ struct RsComparisonLines {
     }
 };
 
+// The log returns of the closes that the last volatility run took, with
+// those closes: a redraw over closes that are the same byte for byte takes
+// the returns from here instead of every logarithm again. Kept only when no
+// return failed.
+struct KeptLogReturns {
+    std::int64_t first = 0;     // the index of the close whose return is value[0]
+    std::vector<float> closes;  // the closes first - 1 .. first + value.size() - 1
+    std::vector<double> value;
+};
+
 struct IndicatorData {
     // Moving averages, Bollinger bands, volume.
     std::vector<float> BollingerUp, BollingerDown;
@@ -74,14 +86,17 @@ struct IndicatorData {
     std::vector<float> CumGain, CumLoss;
     std::vector<float> RsiValues;
 
-    // Smoothed rate of change; its scale is symmetric about 100.
+    // Smoothed rate of change; its scale is symmetric about 100. It compares
+    // a 13-quote average with its value 21 quotes back.
     std::vector<float> SrcValues;
+    std::vector<float> SrcAverage;
     float SrcMax = 0.0f, SrcMin = 0.0f;
 
     // Stochastic and Williams %R share the window extremes.
     std::vector<float> HighestHigh, LowestLow;
     std::vector<float> StochValues;
     std::vector<float> WmrValues;
+    std::vector<float> WmrAverage;  // the 2-quote average that stands in for the close
     std::int32_t TellerStartWmR = 0;
 
     // Accumulation/distribution and on-balance volume with their scales.
@@ -98,6 +113,7 @@ struct IndicatorData {
 
     // Historical volatility in percent per year.
     std::vector<float> VolatValues;
+    KeptLogReturns VolatReturns;
 
     // Relative strength against the comparison stock, 100 at the view's start.
     std::vector<float> RsValues;  // 0..NrOfRecords + 1

@@ -51,6 +51,20 @@ inline void zeros(std::vector<float>& a, std::int64_t last) {
     if (!a.empty()) std::memset(a.data(), 0, a.size() * sizeof(float));
 }
 
+// zeros(a, last) for an array whose entries from..to the caller assigns next,
+// every one of them: only the entries outside are cleared. A redraw finds the
+// array at its size already, so each entry is written once instead of twice.
+inline void zerosOutside(std::vector<float>& a, std::int64_t last, std::int64_t from, std::int64_t to) {
+    const std::int64_t size = last >= 0 ? last + 1 : 0;
+    a.resize(static_cast<std::size_t>(size));
+    if (size == 0) return;
+    if (from > to) from = to = size;
+    const std::int64_t keepFrom = from < 0 ? 0 : (from > size ? size : from);
+    const std::int64_t keepTo = to < keepFrom - 1 ? keepFrom - 1 : (to >= size ? size - 1 : to);
+    std::memset(a.data(), 0, static_cast<std::size_t>(keepFrom) * sizeof(float));
+    std::memset(a.data() + keepTo + 1, 0, static_cast<std::size_t>(size - keepTo - 1) * sizeof(float));
+}
+
 // The user texts the indicator routines show.
 std::string MsgNotEnoughData(const ProgramState& st);
 std::string MsgRSNotPossible(const ProgramState& st);

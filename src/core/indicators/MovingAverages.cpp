@@ -19,31 +19,38 @@ std::int32_t EvgFirstIndex(std::int32_t Start, std::int16_t calcPeriod) {
 
 float EvgAlpha(std::int16_t period) { return period == -1 ? 0.0f : 2.0f / static_cast<float>(period + 1); }
 
-std::vector<float> calcEVGfunc(const ProgramState& st, UiServices& ui, const std::vector<float>& calcArray,
-                               std::int16_t calcPeriod, std::int32_t& Start, std::int32_t& Eind,
-                               FilledRange* filled) {
+void calcEVGfunc(const ProgramState& st, UiServices& ui, const std::vector<float>& calcArray, std::int16_t calcPeriod,
+                 std::int32_t& Start, std::int32_t& Eind, std::vector<float>& EvgWork, FilledRange* filled) {
     if (filled) *filled = {};
-    std::vector<float> EvgWork;
     int positie = 0;
     std::int64_t i = 0;
     try {
         if (Eind < 0) {
             Eind = 0;
-            return {};
+            EvgWork.clear();
+            return;
         }
-        zeros(EvgWork, Eind);
         // A view collapsed onto its last quote is widened to the whole series.
         if (Start >= Eind) Start = 0;
         positie = 10;
-        if (st.Fout) return {};
+        if (st.Fout) {
+            EvgWork.clear();
+            return;
+        }
 
         const float alpha = EvgAlpha(calcPeriod);
         const float keep = 1.0f - alpha;
         positie = 20;
 
         const std::int32_t s = EvgFirstIndex(Start, calcPeriod);
+        const auto inputSize = static_cast<std::int64_t>(calcArray.size());
+        // An input that holds every index: the seed and the loop assign s - 1 .. Eind.
+        if (inputSize - 1 > 0 && Eind < inputSize && s <= Eind)
+            zerosOutside(EvgWork, Eind, s - 1, Eind);
+        else
+            zeros(EvgWork, Eind);
         std::int32_t first = s - 1;
-        if (static_cast<std::int64_t>(calcArray.size()) - 1 <= 0) {
+        if (inputSize - 1 <= 0) {
             ui.showMessage(MsgNotEnoughData(st));
             put(EvgWork, 0) = 0.0f;
             first = 0;
@@ -53,10 +60,9 @@ std::vector<float> calcEVGfunc(const ProgramState& st, UiServices& ui, const std
         positie = 30;
 
         if (s <= Eind) {
-            if (Eind >= static_cast<std::int64_t>(calcArray.size())) {
+            if (Eind >= inputSize) {
                 // Too short an input: compute what exists, then fail where the data ends.
-                for (i = s; i < static_cast<std::int64_t>(calcArray.size()); ++i)
-                    EvgWork[i] = alpha * calcArray[i] + EvgWork[i - 1] * keep;
+                for (i = s; i < inputSize; ++i) EvgWork[i] = alpha * calcArray[i] + EvgWork[i - 1] * keep;
                 failSubscript();
             }
             const float* x = calcArray.data();
@@ -65,11 +71,55 @@ std::vector<float> calcEVGfunc(const ProgramState& st, UiServices& ui, const std
         }
         positie = 40;
         if (filled) *filled = {first, Eind};
-        return EvgWork;
     } catch (const RoutineError& e) {
         ReportRoutineError(st, ui, "frmMainChartelion.calcEVGfunc", e.number, e.description,
                            {{"Positie ", " " + std::to_string(positie)}, {"i ", " " + std::to_string(i)}});
-        return EvgWork;
+    }
+}
+
+std::vector<float> calcEVGfunc(const ProgramState& st, UiServices& ui, const std::vector<float>& calcArray,
+                               std::int16_t calcPeriod, std::int32_t& Start, std::int32_t& Eind,
+                               FilledRange* filled) {
+    std::vector<float> EvgWork;
+    calcEVGfunc(st, ui, calcArray, calcPeriod, Start, Eind, EvgWork, filled);
+    return EvgWork;
+}
+
+void calcTwoEVGfuncs(const ProgramState& st, UiServices& ui, const std::vector<float>& calcArray,
+                     const std::int16_t (&periods)[2], std::int32_t& Start, std::int32_t& Eind,
+                     std::vector<float>* (&out)[2], FilledRange* (&filled)[2]) {
+    const auto inputSize = static_cast<std::int64_t>(calcArray.size());
+    const std::int32_t start = Start >= Eind ? 0 : Start;
+    std::int32_t s[2] = {EvgFirstIndex(start, periods[0]), EvgFirstIndex(start, periods[1])};
+    const bool onePass = Eind >= 0 && !st.Fout && inputSize - 1 > 0 && Eind < inputSize && s[0] <= Eind &&
+                         s[1] <= Eind && out[0] != out[1] && out[0] != &calcArray && out[1] != &calcArray;
+    if (!onePass) {
+        for (int k = 0; k < 2; ++k) calcEVGfunc(st, ui, calcArray, periods[k], Start, Eind, *out[k], filled[k]);
+        return;
+    }
+    Start = start;
+    const float* x = calcArray.data();
+    float* e[2];
+    float alpha[2], keep[2];
+    for (int k = 0; k < 2; ++k) {
+        zerosOutside(*out[k], Eind, s[k] - 1, Eind);
+        e[k] = out[k]->data();
+        e[k][s[k] - 1] = x[s[k]];
+        alpha[k] = EvgAlpha(periods[k]);
+        keep[k] = 1.0f - alpha[k];
+        if (filled[k]) *filled[k] = {s[k] - 1, Eind};
+    }
+    // The average that starts first runs alone until the other starts.
+    const int early = s[0] <= s[1] ? 0 : 1;
+    const int late = 1 - early;
+    std::int64_t i = s[early];
+    for (; i < s[late]; ++i) e[early][i] = alpha[early] * x[i] + e[early][i - 1] * keep[early];
+    float a = e[early][i - 1], b = e[late][i - 1];
+    for (; i <= Eind; ++i) {
+        a = alpha[early] * x[i] + a * keep[early];
+        b = alpha[late] * x[i] + b * keep[late];
+        e[early][i] = a;
+        e[late][i] = b;
     }
 }
 
@@ -112,14 +162,20 @@ void bollingerWithoutChecks(const ProgramState& st, IndicatorData& ind, std::int
 void calcBollinger(ProgramState& st, UiServices& ui, IndicatorData& ind, std::int32_t TellerStart) {
     try {
         const std::int32_t N = st.NrOfRecords;
-        zeros(ind.BollingerUp, N);
-        zeros(ind.BollingerDown, N);
+        const std::int32_t b = std::max(TellerStart, 13);
+        const bool unchecked = N >= 13 && holdsUpTo(st.varEVG1, N) && holdsUpTo(st.QuoteClose, N);
+        if (unchecked) {
+            zerosOutside(ind.BollingerUp, N, b, N);
+            zerosOutside(ind.BollingerDown, N, b, N);
+        } else {
+            zeros(ind.BollingerUp, N);
+            zeros(ind.BollingerDown, N);
+        }
         ind.BollingerRange = {};
         if (N < 13) return;
 
-        const std::int32_t b = std::max(TellerStart, 13);
         const float width = st.BolBandWidth;
-        if (holdsUpTo(st.varEVG1, N) && holdsUpTo(st.QuoteClose, N)) {
+        if (unchecked) {
             bollingerWithoutChecks(st, ind, b, N, width);
         } else {
             for (std::int32_t i = b; i <= N; ++i) {
@@ -150,8 +206,8 @@ void calcBollinger(ProgramState& st, UiServices& ui, IndicatorData& ind, std::in
 void CalcAvgVolume(ProgramState& st, UiServices& ui, IndicatorData& ind, std::int32_t& TellerStart,
                    std::int16_t calcPeriod) {
     if (!st.Fout && st.NrOfRecords > 2)
-        ind.AvgVolume = calcEVGfunc(st, ui, st.QuoteVolume, calcPeriod, TellerStart, st.NrOfRecords,
-                                    &ind.AvgVolumeRange);
+        calcEVGfunc(st, ui, st.QuoteVolume, calcPeriod, TellerStart, st.NrOfRecords, ind.AvgVolume,
+                    &ind.AvgVolumeRange);
     ui.setBusy(false);
 }
 

@@ -22,6 +22,18 @@ std::vector<float> calcEVGfunc(const ProgramState& st, UiServices& ui, const std
                                std::int16_t calcPeriod, std::int32_t& Start, std::int32_t& Eind,
                                FilledRange* filled = nullptr);
 
+// calcEVGfunc into `out`, whose storage a redraw reuses; `out` is not calcArray.
+void calcEVGfunc(const ProgramState& st, UiServices& ui, const std::vector<float>& calcArray, std::int16_t calcPeriod,
+                 std::int32_t& Start, std::int32_t& Eind, std::vector<float>& out, FilledRange* filled = nullptr);
+
+// calcEVGfunc of one input with two periods over the same view, each into
+// its own array, in one pass where both fit: the two chains of dependent
+// steps then overlap in the processor. The arrays, Start, Eind, the filled
+// ranges and any reports are those of the two calls one after the other.
+void calcTwoEVGfuncs(const ProgramState& st, UiServices& ui, const std::vector<float>& calcArray,
+                     const std::int16_t (&periods)[2], std::int32_t& Start, std::int32_t& Eind,
+                     std::vector<float>* (&out)[2], FilledRange* (&filled)[2]);
+
 // The weight of the newest value in calcEVGfunc's average of `period`.
 float EvgAlpha(std::int16_t period);
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/indicators/IndicatorSupport.h"
+#include "core/indicators/Lanes.h"
 #include "core/indicators/MovingAverages.h"
 #include "core/shell/ErrorReport.h"
 
@@ -79,20 +80,25 @@ void macdAverages(IndicatorData& ind, const std::vector<float>& close, std::int3
     }
 }
 
-// CalcStochInd's two loops where every index lies in the quotes (the first
-// quote `a` leaves room for the look-back), so no check could fail: the same
-// comparisons and sums in the same order. The extremes are written as
-// selections, which the compiler turns into branch-free instructions with the
-// same result. The %K of the two days before `a`
-// are the zeros the routine's array starts with.
-void stochasticWithoutChecks(const ProgramState& st, IndicatorData& ind, std::int32_t a, std::int32_t lookBack,
-                             std::int32_t D, std::int32_t N) {
+// The highest high and lowest low of the D quotes ending at each index from
+// `from` to `to`, compared in the window's order from the starting 0 and
+// 999999, as the routines' checked loops do. Four windows side by side.
+void windowExtremes(const ProgramState& st, std::int32_t from, std::int32_t to, std::int32_t D, float* hhs,
+                    float* lls) {
     const float* high = st.QuoteHigh.data();
     const float* low = st.QuoteLow.data();
-    const float* close = st.QuoteClose.data();
-    float* hhs = ind.HighestHigh.data();
-    float* lls = ind.LowestLow.data();
-    for (std::int32_t i = a - lookBack; i <= N; ++i) {
+    std::int32_t i = from;
+    for (; i + kFloatLanes - 1 <= to; i += kFloatLanes) {
+        FloatLanes hh = SameLanes(0.0f);
+        FloatLanes ll = SameLanes(999999.0f);
+        for (std::int32_t j = i - D + 1; j <= i; ++j) {
+            hh = Larger(LoadLanes(high + j), hh);
+            ll = Smaller(LoadLanes(low + j), ll);
+        }
+        StoreLanes(hhs + i, hh);
+        StoreLanes(lls + i, ll);
+    }
+    for (; i <= to; ++i) {
         float hh = 0.0f;
         float ll = 999999.0f;
         for (std::int32_t j = i - D + 1; j <= i; ++j) {
@@ -102,38 +108,159 @@ void stochasticWithoutChecks(const ProgramState& st, IndicatorData& ind, std::in
         hhs[i] = hh;
         lls[i] = ll;
     }
-    float k1 = 0.0f, k2 = 0.0f;  // %K of the day before and the one before that
-    for (std::int32_t i = a; i <= N; ++i) {
+}
+
+float percentK(float SHL, float SCL) { return SHL == 0.0f ? 100.0f : 100.0f * SCL / SHL; }
+
+// The %K of the indices from..to into k[0..]: the two five-quote sums of each
+// added up in the window's order.
+void percentKs(const float* hhs, const float* lls, const float* close, std::int32_t from, std::int32_t to, float* k) {
+    std::int32_t i = from;
+    for (; i + kFloatLanes - 1 <= to; i += kFloatLanes) {
+        FloatLanes SHL = SameLanes(0.0f);
+        FloatLanes SCL = SameLanes(0.0f);
+        for (std::int32_t j = i - 4; j <= i; ++j) {
+            const FloatLanes low = LoadLanes(lls + j);
+            SHL = SHL + (LoadLanes(hhs + j) - low);
+            SCL = SCL + (LoadLanes(close + j) - low);
+        }
+        StoreLanes(k + (i - from), Select(SHL == SameLanes(0.0f), SameLanes(100.0f), SameLanes(100.0f) * SCL / SHL));
+    }
+    for (; i <= to; ++i) {
         float SHL = 0.0f;
         float SCL = 0.0f;
         for (std::int32_t j = i - 4; j <= i; ++j) {
             SHL = SHL + (hhs[j] - lls[j]);
             SCL = SCL + (close[j] - lls[j]);
         }
-        const float k = SHL == 0.0f ? 100.0f : 100.0f * SCL / SHL;
-        ind.StochValues[static_cast<std::size_t>(i)] = (k + k1 + k2) / 3.0f;
-        k2 = k1;
-        k1 = k;
+        k[i - from] = percentK(SHL, SCL);
+    }
+}
+
+// calcRSI where every index lies in the arrays and the period is at least
+// 1: the running gains and losses from a - 1 (gain 0, loss 0.00001), then the
+// index from a + n - 1 on. A gain adds 0 on a day without one, which leaves
+// the sum as it is: it starts at +0 and only grows, so it is never -0 or NaN,
+// and the same holds for the losses; adding keeps the loop free of branches.
+void rsiWithoutChecks(const std::vector<float>& close, std::int32_t a, std::int32_t n, std::int32_t Eind, float* U,
+                      float* D, float* rsi) {
+    const float* c = close.data();
+    float gain = 0.0f;
+    float loss = 0.00001f;
+    U[a - 1] = gain;
+    D[a - 1] = loss;
+    for (std::int32_t i = a; i <= Eind; ++i) {
+        const float change = c[i] - c[i - 1];
+        gain = gain + (change > 0.0f ? change : 0.0f);
+        loss = loss - (change <= 0.0f ? change : 0.0f);
+        U[i] = gain;
+        D[i] = loss;
+    }
+    const std::int32_t b = a + n - 1;
+    rsi[b] = rsiOf(D[b] == 0.0f ? 1e9f : U[b] / D[b]);
+    const float days = static_cast<float>(n);
+    std::int32_t i = a + n;
+    const FloatLanes daysLanes = SameLanes(days);
+    for (; i + kFloatLanes - 1 <= Eind; i += kFloatLanes) {
+        const FloatLanes G = (LoadLanes(U + i) - LoadLanes(U + i - n)) / daysLanes;
+        const FloatLanes L = (LoadLanes(D + i) - LoadLanes(D + i - n)) / daysLanes;
+        const FloatLanes r = Select(L == SameLanes(0.0f), SameLanes(999999.0f), G / L);
+        StoreLanes(rsi + i, SameLanes(100.0f) - SameLanes(100.0f) / (SameLanes(1.0f) + r));
+    }
+    for (; i <= Eind; ++i) {
+        const float G = (U[i] - U[i - n]) / days;
+        const float L = (D[i] - D[i - n]) / days;
+        rsi[i] = rsiOf(L == 0.0f ? 999999.0f : G / L);
+    }
+}
+
+// CalcStochInd's two loops where every index lies in the quotes (the first
+// quote `a` leaves room for the look-back), so no check could fail: the same
+// comparisons and sums in the same order. The %K go through a small buffer a
+// block at a time; the two days before `a` have the zeros the routine's
+// array starts with.
+void stochasticWithoutChecks(const ProgramState& st, IndicatorData& ind, std::int32_t a, std::int32_t lookBack,
+                             std::int32_t D, std::int32_t N) {
+    float* hhs = ind.HighestHigh.data();
+    float* lls = ind.LowestLow.data();
+    windowExtremes(st, a - lookBack, N, D, hhs, lls);
+    constexpr std::int32_t kBlock = 512;
+    float k[2 + kBlock] = {0.0f, 0.0f};  // %K from two days before the block on
+    float* stoch = ind.StochValues.data();
+    for (std::int32_t from = a; from <= N; from += kBlock) {
+        const std::int32_t to = std::min(N, from + kBlock - 1);
+        percentKs(hhs, lls, st.QuoteClose.data(), from, to, k + 2);
+        const std::int32_t count = to - from + 1;
+        std::int32_t x = 0;
+        for (; x + kFloatLanes <= count; x += kFloatLanes)
+            StoreLanes(stoch + from + x,
+                       (LoadLanes(k + 2 + x) + LoadLanes(k + 1 + x) + LoadLanes(k + x)) / SameLanes(3.0f));
+        for (; x < count; ++x) stoch[from + x] = (k[2 + x] + k[1 + x] + k[x]) / 3.0f;
+        k[0] = k[count];
+        k[1] = k[count + 1];
     }
 }
 
 // CalcWmR's loop where every index lies in the quotes and the average.
 void williamsWithoutChecks(const ProgramState& st, IndicatorData& ind, const std::vector<float>& E2, std::int32_t first,
                            std::int32_t D, std::int32_t N) {
-    const float* high = st.QuoteHigh.data();
-    const float* low = st.QuoteLow.data();
-    for (std::int32_t i = first; i <= N; ++i) {
-        float H = 0.0f;
-        float L = 999999.0f;
-        for (std::int32_t j = i - D + 1; j <= i; ++j) {
-            H = high[j] > H ? high[j] : H;
-            L = low[j] < L ? low[j] : L;
-        }
-        const auto at = static_cast<std::size_t>(i);
-        ind.HighestHigh[at] = H;
-        ind.LowestLow[at] = L;
-        ind.WmrValues[at] = H == L ? -100.0f : -100.0f * (H - E2[at]) / (H - L);
+    float* hhs = ind.HighestHigh.data();
+    float* lls = ind.LowestLow.data();
+    windowExtremes(st, first, N, D, hhs, lls);
+    const float* e2 = E2.data();
+    float* wmr = ind.WmrValues.data();
+    std::int32_t i = first;
+    for (; i + kFloatLanes - 1 <= N; i += kFloatLanes) {
+        const FloatLanes H = LoadLanes(hhs + i);
+        const FloatLanes L = LoadLanes(lls + i);
+        StoreLanes(wmr + i, Select(H == L, SameLanes(-100.0f), SameLanes(-100.0f) * (H - LoadLanes(e2 + i)) / (H - L)));
     }
+    for (; i <= N; ++i) {
+        const float H = hhs[i], L = lls[i];
+        wmr[i] = H == L ? -100.0f : -100.0f * (H - e2[i]) / (H - L);
+    }
+}
+
+// calcSRC's percentages where every index lies in the average: 0 where the
+// average 21 quotes back is 0.
+void rateOfChangeWithoutChecks(const std::vector<float>& E, std::int32_t from, std::int32_t to, float* src) {
+    const float* e = E.data();
+    std::int32_t i = from;
+    for (; i + kFloatLanes - 1 <= to; i += kFloatLanes) {
+        const FloatLanes base = LoadLanes(e + i - 21);
+        StoreLanes(src + i, Select(base != SameLanes(0.0f), SameLanes(100.0f) * LoadLanes(e + i) / base,
+                                   SameLanes(0.0f)));
+    }
+    for (; i <= to; ++i) {
+        const float base = e[i - 21];
+        src[i] = base != 0.0f ? 100.0f * e[i] / base : 0.0f;
+    }
+}
+
+// The largest and smallest of v[from..to] beyond top and bottom, taken in
+// order, as the first of equal values stays.
+void extremesInOrder(const float* v, std::int32_t from, std::int32_t to, float& top, float& bottom) {
+    float hi = top, lo = bottom;
+    for (std::int32_t i = from; i <= to; ++i) {
+        hi = v[i] > hi ? v[i] : hi;
+        lo = v[i] < lo ? v[i] : lo;
+    }
+    top = hi;
+    bottom = lo;
+}
+
+// calcMACD's histogram from `start` on where the averages hold every index,
+// and its largest size.
+float histogramWithoutChecks(const IndicatorData& ind, std::int32_t start, std::int32_t last, float* histogram) {
+    const float* line = ind.MacdLine.data();
+    const float* signal = ind.MacdSignal.data();
+    float top = 0.0f;
+    for (std::int32_t i = start; i <= last; ++i) {
+        const float h = line[i] - signal[i];
+        histogram[i] = h;
+        top = std::fabs(h) > top ? std::fabs(h) : top;
+    }
+    return top;
 }
 
 // Whether macdAverages gives what the three calcEVGfunc runs would: a series
@@ -159,7 +286,11 @@ void calcMACD(ProgramState& st, UiServices& ui, IndicatorData& ind, const std::v
             zeros(ind.MacdLongEMA, Eind);
             zeros(ind.MacdLine, Eind);
         }
-        zeros(MACDhistogram, Eind);
+        // The histogram is assigned from the start on.
+        if (onePass)
+            zerosOutside(MACDhistogram, Eind, std::max(Start, 0), Eind);
+        else
+            zeros(MACDhistogram, Eind);
 
         const std::int16_t P3 = MacdSignalPeriod(st.MACDperiod);
 
@@ -181,10 +312,14 @@ void calcMACD(ProgramState& st, UiServices& ui, IndicatorData& ind, const std::v
 
         if (Start < 0) Start = 0;
         MaxMACD = 0.0f;
-        for (std::int32_t i = Start; i <= Eind; ++i) {
-            const float h = get(ind.MacdLine, i) - get(ind.MacdSignal, i);
-            put(MACDhistogram, i) = h;
-            if (std::fabs(h) > MaxMACD) MaxMACD = std::fabs(h);
+        if (onePass) {
+            MaxMACD = histogramWithoutChecks(ind, Start, Eind, MACDhistogram.data());
+        } else {
+            for (std::int32_t i = Start; i <= Eind; ++i) {
+                const float h = get(ind.MacdLine, i) - get(ind.MacdSignal, i);
+                put(MACDhistogram, i) = h;
+                if (std::fabs(h) > MaxMACD) MaxMACD = std::fabs(h);
+            }
         }
         st.MacdDone = true;
         ind.MacdRange = {Start, Eind};
@@ -197,11 +332,24 @@ void calcRSI(ProgramState& st, UiServices& ui, IndicatorData& ind, std::int16_t 
              std::int32_t Eind, const std::vector<float>& aClose, std::vector<float>& aRSI) {
     ind.RsiRange = {};
     try {
+        auto& U = ind.CumGain;
+        auto& D = ind.CumLoss;
+        if (Days < Eind - 2 && Days >= 1 && holdsUpTo(aClose, Eind) && &aRSI != &aClose) {
+            const std::int32_t a = std::max(Start - Days, 1);
+            const std::int32_t b = a + Days - 1;
+            if (b <= Eind) {
+                zerosOutside(U, Eind, a - 1, Eind);
+                zerosOutside(D, Eind, a - 1, Eind);
+                zerosOutside(aRSI, Eind, b, Eind);
+                rsiWithoutChecks(aClose, a, Days, Eind, U.data(), D.data(), aRSI.data());
+                ind.RsiRange = {b, Eind};
+                st.RsiDone = true;
+                return;
+            }
+        }
         zeros(ind.CumGain, Eind);
         zeros(ind.CumLoss, Eind);
         zeros(aRSI, Eind);
-        auto& U = ind.CumGain;
-        auto& D = ind.CumLoss;
 
         if (Days < Eind - 2) {
             const std::int32_t n = Days;
@@ -244,30 +392,41 @@ bool calcSRC(ProgramState& st, UiServices& ui, IndicatorData& ind, const std::ve
              std::int32_t& Start, std::int32_t& Eind, std::vector<float>& output) {
     ind.SrcRange = {};
     try {
-        std::vector<float> src;
-        zeros(src, Eind);
+        const std::int32_t last = Eind;
         ind.SrcMax = 0.0f;
         ind.SrcMin = 99999.0f;
 
-        const std::vector<float> E = calcEVGfunc(st, ui, aClosed, 13, Start, Eind);
+        std::vector<float> separate;
+        std::vector<float>& E = &aClosed == &ind.SrcAverage ? separate : ind.SrcAverage;
+        calcEVGfunc(st, ui, aClosed, 13, Start, Eind, E);
         const std::int32_t f = Start > 20 ? Start : 21;
         if (f >= Eind) {
             ind.SrcMax = 100.0f;
             ind.SrcMin = 100.0f;
         }
-        for (std::int32_t i = f; i <= Eind; ++i) {
-            const float base = get(E, i - 21);
-            if (base != 0.0f) put(src, i) = 100.0f * get(E, i) / base;
-            const float v = get(src, i);
-            if (v > ind.SrcMax) ind.SrcMax = v;
-            if (v < ind.SrcMin) ind.SrcMin = v;
+        // Where no index can fail, the values go straight into the output,
+        // which the routine would otherwise replace only at its end.
+        if (Eind == last && holdsUpTo(E, Eind) && &output != &aClosed) {
+            zerosOutside(output, Eind, f, Eind);
+            rateOfChangeWithoutChecks(E, f, Eind, output.data());
+            extremesInOrder(output.data(), f, Eind, ind.SrcMax, ind.SrcMin);
+        } else {
+            std::vector<float> src;
+            zeros(src, last);
+            for (std::int32_t i = f; i <= Eind; ++i) {
+                const float base = get(E, i - 21);
+                if (base != 0.0f) put(src, i) = 100.0f * get(E, i) / base;
+                const float v = get(src, i);
+                if (v > ind.SrcMax) ind.SrcMax = v;
+                if (v < ind.SrcMin) ind.SrcMin = v;
+            }
+            output = std::move(src);
         }
         if (std::fabs(ind.SrcMin - 100.0f) > ind.SrcMax - 100.0f)
             ind.SrcMax = 200.0f - ind.SrcMin;
         else
             ind.SrcMin = 200.0f - ind.SrcMax;
 
-        output = std::move(src);
         st.SrcDone = true;
         ind.SrcRange = {f, Eind};
         return true;
@@ -284,15 +443,7 @@ void CalcStochInd(ProgramState& st, UiServices& ui, IndicatorData& ind, std::int
     ind.StochRange = {};
     try {
         const std::int32_t N = st.NrOfRecords;
-        zeros(ind.StochValues, N);
-        zeros(ind.HighestHigh, N);
-        zeros(ind.LowestLow, N);
-
         const std::int32_t D = Days;
-        if (D < 1) {
-            ui.setBusy(false);
-            return;
-        }
         // The %K sums always look back over five quotes. For a period below 4
         // that reaches past the window extremes a period-long lead-in would
         // give, so the extremes start far enough back for the sums, and the
@@ -303,12 +454,24 @@ void CalcStochInd(ProgramState& st, UiServices& ui, IndicatorData& ind, std::int
         std::int32_t a = TellerStart;
         if (a < minStart) a = minStart;
         if (N < a - 1) a = N + 1;
-        if (a < minStart) {
+
+        const bool unchecked = D >= 1 && a >= minStart && holdsUpTo(st.QuoteHigh, N) && holdsUpTo(st.QuoteLow, N) &&
+                               holdsUpTo(st.QuoteClose, N);
+        if (unchecked) {
+            zerosOutside(ind.StochValues, N, a, N);
+            zerosOutside(ind.HighestHigh, N, a - lookBack, N);
+            zerosOutside(ind.LowestLow, N, a - lookBack, N);
+        } else {
+            zeros(ind.StochValues, N);
+            zeros(ind.HighestHigh, N);
+            zeros(ind.LowestLow, N);
+        }
+        if (D < 1 || a < minStart) {
             ui.setBusy(false);
             return;
         }
 
-        if (holdsUpTo(st.QuoteHigh, N) && holdsUpTo(st.QuoteLow, N) && holdsUpTo(st.QuoteClose, N)) {
+        if (unchecked) {
             stochasticWithoutChecks(st, ind, a, lookBack, D, N);
         } else {
             std::vector<float> K;
@@ -357,17 +520,18 @@ void CalcWmR(ProgramState& st, UiServices& ui, IndicatorData& ind, std::int32_t&
     ind.WmrRange = {};
     try {
         const std::int32_t N0 = st.NrOfRecords;
-        zeros(ind.WmrValues, N0);
-        zeros(ind.HighestHigh, N0);
-        zeros(ind.LowestLow, N0);
         pos = 10;
         if (Days < 1) {
+            zeros(ind.WmrValues, N0);
+            zeros(ind.HighestHigh, N0);
+            zeros(ind.LowestLow, N0);
             ui.setBusy(false);
             return;
         }
 
         // The 2-period average stands in for the close.
-        const std::vector<float> E2 = calcEVGfunc(st, ui, st.QuoteClose, 2, TellerStart, st.NrOfRecords);
+        std::vector<float>& E2 = ind.WmrAverage;
+        calcEVGfunc(st, ui, st.QuoteClose, 2, TellerStart, st.NrOfRecords, E2);
         pos = 20;
 
         const std::int32_t N = st.NrOfRecords;
@@ -375,13 +539,25 @@ void CalcWmR(ProgramState& st, UiServices& ui, IndicatorData& ind, std::int32_t&
         ind.TellerStartWmR = TellerStart;
         if (ind.TellerStartWmR < 2 * D) ind.TellerStartWmR = 2 * D;
         if (N < ind.TellerStartWmR - 1) ind.TellerStartWmR = N + 1;
+        // The average moves a negative last index to 0, which the arrays do not hold.
+        const bool unchecked = N == N0 && ind.TellerStartWmR >= 2 * D && holdsUpTo(st.QuoteHigh, N) &&
+                               holdsUpTo(st.QuoteLow, N) && holdsUpTo(E2, N);
+        if (unchecked) {
+            zerosOutside(ind.WmrValues, N0, ind.TellerStartWmR, N);
+            zerosOutside(ind.HighestHigh, N0, ind.TellerStartWmR, N);
+            zerosOutside(ind.LowestLow, N0, ind.TellerStartWmR, N);
+        } else {
+            zeros(ind.WmrValues, N0);
+            zeros(ind.HighestHigh, N0);
+            zeros(ind.LowestLow, N0);
+        }
         if (ind.TellerStartWmR < 2 * D) {
             ui.setBusy(false);
             return;
         }
         pos = 30;
 
-        if (holdsUpTo(st.QuoteHigh, N) && holdsUpTo(st.QuoteLow, N) && holdsUpTo(E2, N) && holdsUpTo(ind.WmrValues, N)) {
+        if (unchecked) {
             williamsWithoutChecks(st, ind, E2, ind.TellerStartWmR, D, N);
         } else {
             for (i = ind.TellerStartWmR; i <= N; ++i) {

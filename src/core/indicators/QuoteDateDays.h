@@ -17,8 +17,9 @@ namespace chartelion {
 // ConvertDate gives empty text (it reports what it has to).
 std::optional<std::int64_t> QuoteDateDays(const ProgramState& st, UiServices& ui, const std::string& date);
 
-// The same day number for a valid date written exactly "mm/dd/yy", without
-// ConvertDate; nothing for any other text, which then needs QuoteDateDays.
+// The same day number for a valid date written exactly "mm/dd/yy" or
+// "mm/dd/yyyy", without ConvertDate; nothing for any other text, which then
+// needs QuoteDateDays.
 std::optional<std::int64_t> ShortQuoteDateDays(std::string_view date);
 
 }  // namespace chartelion

@@ -67,13 +67,12 @@ std::optional<std::int64_t> lineDays(const ProgramState& st, UiServices& ui, RsC
     return QuoteDateDays(st, ui, std::string(line.dateText));
 }
 
-// Whether the stock's date is written exactly as the line's valid short-form
+// Whether the stock's date is written exactly as the line's valid plain
 // date: then it is that day, and converting it could neither fail nor report.
-// A short-form date is always 8 characters, compared as one block.
 bool sameShortDate(RsComparisonLine& line, const std::string& stockDate) {
     readDate(line);
-    return line.date == RsComparisonLine::Date::Short && stockDate.size() == 8 &&
-           std::memcmp(line.dateText.data(), stockDate.data(), 8) == 0;
+    return line.date == RsComparisonLine::Date::Short && stockDate.size() == line.dateText.size() &&
+           std::memcmp(line.dateText.data(), stockDate.data(), stockDate.size()) == 0;
 }
 
 // The close (fifth field) of a comparison line, read once.

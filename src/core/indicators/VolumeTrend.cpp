@@ -1,9 +1,11 @@
 #include "core/indicators/VolumeTrend.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
 #include "core/indicators/IndicatorSupport.h"
+#include "core/indicators/Lanes.h"
 #include "core/shell/ErrorReport.h"
 
 namespace chartelion {
@@ -56,9 +58,32 @@ float directionalIndex(float P, float M, float previous) {
     return P + M == 0.0f ? previous : 100.0f * std::fabs(P - M) / (P + M);
 }
 
+// directionalMovement and trueRange of four days side by side, as selections.
+void movementLanes(const float* high, const float* low, const float* close, std::int32_t i, FloatLanes& plusDM,
+                   FloatLanes& minusDM, FloatLanes& TR) {
+    const FloatLanes h = LoadLanes(high + i);
+    const FloatLanes l = LoadLanes(low + i);
+    const FloatLanes up = h - LoadLanes(high + i - 1);
+    const FloatLanes down = LoadLanes(low + i - 1) - l;
+    const FloatLanes zero = SameLanes(0.0f);
+    const MaskLanes neither = ((up < zero) & (down < zero)) | (up == down);
+    const MaskLanes upWins = up > down;
+    plusDM = Select(neither, zero, Select(upWins, up, zero));
+    minusDM = Select(neither, zero, Select(upWins, zero, down));
+    const FloatLanes prevClose = LoadLanes(close + i - 1);
+    TR = Magnitude(h - l);
+    const FloatLanes a = Magnitude(h - prevClose);
+    const FloatLanes b = Magnitude(l - prevClose);
+    TR = Select(a > TR, a, TR);
+    TR = Select(b > TR, b, TR);
+}
+
 // calcADX's loop where no index can fall outside an array, so that none of
 // the routines it calls could report: the same steps in the same order, the
-// previous day's values kept at hand instead of read back.
+// previous day's values kept at hand instead of read back. A block of days
+// at a time, the steps that do not depend on the day before (movements,
+// ranges, the divisions) four days side by side, then the running averages
+// one day after another.
 void adxWithoutChecks(const ProgramState& st, IndicatorData& ind, std::int32_t first, std::int32_t N, float alpha) {
     const float keep = 1.0f - alpha;
     const float* high = st.QuoteHigh.data();
@@ -69,23 +94,115 @@ void adxWithoutChecks(const ProgramState& st, IndicatorData& ind, std::int32_t f
     float* dxValues = ind.DXValues.data();
     float* adxValues = ind.AdxValues.data();
     float plusRatio = ind.PrevPlusRatio, minusRatio = ind.PrevMinusRatio;
-    float plusDM = 0.0f, minusDM = 0.0f;
     float P = 0.0f, M = 0.0f, dx = 0.0f, adx = 0.0f;  // the zeros before `first`
-    for (std::int32_t i = first; i <= N; ++i) {
-        directionalMovement(high[i], high[i - 1], low[i], low[i - 1], plusDM, minusDM);
-        const float TR = trueRange(high[i], low[i], close[i - 1]);
-        directionalRatios(plusDM, minusDM, TR, plusRatio, minusRatio);
-        P = alpha * plusRatio + keep * P;
-        M = alpha * minusRatio + keep * M;
-        dx = directionalIndex(P, M, dx);
-        adx = alpha * dx + keep * adx;
-        plusDI[i] = P;
-        minusDI[i] = M;
-        dxValues[i] = dx;
-        adxValues[i] = adx;
+    constexpr std::int32_t kBlock = 512;
+    float plusQuotient[kBlock], minusQuotient[kBlock], range[kBlock], index[kBlock];
+    for (std::int32_t from = first; from <= N; from += kBlock) {
+        const std::int32_t count = std::min(N - from + 1, kBlock);
+        std::int32_t x = 0;
+        for (; x + kFloatLanes <= count; x += kFloatLanes) {
+            FloatLanes plusDM, minusDM, TR;
+            movementLanes(high, low, close, from + x, plusDM, minusDM, TR);
+            StoreLanes(plusQuotient + x, plusDM / TR);
+            StoreLanes(minusQuotient + x, minusDM / TR);
+            StoreLanes(range + x, TR);
+        }
+        for (; x < count; ++x) {
+            const std::int32_t i = from + x;
+            float plusDM = 0.0f, minusDM = 0.0f;
+            directionalMovement(high[i], high[i - 1], low[i], low[i - 1], plusDM, minusDM);
+            range[x] = trueRange(high[i], low[i], close[i - 1]);
+            plusQuotient[x] = plusDM / range[x];
+            minusQuotient[x] = minusDM / range[x];
+        }
+        for (x = 0; x < count; ++x) {
+            // A day without range repeats the ratios before it.
+            if (range[x] != 0.0f) {
+                plusRatio = plusQuotient[x];
+                minusRatio = minusQuotient[x];
+            }
+            P = alpha * plusRatio + keep * P;
+            M = alpha * minusRatio + keep * M;
+            plusDI[from + x] = P;
+            minusDI[from + x] = M;
+        }
+        x = 0;
+        for (; x + kFloatLanes <= count; x += kFloatLanes) {
+            const FloatLanes p = LoadLanes(plusDI + from + x);
+            const FloatLanes m = LoadLanes(minusDI + from + x);
+            StoreLanes(index + x, SameLanes(100.0f) * Magnitude(p - m) / (p + m));
+        }
+        for (; x < count; ++x) {
+            const float p = plusDI[from + x], m = minusDI[from + x];
+            index[x] = 100.0f * std::fabs(p - m) / (p + m);
+        }
+        for (x = 0; x < count; ++x) {
+            const std::int32_t i = from + x;
+            if (plusDI[i] + minusDI[i] != 0.0f) dx = index[x];
+            adx = alpha * dx + keep * adx;
+            dxValues[i] = dx;
+            adxValues[i] = adx;
+        }
     }
     ind.PrevPlusRatio = plusRatio;
     ind.PrevMinusRatio = minusRatio;
+}
+
+// calcAD's loop where every index lies in the quotes: each day's weight four
+// days side by side, then the running sum and its extremes one day after
+// another. A flat day adds nothing.
+void accumulationWithoutChecks(const ProgramState& st, IndicatorData& ind, std::int32_t start, std::int32_t N) {
+    const float* open = st.QuoteOpen.data();
+    const float* high = st.QuoteHigh.data();
+    const float* low = st.QuoteLow.data();
+    const float* close = st.QuoteClose.data();
+    const float* volume = st.QuoteVolume.data();
+    float* A = ind.AdValues.data();
+    float sum = 0.0f;
+    float top = ind.AdMax, bottom = ind.AdMin;
+    A[start] = sum;
+    constexpr std::int32_t kBlock = 512;
+    float weight[kBlock];
+    for (std::int32_t from = start + 1; from <= N; from += kBlock) {
+        const std::int32_t count = std::min(N - from + 1, kBlock);
+        std::int32_t x = 0;
+        for (; x + kFloatLanes <= count; x += kFloatLanes) {
+            const std::int32_t i = from + x;
+            StoreLanes(weight + x, LoadLanes(volume + i) * (LoadLanes(close + i) - LoadLanes(open + i)) /
+                                       (LoadLanes(high + i) - LoadLanes(low + i)));
+        }
+        for (; x < count; ++x) {
+            const std::int32_t i = from + x;
+            weight[x] = volume[i] * (close[i] - open[i]) / (high[i] - low[i]);
+        }
+        for (x = 0; x < count; ++x) {
+            const std::int32_t i = from + x;
+            if (high[i] != low[i]) sum = sum + weight[x];
+            A[i] = sum;
+            top = sum > top ? sum : top;
+            bottom = sum < bottom ? sum : bottom;
+        }
+    }
+    ind.AdMax = top;
+    ind.AdMin = bottom;
+}
+
+// calcOBV's loop where every index lies in the series.
+void balanceWithoutChecks(IndicatorData& ind, const float* volume, const float* close, std::int32_t start,
+                          std::int32_t last, float* O) {
+    float sum = 0.0f;
+    float top = ind.ObvMax, bottom = ind.ObvMin;
+    O[start] = sum;
+    for (std::int32_t i = start + 1; i <= last; ++i) {
+        const float change = close[i] - close[i - 1];
+        const float sign = change > 0.0f ? 1.0f : (change < 0.0f ? -1.0f : 0.0f);
+        sum = sum + volume[i] * sign;
+        O[i] = sum;
+        top = sum > top ? sum : top;
+        bottom = sum < bottom ? sum : bottom;
+    }
+    ind.ObvMax = top;
+    ind.ObvMin = bottom;
 }
 
 }  // namespace
@@ -94,9 +211,18 @@ void calcAD(ProgramState& st, UiServices& ui, IndicatorData& ind, std::int32_t T
     ind.AdRange = {};
     try {
         const std::int32_t N = st.NrOfRecords;
-        zeros(ind.AdValues, N);
         ind.AdMax = 0.0f;
         ind.AdMin = 0.0f;
+        if (TellerStart >= 0 && TellerStart <= N && holdsUpTo(st.QuoteOpen, N) && holdsUpTo(st.QuoteHigh, N) &&
+            holdsUpTo(st.QuoteLow, N) && holdsUpTo(st.QuoteClose, N) && holdsUpTo(st.QuoteVolume, N)) {
+            zerosOutside(ind.AdValues, N, TellerStart, N);
+            accumulationWithoutChecks(st, ind, TellerStart, N);
+            widenScale(ind.AdMax, ind.AdMin);
+            st.AdDone = true;
+            ind.AdRange = {TellerStart, N};
+            return;
+        }
+        zeros(ind.AdValues, N);
         auto& A = ind.AdValues;
         put(A, TellerStart) = 0.0f;
         for (std::int32_t i = TellerStart + 1; i <= N; ++i) {
@@ -125,6 +251,18 @@ bool calcOBV(ProgramState& st, UiServices& ui, IndicatorData& ind, std::int32_t 
     ind.ObvRange = {};
     try {
         st.ObvDone = false;
+        ind.ObvMax = 0.0f;
+        ind.ObvMin = 0.0f;
+        if (Start < 0) Start = 0;
+        if (Start <= NrOfRecords && holdsUpTo(ClosedData, NrOfRecords) && holdsUpTo(VolumeData, NrOfRecords) &&
+            &ObvOut != &ClosedData && &ObvOut != &VolumeData) {
+            zerosOutside(ObvOut, NrOfRecords, Start, NrOfRecords);
+            balanceWithoutChecks(ind, VolumeData.data(), ClosedData.data(), Start, NrOfRecords, ObvOut.data());
+            widenScale(ind.ObvMax, ind.ObvMin);
+            st.ObvDone = true;
+            ind.ObvRange = {Start, NrOfRecords};
+            return true;
+        }
         std::vector<float> O;
         zeros(O, NrOfRecords);
         ind.ObvMax = 0.0f;
@@ -184,21 +322,22 @@ void calcADX(ProgramState& st, UiServices& ui, IndicatorData& ind, std::int32_t 
     ind.AdxRange = {};
     try {
         const std::int32_t N = st.NrOfRecords;
-        zeros(ind.DXValues, N);
-        zeros(ind.PlusDI, N);
-        zeros(ind.MinusDI, N);
-        zeros(ind.AdxValues, N);
-
         const std::int32_t period = st.ADXperiod;
         const float alpha = period <= 0 ? 0.07692308f : 1.0f / static_cast<float>(period);
         const float keep = 1.0f - alpha;
         const std::int32_t first = TellerStart - period < 0 ? 1 : TellerStart - period + 1;
 
         if (first >= 1 && holdsUpTo(st.QuoteHigh, N) && holdsUpTo(st.QuoteLow, N) && holdsUpTo(st.QuoteClose, N)) {
+            for (std::vector<float>* a : {&ind.DXValues, &ind.PlusDI, &ind.MinusDI, &ind.AdxValues})
+                zerosOutside(*a, N, first, N);
             adxWithoutChecks(st, ind, first, N, alpha);
             ind.AdxRange = {first, N};
             return;
         }
+        zeros(ind.DXValues, N);
+        zeros(ind.PlusDI, N);
+        zeros(ind.MinusDI, N);
+        zeros(ind.AdxValues, N);
         float plusDM = 0.0f, minusDM = 0.0f;
         for (std::int32_t i = first; i <= N; ++i) {
             calcDirectionalMovement(st, ui, i, plusDM, minusDM);
