@@ -11,11 +11,13 @@
 #include <cstdint>
 #include <cstring>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "TestSupport.h"
 #include "core/indicators/IndicatorData.h"
+#include "core/indicators/Lanes.h"
 #include "core/indicators/MovingAverages.h"
 #include "core/indicators/Oscillators.h"
 #include "core/indicators/Volatility.h"
@@ -23,6 +25,7 @@
 
 using namespace chartelion;
 using chartelion::testing::TempDataFolder;
+using namespace chartelion::indicators_detail;
 
 namespace {
 
@@ -173,6 +176,28 @@ TEST(IndicatorHistoryEnd, ALaterViewOnTheSameArraysLeavesWhatAFreshOneDoes) {
             for (auto output : r.outputs)
                 EXPECT_EQ(bitsUpTo(reused.*output, f.st.NrOfRecords), bitsUpTo(fresh.*output, f.st.NrOfRecords))
                     << r.name << " after a view from " << later;
+        }
+    }
+}
+
+TEST(IndicatorLanes, ExtremesPickAsTheOneQuoteSelections) {
+    // Equal zeros of either sign and NaN are where the order of a selection shows.
+    const float nan = std::nanf("");
+    const float inf = INFINITY;
+    const FloatLanes xs[] = {{0.0f, -0.0f, nan, 1.0f}, {2.0f, 1.0f, inf, -inf}, {-1.0f, 5.0f, nan, 0.0f}};
+    const FloatLanes ms[] = {{-0.0f, 0.0f, 1.0f, nan}, {1.0f, 2.0f, -inf, inf}, {-1.0f, 5.0f, nan, -0.0f}};
+    auto bits = [](float v) {
+        std::uint32_t b = 0;
+        std::memcpy(&b, &v, sizeof b);
+        return b;
+    };
+    for (std::size_t c = 0; c < std::size(xs); ++c) {
+        const FloatLanes larger = Larger(xs[c], ms[c]);
+        const FloatLanes smaller = Smaller(xs[c], ms[c]);
+        for (int l = 0; l < kFloatLanes; ++l) {
+            const float x = xs[c][l], m = ms[c][l];
+            EXPECT_EQ(bits(larger[l]), bits(x > m ? x : m)) << c << " lane " << l;
+            EXPECT_EQ(bits(smaller[l]), bits(x < m ? x : m)) << c << " lane " << l;
         }
     }
 }

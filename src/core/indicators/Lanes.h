@@ -48,9 +48,23 @@ inline FloatLanes Select(MaskLanes mask, FloatLanes a, FloatLanes b) {
     return out;
 }
 
-// `x > m ? x : m` and `x < m ? x : m`, the forms the window extremes take.
-inline FloatLanes Larger(FloatLanes x, FloatLanes m) { return Select(x > m, x, m); }
-inline FloatLanes Smaller(FloatLanes x, FloatLanes m) { return Select(x < m, x, m); }
+// `x > m ? x : m` and `x < m ? x : m`, the forms the window extremes take:
+// the processor's maximum and minimum instructions answer exactly these
+// (the second operand for equal values and NaN).
+inline FloatLanes Larger(FloatLanes x, FloatLanes m) {
+#if defined(__SSE2__)
+    return _mm_max_ps(x, m);
+#else
+    return Select(x > m, x, m);
+#endif
+}
+inline FloatLanes Smaller(FloatLanes x, FloatLanes m) {
+#if defined(__SSE2__)
+    return _mm_min_ps(x, m);
+#else
+    return Select(x < m, x, m);
+#endif
+}
 
 // std::fabs of each lane: the sign bit cleared.
 inline FloatLanes Magnitude(FloatLanes x) {
@@ -63,6 +77,13 @@ inline FloatLanes Magnitude(FloatLanes x) {
 }
 
 // std::sqrt of each lane; the square root is exactly rounded either way.
+inline FloatLanes SquareRoots(FloatLanes x) {
+#if defined(__SSE2__)
+    return _mm_sqrt_ps(x);
+#else
+    return FloatLanes{std::sqrt(x[0]), std::sqrt(x[1]), std::sqrt(x[2]), std::sqrt(x[3])};
+#endif
+}
 inline DoubleLanes SquareRoots(DoubleLanes x) {
 #if defined(__SSE2__)
     return _mm_sqrt_pd(x);

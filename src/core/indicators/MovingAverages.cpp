@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/indicators/IndicatorSupport.h"
+#include "core/indicators/Lanes.h"
 #include "core/shell/ErrorReport.h"
 
 namespace chartelion {
@@ -133,27 +134,44 @@ void bollingerBands(IndicatorData& ind, const float* centre, std::int32_t i, flo
     ind.BollingerDown[at] = centre[i] - width * sigma;
 }
 
-// calcBollinger's loop where every index lies in the arrays. Four quotes at a
-// time: each sum still adds its 13 squares in the same order, so the results
-// are those of one quote at a time, but the four chains of additions overlap.
+// calcBollinger's loop where every index lies in the arrays. Each squared
+// distance is taken once for a block of quotes; each sum still adds its 13
+// squares in the same order, so the results are those of one quote at a
+// time, with eight quotes side by side in two registers.
 void bollingerWithoutChecks(const ProgramState& st, IndicatorData& ind, std::int32_t b, std::int32_t N, float width) {
     const float* e = st.varEVG1.data();
     const float* c = st.QuoteClose.data();
-    auto square = [&](std::int32_t j) {
-        const float d = e[j] - c[j];
-        return d * d;
+    float* up = ind.BollingerUp.data();
+    float* down = ind.BollingerDown.data();
+    constexpr std::int32_t kBlock = 512;
+    float squares[12 + kBlock];  // of the quotes from - 12 on
+    auto bands = [&](std::int32_t i, FloatLanes S) {
+        const FloatLanes spread = SameLanes(width) * SquareRoots(S / SameLanes(13.0f));
+        const FloatLanes centre = LoadLanes(e + i);
+        StoreLanes(up + i, centre + spread);
+        StoreLanes(down + i, centre - spread);
     };
-    std::int32_t i = b;
-    for (; i + 3 <= N; i += 4) {
-        float S[4] = {0.0f, 0.0f, 0.0f, 0.0f};
-        for (std::int32_t k = -12; k <= 0; ++k)
-            for (std::int32_t l = 0; l < 4; ++l) S[l] = S[l] + square(i + l + k);
-        for (std::int32_t l = 0; l < 4; ++l) bollingerBands(ind, e, i + l, width, S[l]);
-    }
-    for (; i <= N; ++i) {
-        float S = 0.0f;
-        for (std::int32_t j = i - 12; j <= i; ++j) S = S + square(j);
-        bollingerBands(ind, e, i, width, S);
+    for (std::int32_t from = b; from <= N; from += kBlock) {
+        const std::int32_t count = std::min(N - from + 1, kBlock);
+        for (std::int32_t k = 0; k < count + 12; ++k) {
+            const float d = e[from - 12 + k] - c[from - 12 + k];
+            squares[k] = d * d;
+        }
+        std::int32_t x = 0;
+        for (; x + 2 * kFloatLanes <= count; x += 2 * kFloatLanes) {
+            FloatLanes S0 = SameLanes(0.0f), S1 = S0;
+            for (std::int32_t k = 0; k <= 12; ++k) {
+                S0 = S0 + LoadLanes(squares + x + k);
+                S1 = S1 + LoadLanes(squares + x + kFloatLanes + k);
+            }
+            bands(from + x, S0);
+            bands(from + x + kFloatLanes, S1);
+        }
+        for (; x < count; ++x) {
+            float S = 0.0f;
+            for (std::int32_t k = 0; k <= 12; ++k) S = S + squares[x + k];
+            bollingerBands(ind, e, from + x, width, S);
+        }
     }
 }
 

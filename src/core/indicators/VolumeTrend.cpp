@@ -74,78 +74,122 @@ void movementLanes(const float* high, const float* low, const float* close, std:
     TR = Magnitude(h - l);
     const FloatLanes a = Magnitude(h - prevClose);
     const FloatLanes b = Magnitude(l - prevClose);
-    TR = Select(a > TR, a, TR);
-    TR = Select(b > TR, b, TR);
+    TR = Larger(a, TR);
+    TR = Larger(b, TR);
 }
 
 // calcADX's loop where no index can fall outside an array, so that none of
 // the routines it calls could report: the same steps in the same order, the
 // previous day's values kept at hand instead of read back. A block of days
-// at a time, the steps that do not depend on the day before (movements,
-// ranges, the divisions) four days side by side, then the running averages
-// one day after another.
-void adxWithoutChecks(const ProgramState& st, IndicatorData& ind, std::int32_t first, std::int32_t N, float alpha) {
-    const float keep = 1.0f - alpha;
-    const float* high = st.QuoteHigh.data();
-    const float* low = st.QuoteLow.data();
-    const float* close = st.QuoteClose.data();
-    float* plusDI = ind.PlusDI.data();
-    float* minusDI = ind.MinusDI.data();
-    float* dxValues = ind.DXValues.data();
-    float* adxValues = ind.AdxValues.data();
-    float plusRatio = ind.PrevPlusRatio, minusRatio = ind.PrevMinusRatio;
-    float P = 0.0f, M = 0.0f, dx = 0.0f, adx = 0.0f;  // the zeros before `first`
-    constexpr std::int32_t kBlock = 512;
-    float plusQuotient[kBlock], minusQuotient[kBlock], range[kBlock], index[kBlock];
-    for (std::int32_t from = first; from <= N; from += kBlock) {
-        const std::int32_t count = std::min(N - from + 1, kBlock);
+// at a time: the steps that do not depend on the day before (movements,
+// ranges, divisions) four days side by side; the two running averages, which
+// do, one day after another, the second a block behind the first so that
+// their chains of steps overlap.
+class DirectionalBlocks {
+public:
+    DirectionalBlocks(const ProgramState& st, IndicatorData& ind, float alpha)
+        : high_(st.QuoteHigh.data()), low_(st.QuoteLow.data()), close_(st.QuoteClose.data()),
+          plusDI_(ind.PlusDI.data()), minusDI_(ind.MinusDI.data()), dxValues_(ind.DXValues.data()),
+          adxValues_(ind.AdxValues.data()), alpha_(alpha), keep_(1.0f - alpha), plusRatio_(ind.PrevPlusRatio),
+          minusRatio_(ind.PrevMinusRatio) {}
+
+    void run(std::int32_t first, std::int32_t N) {
+        std::int32_t before = 0, beforeCount = 0;  // the block whose index awaits its average
+        for (std::int32_t from = first; from <= N; from += kBlock) {
+            const std::int32_t count = std::min(N - from + 1, kBlock);
+            movements(from, count);
+            const std::int32_t both = std::min(count, beforeCount);
+            std::int32_t x = 0;
+            for (; x < both; ++x) {
+                directionalStep(from, x);
+                averageStep(before, x);
+            }
+            for (std::int32_t y = x; y < count; ++y) directionalStep(from, y);
+            for (; x < beforeCount; ++x) averageStep(before, x);
+            indexes(from, count);
+            before = from;
+            beforeCount = count;
+        }
+        for (std::int32_t x = 0; x < beforeCount; ++x) averageStep(before, x);
+    }
+
+    float plusRatio() const { return plusRatio_; }
+    float minusRatio() const { return minusRatio_; }
+
+private:
+    static constexpr std::int32_t kBlock = 512;
+
+    void movements(std::int32_t from, std::int32_t count) {
         std::int32_t x = 0;
         for (; x + kFloatLanes <= count; x += kFloatLanes) {
             FloatLanes plusDM, minusDM, TR;
-            movementLanes(high, low, close, from + x, plusDM, minusDM, TR);
-            StoreLanes(plusQuotient + x, plusDM / TR);
-            StoreLanes(minusQuotient + x, minusDM / TR);
-            StoreLanes(range + x, TR);
+            movementLanes(high_, low_, close_, from + x, plusDM, minusDM, TR);
+            StoreLanes(plusQuotient_ + x, plusDM / TR);
+            StoreLanes(minusQuotient_ + x, minusDM / TR);
+            StoreLanes(range_ + x, TR);
         }
         for (; x < count; ++x) {
             const std::int32_t i = from + x;
             float plusDM = 0.0f, minusDM = 0.0f;
-            directionalMovement(high[i], high[i - 1], low[i], low[i - 1], plusDM, minusDM);
-            range[x] = trueRange(high[i], low[i], close[i - 1]);
-            plusQuotient[x] = plusDM / range[x];
-            minusQuotient[x] = minusDM / range[x];
-        }
-        for (x = 0; x < count; ++x) {
-            // A day without range repeats the ratios before it.
-            if (range[x] != 0.0f) {
-                plusRatio = plusQuotient[x];
-                minusRatio = minusQuotient[x];
-            }
-            P = alpha * plusRatio + keep * P;
-            M = alpha * minusRatio + keep * M;
-            plusDI[from + x] = P;
-            minusDI[from + x] = M;
-        }
-        x = 0;
-        for (; x + kFloatLanes <= count; x += kFloatLanes) {
-            const FloatLanes p = LoadLanes(plusDI + from + x);
-            const FloatLanes m = LoadLanes(minusDI + from + x);
-            StoreLanes(index + x, SameLanes(100.0f) * Magnitude(p - m) / (p + m));
-        }
-        for (; x < count; ++x) {
-            const float p = plusDI[from + x], m = minusDI[from + x];
-            index[x] = 100.0f * std::fabs(p - m) / (p + m);
-        }
-        for (x = 0; x < count; ++x) {
-            const std::int32_t i = from + x;
-            if (plusDI[i] + minusDI[i] != 0.0f) dx = index[x];
-            adx = alpha * dx + keep * adx;
-            dxValues[i] = dx;
-            adxValues[i] = adx;
+            directionalMovement(high_[i], high_[i - 1], low_[i], low_[i - 1], plusDM, minusDM);
+            range_[x] = trueRange(high_[i], low_[i], close_[i - 1]);
+            plusQuotient_[x] = plusDM / range_[x];
+            minusQuotient_[x] = minusDM / range_[x];
         }
     }
-    ind.PrevPlusRatio = plusRatio;
-    ind.PrevMinusRatio = minusRatio;
+
+    void directionalStep(std::int32_t from, std::int32_t x) {
+        // A day without range repeats the ratios before it.
+        if (range_[x] != 0.0f) {
+            plusRatio_ = plusQuotient_[x];
+            minusRatio_ = minusQuotient_[x];
+        }
+        P_ = alpha_ * plusRatio_ + keep_ * P_;
+        M_ = alpha_ * minusRatio_ + keep_ * M_;
+        plusDI_[from + x] = P_;
+        minusDI_[from + x] = M_;
+    }
+
+    void indexes(std::int32_t from, std::int32_t count) {
+        std::int32_t x = 0;
+        for (; x + kFloatLanes <= count; x += kFloatLanes) {
+            const FloatLanes p = LoadLanes(plusDI_ + from + x);
+            const FloatLanes m = LoadLanes(minusDI_ + from + x);
+            StoreLanes(index_ + x, SameLanes(100.0f) * Magnitude(p - m) / (p + m));
+        }
+        for (; x < count; ++x) {
+            const float p = plusDI_[from + x], m = minusDI_[from + x];
+            index_[x] = 100.0f * std::fabs(p - m) / (p + m);
+        }
+    }
+
+    void averageStep(std::int32_t from, std::int32_t x) {
+        const std::int32_t i = from + x;
+        if (plusDI_[i] + minusDI_[i] != 0.0f) dx_ = index_[x];
+        adx_ = alpha_ * dx_ + keep_ * adx_;
+        dxValues_[i] = dx_;
+        adxValues_[i] = adx_;
+    }
+
+    const float* high_;
+    const float* low_;
+    const float* close_;
+    float* plusDI_;
+    float* minusDI_;
+    float* dxValues_;
+    float* adxValues_;
+    float alpha_, keep_;
+    float plusRatio_, minusRatio_;
+    float P_ = 0.0f, M_ = 0.0f, dx_ = 0.0f, adx_ = 0.0f;  // the zeros before the first day
+    float plusQuotient_[kBlock], minusQuotient_[kBlock], range_[kBlock];  // of the block being averaged
+    float index_[kBlock];  // of the block before it
+};
+
+void adxWithoutChecks(const ProgramState& st, IndicatorData& ind, std::int32_t first, std::int32_t N, float alpha) {
+    DirectionalBlocks blocks(st, ind, alpha);
+    blocks.run(first, N);
+    ind.PrevPlusRatio = blocks.plusRatio();
+    ind.PrevMinusRatio = blocks.minusRatio();
 }
 
 // calcAD's loop where every index lies in the quotes: each day's weight four
