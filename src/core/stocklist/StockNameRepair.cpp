@@ -1,5 +1,6 @@
 #include "core/stocklist/StockNameRepair.h"
 
+#include <algorithm>
 #include <cstring>
 #include <map>
 #include <optional>
