@@ -215,6 +215,8 @@ TEST(BadImportInput, ARefusedFileLeavesTheStockListAndTheQuotesFolderAlone) {
          "0,1,2,3,4,5,6,7,8,0,0,False,0,,0,0", "Subscript out of range"},
         {"impossible date", lines({"New Co,NEWC,01/02/05,1,2,0.5,1.5,100", "New Co,NEWC,02/30/05,1,2,0.5,1.5,100"}),
          "0,1,2,3,4,5,6,7,8,0,0,False,0,,0,0", "line 2: the date \"02/30/05\" does not match the date format mm/dd/yy"},
+        {"year 0000 taken for 2000", lines({"New Co,NEWC,01/02/0000,1,2,0.5,1.5,100"}),
+         "0,1,2,3,4,5,6,7,8,0,0,False,0,,0,0", "line 1: the date \"01/02/0000\" does not match"},
         {"mm/dd/yy read as yyyymmdd", lines({"New Co,NEWC,2/27/00,1,2,0.5,1.5,100"}),
          "0,1,2,3,4,5,6,7,8,0,12,False,0,,0,0", "does not match the date format yyyymmdd"},
         {"dd/mm/yy read as mmm/dd/yy", lines({"New Co,NEWC,27/02/00,1,2,0.5,1.5,100"}),
