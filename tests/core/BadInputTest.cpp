@@ -76,6 +76,7 @@ TEST(BadDailyInput, ALineThatIsNoQuoteIsSkippedWithFileLineAndReason) {
         {"Norvale Industries,NVI,02/30/19,1,1,1,1,1", "date"},
         {"Norvale Industries,NVI,13/01/19,1,1,1,1,1", "date"},
         {"Norvale Industries,NVI,00/00/00,1,1,1,1,1", "date"},
+        {"Norvale Industries,NVI,01/08/0000,1,1,1,1,1", "date"},
         {"Norvale Industries,NVI,2019-01-08,1,1,1,1,1", "date"},
         {"Norvale Industries,NVI,01/08/03,abc,1,1,1,1", "open is not a number"},
         {"Norvale Industries,NVI,01/08/03,1,1,1,12x,1", "close is not a number"},
