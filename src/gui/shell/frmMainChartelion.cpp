@@ -38,6 +38,7 @@
 #include "gui/shell/WindowMenus.h"
 #include "gui/kit/NamedChild.h"
 #include "gui/shell/frmSplash.h"
+#include "core/stocklist/StockNameRepair.h"
 #include "core/store/FileRoutines.h"
 #include "core/store/QuoteFiles.h"
 #include "core/store/StockList.h"
@@ -339,7 +340,10 @@ void frmMainChartelion::Form_Load() {
         }
         ReadStartupSettings(st_, ui_, *this);
         // What a run killed while writing left behind; the folders are known now.
-        if (!bMainLoaded) RemoveLeftoverPartialFiles(st_);
+        if (!bMainLoaded) {
+            RemoveLeftoverPartialFiles(st_);
+            RepairStockNames(st_, ui_);
+        }
         SelectStartupRS();
 
         const StartupStock startup = OpenStartupStock(st_, ui_, indicators_->comparisonCount());
@@ -456,9 +460,17 @@ void frmMainChartelion::moveWindow(const WindowGeometry& g) {
     }
 }
 
-WindowGeometry frmMainChartelion::currentGeometry(const ProgramState&) {
+// A stored number that still gives the window's pixels is written back as it
+// was read: a window nobody moved or resized leaves its settings unchanged,
+// rather than rounded to whole pixels at the first close.
+namespace {
+int keptTwips(int stored, int px) { return twipsToPx(stored) == px ? stored : pxToTwips(px); }
+}  // namespace
+
+WindowGeometry frmMainChartelion::currentGeometry(const ProgramState& st) {
     const QRect r = frameGeometry();
-    return {pxToTwips(r.x()), pxToTwips(r.y()), pxToTwips(r.height()), pxToTwips(r.width())};
+    return {keptTwips(st.WindowLeft, r.x()), keptTwips(st.WindowTop, r.y()), keptTwips(st.WindowHeight, r.height()),
+            keptTwips(st.WindowWidth, r.width())};
 }
 
 int frmMainChartelion::rsSelectionIndex(const ProgramState&) { return indicators_->comparisonIndex(); }
@@ -521,6 +533,13 @@ void frmMainChartelion::resizeEvent(QResizeEvent* event) {
 
 void frmMainChartelion::moveEvent(QMoveEvent* event) {
     QMainWindow::moveEvent(event);
+    fitPendingOuterSize();
+}
+
+// Where the window system knows the frame as soon as the window exists, no
+// move or resize follows the framing to fit the outer size by.
+void frmMainChartelion::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
     fitPendingOuterSize();
 }
 
