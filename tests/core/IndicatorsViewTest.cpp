@@ -144,12 +144,12 @@ TEST(IndicatorView, PreparedViewWithAverages) {
 
 TEST(IndicatorView, QuoteDateDaysMatchesTheDisplayRoundTrip) {
     TempDataFolder f;
-    // Four-digit years outside the window come back a century moved, as the
-    // display text keeps two digits; the shortcut for plain dates must agree.
+    // Four-digit years keep their century, two digits are read in the window;
+    // the shortcut for plain dates must agree with the full road.
     for (const char* date : {"03/15/21", "3/5/21", "12/31/99", "01/01/60", "01/01/61", "02/29/24", "7/4/1976",
                              "\"03/15/21\"", "02/29/23", "13/01/21", "2021-03-31", "03/15/1850", "02/29/1600",
                              "02/29/1904", "02/29/1900", "12/31/9999", "01/01/0050", "06/30/2099", "00/10/1850",
-                             "02/29/2000", "03/15/185", "03/15/18500"}) {
+                             "02/29/2000", "03/15/185", "03/15/18500", "01/01/0000"}) {
         std::optional<std::int64_t> expected;
         const std::string shown = ConvertDate(f.st, f.ui, date);
         int y = 0, m = 0, d = 0;
@@ -159,8 +159,8 @@ TEST(IndicatorView, QuoteDateDaysMatchesTheDisplayRoundTrip) {
             EXPECT_EQ(plain, expected) << date;
         }
     }
-    EXPECT_EQ(ShortQuoteDateDays("03/15/1850"), DaySerial(2050, 3, 15));
-    EXPECT_EQ(ShortQuoteDateDays("02/29/1600"), DaySerial(2000, 2, 29));
+    EXPECT_EQ(ShortQuoteDateDays("03/15/1850"), DaySerial(1850, 3, 15));
+    EXPECT_EQ(ShortQuoteDateDays("02/29/1600"), DaySerial(1600, 2, 29));
     EXPECT_EQ(QuoteDateDays(f.st, f.ui, "03/15/21"), DaySerial(2021, 3, 15));
     EXPECT_EQ(QuoteDateDays(f.st, f.ui, "01/01/61"), DaySerial(1961, 1, 1));
     EXPECT_FALSE(QuoteDateDays(f.st, f.ui, "02/29/23"));

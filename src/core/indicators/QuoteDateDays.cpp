@@ -8,19 +8,16 @@ namespace chartelion {
 std::optional<std::int64_t> ShortQuoteDateDays(std::string_view date) {
     // The checker writes every date as "mm/dd/yy", or "mm/dd/yyyy" for a year
     // outside the two-digit window. For a valid date of either form the round
-    // trip through the display text is known: ConvertDate reads the year as
-    // ExpandYear does, and the display text keeps its last two digits, which
-    // are read back in the same window. So the indicator walks over thousands
-    // of dates skip building and re-reading the text.
+    // trip through the display text gives the calendar day of the year as
+    // written (two digits in the window), so the indicator walks over
+    // thousands of dates skip building and re-reading the text.
     PlainDate parts;
     if ((date.size() != 8 && date.size() != 10) || date[2] != '/' || date[5] != '/' ||
         !ReadPlainDate(date, false, parts))
         return std::nullopt;
-    const int year = ExpandYear(parts.year);
+    const int year = parts.calendarYear();
     if (!IsValidDate(year, parts.month, parts.day)) return std::nullopt;
-    // A leap day stays valid: a leap year's last two digits name a leap year
-    // of the window too (00 names 2000).
-    return DaySerial(ExpandYear(year % 100), parts.month, parts.day);
+    return DaySerial(year, parts.month, parts.day);
 }
 
 std::optional<std::int64_t> QuoteDateDays(const ProgramState& st, UiServices& ui, const std::string& date) {
