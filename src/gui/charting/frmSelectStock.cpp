@@ -60,14 +60,12 @@ frmSelectStock::frmSelectStock(const WindowContext& ctx, Purpose purpose, const 
 }
 
 void frmSelectStock::createControls() {
-    lblType = makeNamed<QLabel>(this, "lblType");
-    placeTwips(lblType, 120, 100, 3900, 255);
+    placeTwips(makeNamed<QLabel>(this, "lblType"), 120, 100, 3900, 255);
     cboSelectType = makeNamed<QComboBox>(this, "cboSelectType");
     cboSelectType->setEditable(true);
     cboSelectType->setInsertPolicy(QComboBox::NoInsert);
     placeTwips(cboSelectType, 120, 340, 3900, 315);
-    lblSelectStock = makeNamed<QLabel>(this, "lblSelectStock");
-    placeTwips(lblSelectStock, 120, 760, 3900, 255);
+    placeTwips(makeNamed<QLabel>(this, "lblSelectStock"), 120, 760, 3900, 255);
     cboSelectStock = makeNamed<QComboBox>(this, "cboSelectStock");
     cboSelectStock->setEditable(true);
     cboSelectStock->setInsertPolicy(QComboBox::NoInsert);
@@ -143,28 +141,11 @@ void frmSelectStock::createControls() {
                 [this] { emit events().comparedStocksChanged(txtSelectedStock->text(), txtStock2->text()); });
 }
 
-void frmSelectStock::ApplyLanguageTexts() {
-    chkCheckData->setText(text(t::chkCheckData));
-    chkCheckData->setToolTip(text(t::chkCheckDataToolTip));
-    cmdSelect[0]->setText(text(t::cmdSelect0));
-    cmdSelect[1]->setText(text(t::cmdSelect1));
-    cmdSplit->setText(text(t::cmdSplit));
-    cmdCloseSelectStock->setText(text(t::cmdCloseSelectStock));
-    cmdCancelButton->setText(text(t::cmdCancelButton));
-    cmdShow->setText(text(t::cmdShow));
-    lblDateOfSplit->setText(text(t::lblDateOfSplit));
-    lblSelectedStock->setText(text(t::lblSelectedStock));
-    lblSplitRatio->setText(text(t::lblSplitRatio));
-    lblType->setText(text(t::lblType));
-    lblSelectStock->setText(text(t::lblSelectStock));
-    setWindowTitle(text(t::caption));
-}
-
 void frmSelectStock::Form_Load(const ChartPlaces& places) {
     ProgramState& st = state();
     int positie = 10;
     try {
-        ApplyLanguageTexts();
+        applyNamedTexts(t::byName);
 
         positie = 20;
         chkOnTop->setChecked(st.bSelectStockTopMost);

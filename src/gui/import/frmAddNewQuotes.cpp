@@ -159,30 +159,7 @@ void frmAddNewQuotes::createLayout() {
 }
 
 void frmAddNewQuotes::ApplyLanguageTexts() {
-    chkAppendInsert->setText(text(t::chkAppendInsert));
-    chkMoveAll2Backup->setText(text(t::chkMoveAll2Backup));
-    chkMoveAll2Backup->setToolTip(text(t::chkMoveAll2BackupToolTip));
-    chkMoveSelected2Backup->setText(text(t::chkMoveSelected2Backup));
-    chkMoveSelected2Backup->setToolTip(text(t::chkMoveSelected2BackupToolTip));
-    cmdAddRemove[2]->setText(text(t::cmdAddRemove2));
-    cmdAddRemove[2]->setToolTip(text(t::cmdAddRemove2ToolTip));
-    cmdAddRemove[1]->setToolTip(text(t::cmdAddRemove1ToolTip));
-    cmdAddRemove[0]->setToolTip(text(t::cmdAddRemove0ToolTip));
-    cmdCancelButton->setText(text(t::cmdCancelButton));
-    cmdAddQuotes->setText(text(t::cmdAddQuotes));
-    cmdAddQuotes->setToolTip(text(t::cmdAddQuotesToolTip));
-    lblHelp->setText(text(t::lblHelp));
-    lblDateInProgram->setText(text(t::lblDateInProgram));
-    lblControleer->setText(text(t::lblControleer));
-    lblFiles->setText(text(t::lblFiles));
-    lblFolders->setText(text(t::lblFolders));
-    lblNewest->setText(text(t::lblNewest));
-    lblNewest->setToolTip(text(t::lblNewestToolTip));
-    lblOldest->setText(text(t::lblOldest));
-    lblOldest->setToolTip(text(t::lblOldestToolTip));
-    lblSelectedFiles->setText(text(t::lblSelectedFiles));
-    lblSelectedFiles->setToolTip(text(t::lblSelectedFilesToolTip));
-    setWindowTitle(text(t::caption));
+    applyNamedTexts(t::byName);
     msgNoFilesSelected = text(t::msgNoFilesSelected);
     msgDeleteFiles_ = textBytes(t::msgDeleteFiles);
 }

@@ -167,43 +167,7 @@ void frmImportNewQuotes::createLayout() {
 }
 
 void frmImportNewQuotes::ApplyLanguageTexts() {
-    cmdChangeSettings->setText(text(t::cmdChangeSettings));
-    const int frames[9] = {t::framColumn0, t::framColumn1, t::framColumn2, t::framColumn3, t::framColumn4,
-                           t::framColumn5, t::framColumn6, t::framColumn7, t::framColumn8};
-    for (int i = 0; i < 9; ++i) framColumn[static_cast<std::size_t>(i)]->setTitle(text(frames[i]));
-    const int colLabels[8] = {t::lblColSetting0, t::lblColSetting1, t::lblColSetting2, t::lblColSetting3,
-                              t::lblColSetting4, t::lblColSetting5, t::lblColSetting6, t::lblColSetting7};
-    for (int i = 0; i < 8; ++i) lblColSetting[static_cast<std::size_t>(i)]->setText(text(colLabels[i]));
-    framFormat->setTitle(text(t::framFormat));
-    lblSkipLastLine->setText(text(t::lblSkipLastLine));
-    lblOtherSetting[5]->setText(text(t::lblOtherSetting5));
-    lblOtherSetting[3]->setText(text(t::lblOtherSetting3));
-    lblSkipFirsLine->setText(text(t::lblSkipFirsLine));
-    lblStockCode->setText(text(t::lblStockCode));
-    lblOtherSetting[4]->setText(text(t::lblOtherSetting4));
-    lblOtherSetting[2]->setText(text(t::lblOtherSetting2));
-    lblAdd->setText(text(t::lblAdd));
-    lblOtherSetting[0]->setText(text(t::lblOtherSetting0));
-    lblOtherSetting[1]->setText(text(t::lblOtherSetting1));
-    lblDelimiter->setText(text(t::lblDelimiter));
-    chkMoveSelected2Backup->setText(text(t::chkMoveSelected2Backup));
-    cmdAddRemove[2]->setText(text(t::cmdAddRemove2));
-    cmdCancelButton->setText(text(t::cmdCancelButton));
-    cmdImport->setText(text(t::cmdImport));
-    lblSettingsHeader[1]->setText(text(t::lblSettingsHeader1));
-    lblSettingsHeader[0]->setText(text(t::lblSettingsHeader0));
-    lblHelp->setText(text(t::lblHelp));
-    lblDateInProgram->setText(text(t::lblDateInProgram));
-    lblFiles->setText(text(t::lblFiles));
-    lblFolders->setText(text(t::lblFolders));
-    lblSelectedFiles->setText(text(t::lblSelectedFiles));
-    lblOtherSetting[5]->setToolTip(text(t::lblOtherSetting5ToolTip));
-    lblOtherSetting[3]->setToolTip(text(t::lblOtherSetting3ToolTip));
-    cmdAddRemove[2]->setToolTip(text(t::cmdAddRemove2ToolTip));
-    cmdAddRemove[1]->setToolTip(text(t::cmdAddRemove1ToolTip));
-    cmdAddRemove[0]->setToolTip(text(t::cmdAddRemove0ToolTip));
-    cmdImport->setToolTip(text(t::cmdImportToolTip));
-    setWindowTitle(text(t::caption));
+    applyNamedTexts(t::byName);
     msgNoFilesSelected = text(t::msgNoFilesSelected);
 }
 

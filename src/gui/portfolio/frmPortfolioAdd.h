@@ -26,7 +26,6 @@ protected:
 
 private:
     void createControls();
-    void ApplyLanguageTexts();
     void chkBox_Click();
     void cboSelectStock_Change();
     void cmdAdd_Click();

@@ -76,16 +76,11 @@ frmPrintGraphs::frmPrintGraphs(const WindowContext& ctx, ShownGraphs shown)
 }
 
 void frmPrintGraphs::ApplyLanguageTexts() {
+    applyNamedTexts(tl::byName);
     const auto captions = PrintItemCaptions(Catalog(state().sTaal));
     for (int i = 0; i < kPrintItems; ++i)
         chkItem2Print[static_cast<std::size_t>(i)]->setText(fromCp1252(captions[static_cast<std::size_t>(i)]));
-    cmdDeselectAll->setText(text(tl::cmdDeselectAll));
-    cmdSelectAll->setText(text(tl::cmdSelectAll));
-    cmdCancelButton->setText(text(tl::cmdCancelButton));
-    cmdPrint->setText(text(tl::cmdPrint));
     lblNote->setText(PrintDialogNote(dutch()));
-    lblSelectItems2Print->setText(text(tl::lblSelectItems2Print));
-    setWindowTitle(text(tl::caption));
 }
 
 void frmPrintGraphs::chkItem2Print_Click(int index) {

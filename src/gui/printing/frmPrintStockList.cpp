@@ -47,11 +47,8 @@ frmPrintStockList::frmPrintStockList(const WindowContext& ctx) : ProgramWindow(c
 }
 
 void frmPrintStockList::ApplyLanguageTexts() {
-    cmdCancel->setText(text(tl::cmdCancel));
-    cmdPrint->setText(text(tl::cmdPrint));
-    lblTekst->setText(text(tl::lblTekst));
+    applyNamedTexts(tl::byName);
     lblNote->setText(PrintDialogNote(dutch()));
-    setWindowTitle(text(tl::caption));
 }
 
 void frmPrintStockList::cmdPrint_Click() {

@@ -240,33 +240,10 @@ std::vector<QListWidget*> frmSignalsEdit::lists() const {
     return {lstStock, lstQuote, lstSupport, lstResistance, lstStopLoss};
 }
 
-void frmSignalsEdit::ApplyLanguageTexts() {
-    framSignalsList->setTitle(text(T::framSignalsList));
-    cmdShowOverview->setText(text(T::cmdShowOverview));
-    cmdShowOverview->setToolTip(text(T::cmdShowOverviewToolTip));
-    picDown->setToolTip(text(T::picDownToolTip));
-    picUp->setToolTip(text(T::picUpToolTip));
-    cmdDelete->setText(text(T::cmdDelete));
-    cmdChange->setText(text(T::cmdChange));
-    for (int k = 0; k < 6; ++k) lblTekst[static_cast<std::size_t>(k)]->setText(text(T::lblTekst0 + k));
-    for (int k = 0; k < 6; ++k) lblHeader[static_cast<std::size_t>(k)]->setText(text(T::lblHeader0 + k));
-    cmdClose->setText(text(T::cmdClose));
-    framNew->setTitle(text(T::framNew));
-    cmdAdd->setText(text(T::cmdAdd));
-    cmdAdd->setToolTip(text(T::cmdAddToolTip));
-    setWindowTitle(text(T::caption));
-    lblHeader[6]->setText(text(T::lblHeader6));
-    lblHeader[7]->setText(text(T::lblHeader7));
-    chkCheckData->setText(text(T::chkCheckData));
-    chkCheckData->setToolTip(text(T::chkCheckDataToolTip));
-    cmdShowGraph->setText(text(T::cmdShowGraph));
-    cmdShowGraph->setToolTip(text(T::cmdShowGraphToolTip));
-}
-
 void frmSignalsEdit::Form_Load() {
     ProgramState& st = state();
     decimalSeparator_ = QLocale().decimalPoint().at(0).toLatin1();
-    ApplyLanguageTexts();
+    applyNamedTexts(T::byName);
     FillCurrentSignalList();
 
     std::vector<std::string> types = StockTypeList(st);

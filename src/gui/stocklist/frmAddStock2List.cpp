@@ -77,19 +77,7 @@ void frmAddStock2List::createControls() {
 }
 
 void frmAddStock2List::ApplyLanguageTexts() {
-    frmStockType->setTitle(text(t::frmStockType));
-    Text[3]->setToolTip(text(t::text3ToolTip));
-    cboIndexType->setToolTip(text(t::cboIndexTypeToolTip));
-    lblText[1]->setText(text(t::lblText1));
-    lblText[0]->setText(text(t::lblText0));
-    Text[1]->setToolTip(text(t::text1ToolTip));
-    Text[0]->setToolTip(text(t::text0ToolTip));
-    cmdCancel->setText(text(t::cmdCancel));
-    cmdAdd->setText(text(t::cmdAdd));
-    lblFileName->setText(text(t::lblFileName));
-    lblText[3]->setText(text(t::lblText3));
-    lblText[2]->setText(text(t::lblText2));
-    setWindowTitle(text(t::caption));
+    applyNamedTexts(t::byName);
     // Hints, not values: an untouched box is empty and keeps Add disabled.
     Text[0]->setPlaceholderText(text(t::text0Initial));
     Text[1]->setPlaceholderText(text(t::text1Initial));
