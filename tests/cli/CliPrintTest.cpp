@@ -89,6 +89,13 @@ TEST(CliPrint, GraphsOfAStockWithFewQuotesPrintWithoutReports) {
         }
         EXPECT_TRUE(std::filesystem::exists(pdf));
     }
+    // A view ended at the first quote is the same one-quote view.
+    SampleDataCopy data;
+    const std::string pdf = data.path() + "/first.pdf";
+    const CliResult r = RunCli("print graphs --data '" + data.path() + "' --end 0 --out '" + pdf + "'");
+    EXPECT_EQ(r.exitCode, 1) << r.err << r.out;
+    EXPECT_NE(r.err.find("Not enough data."), std::string::npos) << r.err;
+    EXPECT_EQ(r.err.find("Subscript"), std::string::npos) << r.err;
 }
 
 TEST(CliPrint, PortfolioPdfHoldsEveryEntryOrSaysThereIsNothingToPrint) {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "TestSupport.h"
+#include "core/import/DailyQuotes.h"
+#include "core/indicators/QuoteDateDays.h"
 #include "core/shell/NumberText.h"
 #include "core/store/Dates.h"
 #include "core/store/QuoteFiles.h"
@@ -127,5 +129,70 @@ TEST(Dates, ALongHistoryKeepsItsOrderOverRepeatedChecks) {
     for (int run = 0; run < 2; ++run) {
         CheckBestand(f.st, f.ui, f.path("Quotes/old.prn"));
         EXPECT_EQ(f.read("Quotes/old.prn"), sorted) << "run " << run;
+    }
+}
+
+// Every routine that reads, converts or shows a quote-file date names the
+// same day, also for a year whose century two digits cannot tell.
+TEST(Dates, EveryRoutinePlacesAFourDigitYearOnItsOwnDay) {
+    const struct {
+        const char* date;
+        int year, month, day;
+        const char* shown;
+    } cases[] = {
+        {"01/03/1955", 1955, 1, 3, "03-Jan-1955"}, {"3/1/2061", 2061, 3, 1, "01-Mar-2061"},
+        {"09/04/1929", 1929, 9, 4, "04-Sep-1929"}, {"12/31/60", 2060, 12, 31, "31-Dec-60"},
+        {"01/05/1961", 1961, 1, 5, "05-Jan-61"},   {"02/29/2000", 2000, 2, 29, "29-Feb-00"},
+    };
+    TempDataFolder f;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.date);
+        const std::int64_t serial = DaySerial(c.year, c.month, c.day);
+        std::uint32_t sortDate = 0;
+        EXPECT_TRUE(QuoteFileSortDate(c.date, sortDate));
+        EXPECT_EQ(sortDate, static_cast<std::uint32_t>(c.year * 10000 + c.month * 100 + c.day));
+        EXPECT_EQ(SortDate(c.date, MM_DD_YY), std::to_string(sortDate));
+        EXPECT_TRUE(IsQuoteFileDate(c.date));
+        const std::string shown = ConvertDate(f.st, f.ui, c.date);
+        EXPECT_EQ(shown, c.shown);
+        int year = 0, month = 0, day = 0;
+        EXPECT_TRUE(ParseMediumDate(shown, year, month, day));
+        EXPECT_EQ(DaySerial(year, month, day), serial);
+        EXPECT_EQ(QuoteDateDays(f.st, f.ui, c.date), serial);
+        std::int64_t dailyDay = 0;
+        EXPECT_TRUE(QuoteDateDay(f.st, f.ui, c.date, dailyDay));
+        EXPECT_EQ(dailyDay, serial);
+    }
+    EXPECT_TRUE(f.ui.messages.empty());
+    EXPECT_EQ(f.errorLog(), "");
+}
+
+TEST(Dates, ADateNoRoutineCanPlaceIsNoQuoteFileDate) {
+    for (const char* date : {"13/45/99", "02/30/2020", "02/29/1900", "1/1/1", "01/01/0000", "01/01/99999",
+                             "01/02/0955", "01/02/055", "abc", "01/02", ""}) {
+        std::uint32_t sortDate = 0;
+        EXPECT_FALSE(QuoteFileSortDate(date, sortDate)) << date;
+        EXPECT_FALSE(IsQuoteFileDate(date)) << date;
+    }
+}
+
+// The reader neither sorts nor shows a file with such a date: it names the
+// file and the line, and the file stays as it was.
+TEST(ReadQuotes, ADateThatCannotBePlacedRefusesTheFileNamingTheLine) {
+    for (const char* bad : {"13/45/99", "02/30/2020", "1/1/1", "01/01/0000", "01/01/99999", "01/02/0955"}) {
+        for (const int check : {1, 0}) {
+            SCOPED_TRACE(std::string(bad) + (check ? " checked" : " unchecked"));
+            TempDataFolder f;
+            f.st.CheckDataDefault = static_cast<std::int16_t>(check);
+            const std::string content = "Old Index,OLD\r\n01/04/1960,1,1,1,1,1\r\n01/03/1955,2,2,2,2,2\r\n" +
+                                        std::string(bad) + ",5,5,5,5,5\r\n03/01/2061,4,4,4,4,4\r\n";
+            f.write("Quotes/OLD.prn", content);
+            EXPECT_FALSE(ReadQuotes2(f.st, f.ui, "OLD.prn"));
+            EXPECT_LT(f.st.NrOfRecords, 0);
+            EXPECT_EQ(f.read("Quotes/OLD.prn"), content);
+            ASSERT_EQ(f.ui.messages.size(), 1u);
+            EXPECT_EQ(f.ui.messages[0], "File " + f.path("Quotes/OLD.prn") + ", line 4: " + bad +
+                                            " is not a valid date (mm/dd/yy or mm/dd/yyyy).");
+        }
     }
 }

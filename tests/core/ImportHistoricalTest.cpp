@@ -257,6 +257,29 @@ TEST(HistoricalImport, ShortLineLeavesTheFileUnmergedButTheRunGoesOnAndMovesIt) 
     EXPECT_TRUE(f.exists("Backup/good.csv"));
 }
 
+// An import merges around a history before 1961 and keeps its century; it
+// leaves a file holding a date that cannot be placed as it was, and says where.
+TEST(HistoricalImport, MergesAroundFourDigitYearsAndRefusesADateItCannotPlace) {
+    for (const bool placeable : {true, false}) {
+        SCOPED_TRACE(placeable);
+        ImportFolder f;
+        const std::string old = placeable ? "01/03/1955,1,1,1,1,1" : "01/03/0955,1,1,1,1,1";
+        const std::string existing = lines({kHeader, old, existingLine(3)});
+        f.write("Quotes/ex.prn", existing);
+        f.write("Temp/in.csv", lines({importLine(2)}));
+        f.run({"in.csv"});
+        if (placeable) {
+            EXPECT_EQ(f.read("Quotes/ex.prn"), lines({kHeader, old, importedLine(2), rebuiltLine(3)}));
+            EXPECT_TRUE(f.ui.messages.empty());
+        } else {
+            EXPECT_EQ(f.read("Quotes/ex.prn"), existing);
+            ASSERT_EQ(f.ui.messages.size(), 1u);
+            EXPECT_EQ(f.ui.messages[0], "File " + f.path("Quotes/ex.prn") +
+                                            ", line 2: 01/03/0955 is not a valid date (mm/dd/yy or mm/dd/yyyy).");
+        }
+    }
+}
+
 TEST(HistoricalImport, BackupMoveWithAndWithoutOverwrite) {
     for (bool overwrite : {false, true}) {
         TempDataFolder f;

@@ -116,6 +116,24 @@ TEST(StockListPrint, LongLinesStayInTheirColumn) {
     }
 }
 
+// Fitting a line of megabytes measured it once per character dropped, which
+// kept a printout busy for hours; it needs to measure no more than it keeps.
+TEST(StockListPrint, AHugeLineIsFittedWithoutMeasuringItWhole) {
+    struct MeasuringSurface : RecordingSurface {
+        MeasuringSurface() : RecordingSurface(true) {}
+        float textWidth(const std::string& text) override {
+            measured += text.size();
+            return RecordingSurface::textWidth(text);
+        }
+        std::size_t measured = 0;
+    };
+    const std::string name(3'000'000, 'N');
+    MeasuringSurface s;
+    PrintStockListPages(s, "Stock," + name + ",HUGE,H.prn\r\n", "", kWidth);
+    EXPECT_EQ(StockTexts(s).back().text, ("Stock:  " + name).substr(0, 32));
+    EXPECT_LT(s.measured, name.size());
+}
+
 TEST(StockListPrint, JobReadsTheDataFolderAndEndsTheDocument) {
     testing::TempDataFolder data;
     for (const bool withList : {true, false}) {

@@ -69,24 +69,14 @@ std::string dateText(std::string_view element) {
     return date ? std::string(*date) : std::string();
 }
 
-bool readWhole(std::string_view text, int& value) {
-    if (text.empty()) return false;
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    return ec == std::errc() && end == text.data() + text.size();
-}
-
 // A quote-file date (month/day/year, "/" or "-", two- or four-digit year) as
 // a day serial; read without messages, because a ranking walks many of them.
+// A date the quote reader would refuse is none here either.
 std::optional<std::int64_t> quoteDaySerial(std::string_view date) {
-    int parts[3] = {0, 0, 0};
-    for (int i = 0; i < 3; ++i) {
-        const auto end = i < 2 ? date.find_first_of("/-") : date.size();
-        if (end == std::string_view::npos || !readWhole(date.substr(0, end), parts[i])) return std::nullopt;
-        date.remove_prefix(i < 2 ? end + 1 : end);
-    }
-    const int year = ExpandYear(parts[2]);
-    if (!IsValidDate(year, parts[0], parts[1])) return std::nullopt;
-    return DaySerial(year, parts[0], parts[1]);
+    std::uint32_t sortDate = 0;
+    if (!QuoteFileSortDate(date, sortDate)) return std::nullopt;
+    const int year = static_cast<int>(sortDate / 10000), month = static_cast<int>(sortDate / 100 % 100);
+    return DaySerial(year, month, static_cast<int>(sortDate % 100));
 }
 
 // The day `months` before, with the same day number; a day the target month

@@ -146,17 +146,14 @@ std::string UpperCp1252(std::string text) {
 namespace {
 
 // QuoteDateDay of a plain date (see ReadPlainDate) that names a day of the
-// calendar, without the texts: ConvertDate expands the year, checks the day
-// and writes it with two year digits, which ParseMediumDate reads back as
-// 1961-2060. A valid day stays valid there, as a leap year's two digits
-// name a leap year of that span too. False leaves the date to the full route.
+// calendar, without the texts ConvertDate and ParseMediumDate go through to
+// the same day. False leaves the date to the full route.
 bool plainQuoteDateDay(const std::string& date, std::int64_t& day) {
     PlainDate parts;
     if (!ReadPlainDate(date, /*dashes=*/false, parts)) return false;
-    const int year = ExpandYear(parts.year);
+    const int year = parts.calendarYear();
     if (!IsValidDate(year, parts.month, parts.day)) return false;
-    const int twoDigits = ((year % 100) + 100) % 100;
-    day = DaySerial(twoDigits <= 60 ? 2000 + twoDigits : 1900 + twoDigits, parts.month, parts.day);
+    day = DaySerial(year, parts.month, parts.day);
     return true;
 }
 

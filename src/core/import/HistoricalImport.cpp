@@ -385,6 +385,12 @@ bool ReadExistingQuotes(const ProgramState& st, UiServices& ui, const std::strin
                                                 {{"Bestand", st.QuotesS + fileName}, {"Regel", pieces[i]}}));
             return false;
         }
+        // Merged in, a date of another century would be sorted and written wrongly for good.
+        std::uint32_t sortDate = 0;
+        if (!QuoteFileSortDate(fields[0], sortDate)) {
+            ui.showMessage(UnplaceableDateMessage(st, st.QuotesS + fileName, i + 1, fields[0]));
+            return false;
+        }
         QuoteRecord r;
         r.line = static_cast<long>(i);
         r.date = fields[0];

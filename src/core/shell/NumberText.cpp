@@ -619,15 +619,20 @@ void DateFromSerial(std::int64_t serial, int& year, int& month, int& day) {
 
 std::string MediumDate(int year, int month, int day) {
     std::string text;
-    text.reserve(9);
-    const int yy = ((year % 100) + 100) % 100;
+    text.reserve(11);
     text += static_cast<char>('0' + day / 10 % 10);
     text += static_cast<char>('0' + day % 10);
     text += '-';
     text += month >= 1 && month <= 12 ? kEnglishMonths[month - 1] : std::string_view("???");
     text += '-';
-    text += static_cast<char>('0' + yy / 10);
-    text += static_cast<char>('0' + yy % 10);
+    // Two digits are read back as 1961-2060; any other year keeps its century.
+    const bool twoDigitYear = year >= 1961 && year <= 2060;
+    if (!twoDigitYear) {
+        text += static_cast<char>('0' + year / 1000 % 10);
+        text += static_cast<char>('0' + year / 100 % 10);
+    }
+    text += static_cast<char>('0' + year / 10 % 10);
+    text += static_cast<char>('0' + year % 10);
     return text;
 }
 

@@ -100,7 +100,8 @@ void DateFromSerial(std::int64_t serial, int& year, int& month, int& day);
 std::string QuoteDateFromSerial(std::int64_t serial);
 
 // The medium date text that ConvertDate shows: two-digit day, "-", English
-// abbreviated month, "-", two-digit year, for example "14-Feb-03".
+// abbreviated month, "-", two-digit year, for example "14-Feb-03"; a year
+// outside 1961-2060 has four digits ("03-Jan-1955").
 std::string MediumDate(int year, int month, int day);
 
 // Reads a medium date text back: day "-" month abbreviation "-" year. The

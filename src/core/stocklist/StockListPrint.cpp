@@ -26,9 +26,26 @@ constexpr float kTitleSize = 15.0f, kDateSize = 8.0f, kLineSize = 7.0f;
 // The printer's default font, in the sizes of the printout.
 FontSpec PrintFont(float size) { return {"Arial", size, false}; }
 
-std::string FittedTo(Surface& s, std::string text, float width) {
-    while (!text.empty() && s.textWidth(text) > width) text.pop_back();
-    return text;
+// The longest beginning of `text` that fits `width`. Measuring the whole text
+// and dropping one character at a time measured a line of megabytes millions
+// of times; only beginnings at most twice the fitting one are measured here,
+// each length tried found by halving.
+std::string FittedTo(Surface& s, const std::string& text, float width) {
+    auto fits = [&](std::size_t length) { return s.textWidth(text.substr(0, length)) <= width; };
+    std::size_t fitting = 0, tooLong = 64;
+    while (tooLong < text.size() && fits(tooLong)) {
+        fitting = tooLong;
+        tooLong *= 2;
+    }
+    if (tooLong >= text.size()) {
+        if (fits(text.size())) return text;
+        tooLong = text.size();
+    }
+    while (tooLong - fitting > 1) {
+        const std::size_t middle = fitting + (tooLong - fitting) / 2;
+        (fits(middle) ? fitting : tooLong) = middle;
+    }
+    return text.substr(0, fitting);
 }
 
 }  // namespace

@@ -58,14 +58,38 @@ bool ReadPlainDate(std::string_view date, bool dashes, PlainDate& parts) {
     }
     if (part != 2 || lengths[0] == 0 || lengths[0] > 2 || lengths[1] == 0 || lengths[1] > 2) return false;
     if (lengths[2] != 2 && lengths[2] != 4) return false;
-    parts = {values[0], values[1], values[2]};
+    parts = {values[0], values[1], values[2], static_cast<int>(lengths[2])};
     return true;
 }
+
+int PlainDate::calendarYear() const { return yearDigits <= 2 ? ExpandYear(year) : year; }
 
 int ExpandYear(int year) {
     if (year >= 0 && year <= 60) return year + 2000;
     if (year >= 61 && year <= 99) return year + 1900;
     return year;
+}
+
+int YearOfText(const std::string& yearText) {
+    const auto digits = std::count_if(yearText.begin(), yearText.end(), [](unsigned char c) { return std::isdigit(c); });
+    const int year = toInt(yearText);
+    return digits <= 2 ? ExpandYear(year) : year;
+}
+
+bool QuoteFileSortDate(std::string_view date, std::uint32_t& sortDate) {
+    PlainDate parts;
+    if (!ReadPlainDate(date, /*dashes=*/true, parts)) return false;
+    const int year = parts.calendarYear();
+    if (year < 1000 || !IsValidDate(year, parts.month, parts.day)) return false;
+    sortDate = static_cast<std::uint32_t>(year * 10000 + parts.month * 100 + parts.day);
+    return true;
+}
+
+std::string UnplaceableDateMessage(const ProgramState& st, const std::string& path, std::size_t line,
+                                   std::string_view date) {
+    const std::string where = path + ", " + st.lang("line ", "regel ") + std::to_string(line) + ": ";
+    return st.lang("File " + where + std::string(date) + " is not a valid date (mm/dd/yy or mm/dd/yyyy).",
+                   "Bestand " + where + std::string(date) + " is geen geldige datum (mm/dd/jj of mm/dd/jjjj).");
 }
 
 int ConvertMonthString2Int(const std::string& month) {
@@ -96,7 +120,7 @@ std::string SortDate(const std::string& date, int layout) {
     }
     const int month = usesMonthName(layout) ? ConvertMonthString2Int(monthText) : toInt(monthText);
     const int day = toInt(dayText);
-    const int year = ExpandYear(toInt(yearText));
+    const int year = YearOfText(yearText);
     return std::to_string(year) + twoDigits(month) + twoDigits(day);
 }
 
@@ -112,7 +136,8 @@ bool IsQuoteFileDate(const std::string& date) {
     const std::string &month = parts[0], &day = parts[1], &year = parts[2];
     if (!allDigits(month) || !allDigits(day) || !allDigits(year)) return false;
     if (month.size() > 2 || day.size() > 2 || (year.size() != 2 && year.size() != 4)) return false;
-    return IsValidDate(ExpandYear(std::stoi(year)), std::stoi(month), std::stoi(day));
+    const int fullYear = YearOfText(year);
+    return fullYear >= 1000 && IsValidDate(fullYear, std::stoi(month), std::stoi(day));
 }
 
 bool Convert2SortDate(const ProgramState& st, UiServices& ui, std::vector<QuoteRecord>& records, int layout) {
@@ -206,7 +231,7 @@ std::string ConvertDate(const ProgramState& st, UiServices& ui, std::string date
     if (parts.size() < 3) return fail("Subscript out of range", parts);
     const int month = toInt(parts[0]);
     const int day = toInt(parts[1]);
-    const int year = ExpandYear(toInt(parts[2]));
+    const int year = YearOfText(parts[2]);
     if (!IsValidDate(year, month, day)) return fail(dateError(), parts);
     return MediumDate(year, month, day);
 }

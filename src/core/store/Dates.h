@@ -2,6 +2,7 @@
 // Date texts of the quote files and imports, sort dates, and sorting of
 // quote records by date.
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,11 +31,30 @@ enum DateLayout {
 // is as written (not expanded). False for any other text.
 struct PlainDate {
     int month = 0, day = 0, year = 0;
+    int yearDigits = 0;
+    // The year of the calendar: two digits expanded, four as written ("0055" is not 2055).
+    int calendarYear() const;
 };
 bool ReadPlainDate(std::string_view date, bool dashes, PlainDate& parts);
 
 // Two-digit years 0-60 are 2000-2060, 61-99 are 1961-1999; longer years stay.
 int ExpandYear(int year);
+
+// The year a date's year part names: a text of one or two digits is expanded,
+// a longer one is taken as written, so that "0055" stays year 55.
+int YearOfText(const std::string& yearText);
+
+// The sort date (yyyymmdd as a number) of a date as a quote file may hold it:
+// month/day/year split by "/" or "-", one or two digits for month and day, two
+// or four for the year, a day of the calendar in the years 1000-9999, so that
+// its sort date has eight digits and sorts as a text too. False for any date
+// that no routine can place.
+bool QuoteFileSortDate(std::string_view date, std::uint32_t& sortDate);
+
+// The message for a quote-file line whose date cannot be placed; `line`
+// counts from 1, the header being line 1.
+std::string UnplaceableDateMessage(const ProgramState& st, const std::string& path, std::size_t line,
+                                   std::string_view date);
 
 // Replaces each record's date by its sort date yyyymmdd. Returns false (after
 // reporting) when a date cannot be split; records before it are converted.

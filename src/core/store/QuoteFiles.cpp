@@ -24,6 +24,8 @@ void replaceAll(std::string& text, const std::string& from, const std::string& t
 
 float fieldValue(std::string_view field) { return ToFloat(Val(field)); }
 
+std::string_view firstField(std::string_view line) { return line.substr(0, line.find(',')); }
+
 // The first six comma-separated fields of a quote line; the number of fields
 // the line has in all.
 using QuoteFields = std::array<std::string_view, 6>;
@@ -36,21 +38,6 @@ std::size_t splitQuoteFields(std::string_view line, QuoteFields& fields) {
         start = at + 1;
     }
     return count;
-}
-
-// The sort date (yyyymmdd, as SortDate writes it for MM_DD_YY) of a date in
-// the plain form nearly every quote file has, read in place: month, day and
-// year all digits, split by "/" or "-", month and day of one or two digits,
-// the year of two or four that expands to a year 1000-9999. SortDate's text
-// is then always eight digits, so its texts compare as these numbers do.
-// False for every other date: the full check reads (and reports) it.
-bool plainSortDate(std::string_view date, std::uint32_t& sortDate) {
-    PlainDate parts;
-    if (!ReadPlainDate(date, /*dashes=*/true, parts)) return false;
-    const int year = ExpandYear(parts.year);
-    if (year < 1000) return false;
-    sortDate = static_cast<std::uint32_t>(year * 10000 + parts.month * 100 + parts.day);
-    return true;
 }
 
 // The series ReadQuotes fills.
@@ -88,14 +75,15 @@ bool readQuoteLine(std::string_view line, std::string_view& date, std::array<flo
 // What reading the data lines found.
 struct ReadLines {
     std::size_t badLine = 0;        // the first line with fewer than six fields; 0 when none
+    std::size_t badDateLine = 0;    // the first line whose date cannot be placed; 0 when none
     bool plainDatesInOrder = true;  // known only when asked for
     std::string duplicates;         // ",r" for each record dated as the one before it
 };
 
 // Reads data lines 1..count into the series, up to the first line with too
-// few fields (that line and those after it stay empty). With `checkOrder` it
-// also tells whether every date is plain and in order, so that the check of
-// a file already in order needs no pass of its own.
+// few fields or a date that cannot be placed (that line and those after it
+// stay empty). With `checkOrder` it also tells whether the dates are in
+// order, so that the check of a file already in order needs no pass of its own.
 ReadLines readRecords(const std::vector<std::string_view>& lines, std::size_t count, bool checkOrder,
                       QuoteSeries& series) {
     series.clear(count);
@@ -116,9 +104,16 @@ ReadLines readRecords(const std::vector<std::string_view>& lines, std::size_t co
         series.lows[r] = values[2];
         series.closes[r] = values[3];
         series.volumes[r] = values[4];
+        // A date read as another century, or not at all, would be sorted
+        // wrongly for good by the next check.
+        std::uint32_t sortDate = 0;
+        if (!QuoteFileSortDate(date, sortDate)) {
+            result.badDateLine = i;
+            result.plainDatesInOrder = false;
+            return result;
+        }
         if (checkOrder && result.plainDatesInOrder) {
-            std::uint32_t sortDate = 0;
-            result.plainDatesInOrder = plainSortDate(date, sortDate) && sortDate >= previous;
+            result.plainDatesInOrder = sortDate >= previous;
             previous = sortDate;
         }
         if (r > 0 && series.dates[r] == series.dates[r - 1]) result.duplicates += "," + std::to_string(r);
@@ -177,8 +172,17 @@ void ReadQuotes(ProgramState& st, UiServices& ui, std::vector<std::string>& date
         ReadLines read;
         if (lines.size() >= 3) {
             read = readRecords(lines, lines.size() - 2, check, series);
+            if (read.badDateLine != 0) {
+                // Neither sorted nor shown: the user corrects the line the message names.
+                ui.showMessage(UnplaceableDateMessage(st, path, read.badDateLine + 1,
+                                                      firstField(lines[read.badDateLine])));
+                series.clear(0);
+                lastIndex = -1;
+                st.Fout = true;
+                return;
+            }
             // The check sorts the file or reports its faults; a file whose
-            // dates are plain and in order it returns as it is.
+            // dates are in order it returns as it is.
             if (check && !read.plainDatesInOrder) {
                 text = checkQuoteText(st, ui, path, text);
                 lines = SplitLineViews(text);
@@ -314,7 +318,17 @@ std::string checkQuoteText(ProgramState& st, UiServices& ui, const std::string& 
         r.close = fieldValue(fields[4]);
         r.volume = fieldValue(fields[5]);
     }
-    if (!Convert2SortDate(st, ui, records, MM_DD_YY)) return text;
+    for (long i = 0; i <= n; ++i) {
+        QuoteRecord& r = records[static_cast<std::size_t>(i)];
+        std::uint32_t sortDate = 0;
+        if (!QuoteFileSortDate(r.date, sortDate)) {
+            ui.showMessage(UnplaceableDateMessage(st, path, static_cast<std::size_t>(i) + 2,
+                                                  firstField(lines[static_cast<std::size_t>(i) + 1])));
+            st.Fout = true;
+            return text;
+        }
+        r.date = std::to_string(sortDate);
+    }
     if (n <= 1) return text;
     bool inOrder = true;
     for (long i = 0; i < n && inOrder; ++i)
