@@ -6,6 +6,7 @@
 #include "TestSupport.h"
 #include "core/shell/Catalog.h"
 #include "core/stocklist/StockListEdit.h"
+#include "core/stocklist/StockNameRepair.h"
 
 using namespace chartelion;
 using chartelion::testing::TempDataFolder;
@@ -273,6 +274,57 @@ TEST(StockListEntry, NoOrAFailedWriteOfAnyFileChangesNothing) {
                   "Broker,alpha,60,6525.35,0,B,Alpha.prn\r\nBroker,Alpha Beta,10,100,0,B,AB.prn\r\n");
         EXPECT_EQ(std::count(f.ui.messages.begin(), f.ui.messages.end(), "Done!"), 0);
         EXPECT_EQ(std::count(f.ui.messages.begin(), f.ui.messages.end(), "Changed name in Signal List as well."), 0);
+    }
+}
+
+// A rename killed after the stock list was put in place, before the others:
+// the next start gives them the stock list's name again, so that the next
+// rename finds and carries them all.
+TEST(StockNameRepair, NamesLeftByAnInterruptedRenameFollowTheStockList) {
+    Folder f;
+    f.write("StockList.clx", "Shares,Gamma,GAM,Alpha.prn\r\nIndex,Beta,BET,Beta.prn\r\n");
+    // The second line names Alpha's file under another stock's name: not the repair's to decide.
+    const std::string otherStock = "Broker,Beta,5,50,0,B,Alpha.prn\r\n";
+    f.write("Portfolio.clx", "Broker,alpha,60,6525.35,0,B,Alpha.prn\r\n" + otherStock +
+                                 "Broker,Alpha Beta,10,100,0,B,AB.prn\r\n");
+    f.write("Signals.ini", "Alpha,Alpha.prn,1,2\r\nAlpha Beta,AB.prn,1,2\r\n");
+
+    EXPECT_EQ(RepairStockNames(f.st, f.ui), (std::vector<std::string>{"Quotes/Alpha.prn", "Portfolio.clx", "Signals.ini"}));
+    EXPECT_EQ(f.read("Quotes/Alpha.prn"), "Gamma,GAM" + kAlphaQuotes.substr(kAlphaQuotes.find("\r\n")));
+    EXPECT_EQ(f.read("Quotes/Beta.prn"), "Beta,BET\r\n");
+    EXPECT_EQ(f.read("Portfolio.clx"), "Broker,Gamma,60,6525.35,0,B,Alpha.prn\r\n" + otherStock +
+                                           "Broker,Alpha Beta,10,100,0,B,AB.prn\r\n");
+    EXPECT_EQ(f.read("Signals.ini"), "Gamma,Alpha.prn,1,2\r\nAlpha Beta,AB.prn,1,2\r\n");
+    EXPECT_EQ(f.ui.messages, (Messages{"The stock names in Quotes/Alpha.prn, Portfolio.clx, Signals.ini did not "
+                                       "agree with the stock list and were made the same."}));
+
+    EXPECT_TRUE(RepairStockNames(f.st, f.ui).empty()) << "a second start finds nothing to do";
+    EXPECT_EQ(f.ui.messages.size(), 1u);
+
+    f.ui.answers = {true};
+    ASSERT_TRUE(ChangeStockListEntry(f.st, f.ui, f.texts, "Shares,Gamma,GAM,Alpha.prn", "Shares", "Delta", "GAM", false));
+    EXPECT_EQ(f.read("Signals.ini"), "Delta,Alpha.prn,1,2\r\nAlpha Beta,AB.prn,1,2\r\n");
+}
+
+// Where the stock list does not tell one stock for sure, nothing is changed.
+TEST(StockNameRepair, AnUnclearLinkChangesNothing) {
+    const struct {
+        const char* what;
+        const char* list;
+    } cases[] = {
+        {"two lines name the file", "Shares,Gamma,GAM,Alpha.prn\r\nShares,Delta,DEL,alpha.prn\r\n"},
+        {"the old name is another stock's", "Shares,Gamma,GAM,Alpha.prn\r\nIndex,Alpha,ALP,Beta.prn\r\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Folder f;
+        f.write("StockList.clx", c.list);
+        f.write("Quotes/Beta.prn", "Alpha,ALP\r\n");  // agrees with the second list
+        f.write("Signals.ini", "Alpha,Alpha.prn,1,2\r\n");
+        EXPECT_TRUE(RepairStockNames(f.st, f.ui).empty());
+        EXPECT_EQ(f.read("Quotes/Alpha.prn"), kAlphaQuotes);
+        EXPECT_EQ(f.read("Signals.ini"), "Alpha,Alpha.prn,1,2\r\n");
+        EXPECT_TRUE(f.ui.messages.empty());
     }
 }
 

@@ -66,6 +66,7 @@ private slots:
     void indicatorRowFitsAtEverySize();
     void helpRequestsSayTheHelpIsNotInstalled();
     void quoteBoxHoldsItsNamesAndValues();
+    void aStartGivesARenamedStocksOldNamesTheNewOne();
 };
 
 void TestMainWindow::firstStartCreatesSettingsAndKeepsEnglishCaptions() {
@@ -326,6 +327,24 @@ void TestMainWindow::quoteBoxHoldsItsNamesAndValues() {
 
     w.interaction().moveQuoteBox(QPoint(w.centralWidget()->width() - 5, w.centralWidget()->height() - 5));
     QVERIFY(QRect(QPoint(0, 0), w.centralWidget()->size()).contains(box->geometry()));
+}
+
+// A rename killed after the stock list was put in place left the quote
+// header, the portfolio and the signals list with the old name.
+void TestMainWindow::aStartGivesARenamedStocksOldNamesTheNewOne() {
+    Fixture f([](const fs::path& data) {
+        std::string list = ReadFile(data / "StockList.clx");
+        const std::string old = "Shares,Norvale Industries,";
+        list.replace(list.find(old), old.size(), "Shares,Norvale Group,");
+        WriteFile(data / "StockList.clx", list);
+    });
+    frmMainChartelion w(f.st, *f.ui, false);
+    w.Form_Load();
+    QVERIFY(chartelion::testing::Child<QLabel>(&w, "lblStockName")->text().startsWith("Norvale Group"));
+    QVERIFY(ReadFile(f.data / "Signals.ini").starts_with("Norvale Group,Norvale Industries.prn,"));
+    QVERIFY(ReadFile(f.data / "Portfolio.clx").find("Broker,Norvale Group,200,") != std::string::npos);
+    QCOMPARE(f.ui->messages.size(), size_t(1));
+    QVERIFY(!f.errorLogWritten());
 }
 
 QTEST_MAIN(TestMainWindow)

@@ -1,5 +1,11 @@
 #include "core/store/FileTail.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
 #include <fstream>
 
 #include "core/shell/ErrorReport.h"
@@ -50,6 +56,28 @@ std::string GainersLosersData(const ProgramState& st, UiServices& ui, const std:
         return {};
     }
     return tail;
+}
+
+bool ReadFileHead(const std::string& path, long long maxBytes, std::string& head) {
+    head.clear();
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return false;
+    struct stat info {};
+    bool ok = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
+    if (ok) head.assign(static_cast<std::size_t>(std::min<long long>(maxBytes, info.st_size)), '\0');
+    std::size_t done = 0;
+    while (ok && done < head.size()) {
+        const ssize_t n = ::read(fd, head.data() + done, head.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            ok = n == 0;
+            break;
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    ::close(fd);
+    head.resize(ok ? done : 0);
+    return ok;
 }
 
 bool ReadFileTail(const std::string& path, long long maxBytes, std::string& tail) {

@@ -19,6 +19,10 @@ std::string GainersLosersData(const ProgramState& st, UiServices& ui, const std:
 // whole file.
 std::string GainersLosersTail(long long length, const std::string& lastBytes, long long bytes);
 
+// The first `maxBytes` bytes of a regular file (all of it when it is
+// shorter), never through a link. False when the file cannot be read.
+bool ReadFileHead(const std::string& path, long long maxBytes, std::string& head);
+
 // The last `maxBytes` bytes of a file (all of it when it is shorter), read
 // without touching the rest. False when the file cannot be read.
 bool ReadFileTail(const std::string& path, long long maxBytes, std::string& tail);

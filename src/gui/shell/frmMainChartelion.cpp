@@ -38,6 +38,7 @@
 #include "gui/shell/WindowMenus.h"
 #include "gui/kit/NamedChild.h"
 #include "gui/shell/frmSplash.h"
+#include "core/stocklist/StockNameRepair.h"
 #include "core/store/FileRoutines.h"
 #include "core/store/QuoteFiles.h"
 #include "core/store/StockList.h"
@@ -339,7 +340,10 @@ void frmMainChartelion::Form_Load() {
         }
         ReadStartupSettings(st_, ui_, *this);
         // What a run killed while writing left behind; the folders are known now.
-        if (!bMainLoaded) RemoveLeftoverPartialFiles(st_);
+        if (!bMainLoaded) {
+            RemoveLeftoverPartialFiles(st_);
+            RepairStockNames(st_, ui_);
+        }
         SelectStartupRS();
 
         const StartupStock startup = OpenStartupStock(st_, ui_, indicators_->comparisonCount());
