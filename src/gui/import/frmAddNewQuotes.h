@@ -24,14 +24,10 @@ public:
     void DeleteSelectedFiles();
     void cmdAddQuotes_Click();
 
-    bool running() const { return running_; }
-
 protected:
     void folderChanged() override;
     void fileListClicked() override;
     void deleteKeyInFileList() override { DeleteSelectedFiles(); }
-    void closing() override;
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     QListWidget* lstSize = nullptr;
@@ -44,7 +40,6 @@ private:
     QCheckBox* chkMoveAll2Backup = nullptr;
     QCheckBox* chkAppendInsert = nullptr;
     QPushButton* cmdAddQuotes = nullptr;
-    QPushButton* cmdCancelButton = nullptr;
     std::array<QProgressBar*, 2> ProgBar{};
 
     void createLayout();
@@ -52,8 +47,6 @@ private:
     void picRefresh_Click();
 
     std::string msgDeleteFiles_;
-    bool running_ = false;
-    bool stopRequested_ = false;
 };
 
 }  // namespace chartelion::gui

@@ -55,18 +55,12 @@ frmImportNewQuotes::frmImportNewQuotes(const WindowContext& ctx, SettingsHost& h
 
 void frmImportNewQuotes::createLayout() {
     auto label = [](const QString& name, QWidget* parent) { return makeNamed<QLabel>(parent, name); };
-    auto button = [this](const QString& name) {
-        auto* b = new QPushButton(this);
-        b->setObjectName(name);
-        b->setAutoDefault(false);
-        return b;
-    };
 
     chkMoveSelected2Backup = new QCheckBox(this);
     chkMoveSelected2Backup->setObjectName("chkMoveSelected2Backup");
-    cmdChangeSettings = button("cmdChangeSettings");
-    cmdImport = button("cmdImport");
-    cmdCancelButton = button("cmdCancelButton");
+    cmdChangeSettings = makeNamed<QPushButton>(this, "cmdChangeSettings");
+    cmdChangeSettings->setAutoDefault(false);
+    cmdImport = makeRunButtons("cmdImport");
     cmdAddRemove[2]->setDefault(true);
     ProgBar = new QProgressBar(this);
     ProgBar->setObjectName("ProgBar");
@@ -92,12 +86,6 @@ void frmImportNewQuotes::createLayout() {
     chooser->setColumnStretch(0, 3);
     chooser->setColumnStretch(1, 3);
     chooser->setColumnStretch(3, 3);
-
-    auto* lastDate = new QHBoxLayout;
-    lastDate->setSpacing(twipsToPx(40));
-    lastDate->addWidget(lblDateInProgram);
-    lastDate->addWidget(lblLastDate);
-    lastDate->addStretch();
 
     // "Settings": the layout the files will be read with.
     lblSettingsHeader[0] = label("lblSettingsHeader_0", this);
@@ -137,15 +125,9 @@ void frmImportNewQuotes::createLayout() {
     lblContent->setMinimumHeight(lblContent->fontMetrics().lineSpacing() * 7);
     lblContent->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
-    auto* bottom = new QHBoxLayout;
-    bottom->addWidget(lblHelp);
-    bottom->addStretch();
-    bottom->addWidget(cmdImport);
-    bottom->addWidget(cmdCancelButton);
-
     auto* all = new QVBoxLayout(this);
     all->addLayout(chooser, 3);
-    all->addLayout(lastDate);
+    all->addLayout(lastDateRow());
     all->addWidget(chkMoveSelected2Backup);
     all->addWidget(lblSettingsHeader[0]);
     all->addLayout(columns);
@@ -153,7 +135,7 @@ void frmImportNewQuotes::createLayout() {
     all->addWidget(lblSettingsHeader[1]);
     all->addWidget(lblContent, 1);
     all->addWidget(ProgBar);
-    all->addLayout(bottom);
+    all->addLayout(buttonRow());
     resize(twipsToPx(11500), twipsToPx(9000));
 
     for (int i = 0; i < 3; ++i)
@@ -163,7 +145,6 @@ void frmImportNewQuotes::createLayout() {
             [this] { cmdImport->setEnabled(lstSelectedFiles->count() > 0); });
     connect(cmdChangeSettings, &QPushButton::clicked, this, [this] { cmdChangeSettings_Click(); });
     connect(cmdImport, &QPushButton::clicked, this, [this] { cmdImport_Click(); });
-    connect(cmdCancelButton, &QPushButton::clicked, this, [this] { cmdCancelButton_Click(); });
 }
 
 void frmImportNewQuotes::ApplyLanguageTexts() {
@@ -254,10 +235,7 @@ void frmImportNewQuotes::cmdAddRemove_Click(int index) {
 void frmImportNewQuotes::fileListClicked() {}
 
 void frmImportNewQuotes::deleteKeyInFileList() {
-    if (flstNewQuotes->selectedItems().isEmpty()) return;
-    if (!ui().askYesNo(textBytes(t::msgDeleteFiles))) return;
-    for (QListWidgetItem* item : flstNewQuotes->selectedItems()) QFile::remove(folderPath() + item->text());
-    KlikDirectoryBox();
+    if (deleteSelectedFiles(textBytes(t::msgDeleteFiles))) KlikDirectoryBox();
 }
 
 void frmImportNewQuotes::cmdChangeSettings_Click() {
@@ -266,7 +244,7 @@ void frmImportNewQuotes::cmdChangeSettings_Click() {
 }
 
 void frmImportNewQuotes::cmdImport_Click() {
-    if (running_) return;
+    if (running()) return;
     int positie = 10;
     try {
         const BusyPointer busy(ui());
@@ -281,20 +259,17 @@ void frmImportNewQuotes::cmdImport_Click() {
         ProgBar->show();
         positie = 30;
 
-        running_ = true;
-        stopRequested_ = false;
-        lockDuringRun(true, {cmdChangeSettings, chkMoveSelected2Backup});
+        runStarted({cmdChangeSettings, chkMoveSelected2Backup});
         ImportProgress progress;
         progress.fileDone = [this](int done) {
             if (lstSelectedFiles->count() > 0) delete lstSelectedFiles->takeItem(0);
             ProgBar->setValue(2 * done);
             ui().processEvents();
         };
-        progress.stopRequested = [this] { return stopRequested_; };
+        progress.stopRequested = [this] { return stopRequested(); };
         const ImportRunResult result = RunHistoricalImport(state(), ui(), paths, strCustomImportSettings,
                                                            chkMoveSelected2Backup->isChecked(), progress);
-        running_ = false;
-        lockDuringRun(false);
+        runEnded();
         positie = 40;
         if (result.stockListChanged) {
             GetStockTypes(state(), ui());
@@ -310,33 +285,10 @@ void frmImportNewQuotes::cmdImport_Click() {
         positie = 50;
         accept();
     } catch (const std::exception& e) {
-        if (running_) lockDuringRun(false);
-        running_ = false;
+        if (running()) runEnded();
         ReportError(state(), ui(), ErrorReportText("frmImportNewQuotes.cmdImport_Click", err::PathFileAccess, e.what(),
                                             {{"Positie ", " " + std::to_string(positie)}}));
     }
-}
-
-void frmImportNewQuotes::cmdCancelButton_Click() {
-    // During a run Cancel ends it after the current file; the rest stays listed.
-    if (running_) {
-        stopRequested_ = true;
-        return;
-    }
-    reject();
-}
-
-// Closed during a run (the close box, the program's exit), the run ends after the current file.
-void frmImportNewQuotes::closing() {
-    if (running_) stopRequested_ = true;
-}
-
-void frmImportNewQuotes::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape && running_) {
-        stopRequested_ = true;
-        return;
-    }
-    QDialog::keyPressEvent(event);
 }
 
 }  // namespace chartelion::gui

@@ -34,13 +34,9 @@ public:
     void cmdImport_Click();
     void cmdChangeSettings_Click();
 
-    bool running() const { return running_; }
-
 protected:
     void fileListClicked() override;
     void deleteKeyInFileList() override;
-    void closing() override;
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     std::string strCustomImportSettings;
@@ -61,15 +57,10 @@ private:
     QLabel* lblStockCode = nullptr;
     QPushButton* cmdChangeSettings = nullptr;
     QPushButton* cmdImport = nullptr;
-    QPushButton* cmdCancelButton = nullptr;
     QProgressBar* ProgBar = nullptr;
 
     void createLayout();
     void cmdAddRemove_Click(int index);
-    void cmdCancelButton_Click();
-
-    bool running_ = false;
-    bool stopRequested_ = false;
 };
 
 }  // namespace chartelion::gui
