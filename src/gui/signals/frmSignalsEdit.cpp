@@ -37,14 +37,6 @@ namespace {
 
 namespace T = txt::signalsEdit;
 
-QStringList sortedItems(const std::vector<std::string>& items) {
-    QStringList list;
-    for (const auto& item : items) list << fromCp1252(item);
-    std::stable_sort(list.begin(), list.end(),
-                     [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
-    return list;
-}
-
 // A small arrow, pointing up or down, on the picture's background.
 void drawArrow(PictureBox* box, bool up) {
     box->setBackColor(box->palette().color(QPalette::Window));
@@ -248,7 +240,7 @@ void frmSignalsEdit::Form_Load() {
 
     std::vector<std::string> types = StockTypeList(st);
     types.insert(types.begin(), "ALL");
-    cboSelectType->addItems(sortedItems(types));
+    cboSelectType->addItems(SortedItems(types));
     fillStockChooser("AEX");
     // The second type of the sorted list (the first after "ALL" in most lists).
     cboSelectType->setCurrentIndex(std::min(1, cboSelectType->count() - 1));
@@ -461,7 +453,7 @@ void frmSignalsEdit::cboSelectType_Click() {
 void frmSignalsEdit::fillStockChooser(const std::string& type) {
     SelectedType = type;
     cboSelectStock->clear();
-    cboSelectStock->addItems(sortedItems(StocksByType(state(), ui(), type)));
+    cboSelectStock->addItems(SortedItems(StocksByType(state(), ui(), type)));
 }
 
 void frmSignalsEdit::cmdShowGraph_Click() {
