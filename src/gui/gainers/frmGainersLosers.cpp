@@ -91,31 +91,25 @@ void frmGainersLosers::renameShownStock(const QString& oldName, const QString& n
 }
 
 void frmGainersLosers::createControls() {
-    fraPeriod = makeNamed<QGroupBox>(this, "fraPeriod");
-    placeTwips(fraPeriod, 120, 120, kLeftWidth, 2280);
+    fraPeriod = makePlaced<QGroupBox>(this, "fraPeriod", 120, 120, kLeftWidth, 2280);
     for (std::size_t row = 0; row < kPeriodOrder.size(); ++row) {
         const std::size_t i = kPeriodOrder[row];
-        optNrOfDays[i] = makeNamed<QRadioButton>(fraPeriod, indexed("optNrOfDays", i));
-        placeTwips(optNrOfDays[i], 180, 300 + static_cast<int>(row) * 320, kLeftWidth - 300, 285);
+        optNrOfDays[i] = makePlaced<QRadioButton>(fraPeriod, indexed("optNrOfDays", i), 180,
+                                                  300 + static_cast<int>(row) * 320, kLeftWidth - 300, 285);
         connect(optNrOfDays[i], &QRadioButton::toggled, this, [this](bool on) {
             if (on) optNrOfDays_Click();
         });
     }
 
-    fraType = makeNamed<QGroupBox>(this, "fraType");
-    placeTwips(fraType, 120, 2520, kLeftWidth, 1860);
+    fraType = makePlaced<QGroupBox>(this, "fraType", 120, 2520, kLeftWidth, 1860);
     for (std::size_t i = 0; i < chkType.size(); ++i) {
         const int top = 320 + static_cast<int>(i) * 380;
-        chkType[i] = makeNamed<QCheckBox>(fraType, indexed("chkType", i));
-        placeTwips(chkType[i], 180, top, 285, 285);
-        cboType[i] = makeNamed<QComboBox>(fraType, indexed("cboType", i));
-        placeTwips(cboType[i], 540, top - 15, kLeftWidth - 720, 315);
+        chkType[i] = makePlaced<QCheckBox>(fraType, indexed("chkType", i), 180, top, 285, 285);
+        cboType[i] = makePlaced<QComboBox>(fraType, indexed("cboType", i), 540, top - 15, kLeftWidth - 720, 315);
     }
 
-    chkCheckData = makeNamed<QCheckBox>(this, "chkCheckData");
-    placeTwips(chkCheckData, 180, 4540, kLeftWidth - 60, 285);
-    chkCalcOnLoad = makeNamed<QCheckBox>(this, "chkCalcOnLoad");
-    placeTwips(chkCalcOnLoad, 180, 4900, kLeftWidth - 60, 285);
+    chkCheckData = makePlaced<QCheckBox>(this, "chkCheckData", 180, 4540, kLeftWidth - 60, 285);
+    chkCalcOnLoad = makePlaced<QCheckBox>(this, "chkCalcOnLoad", 180, 4900, kLeftWidth - 60, 285);
 
     const RowRoom room = RowRoomFor(fontMetrics());
     const int frameWidth = 2 * twipsToPx(kMargin) + room.date + room.name + room.close + room.percentage;
