@@ -171,3 +171,18 @@ TEST(FirstStart, HelpPagesComeFromTheInstalledFolderWhenTheCollectionHasNone) {
     UseInstalledHelpWhenMissing(own.st, installed);
     EXPECT_EQ(own.st.HelpS, ownHelp);
 }
+
+// The readme and the help pages a new collection brings name its folders as
+// this system writes paths, not with another system's backslashes.
+TEST(FirstStart, SampleTextsWriteFolderPathsWithSlashes) {
+    std::vector<fs::path> texts = {fs::path(kSample) / "Readme.txt"};
+    for (const auto& entry : fs::recursive_directory_iterator(fs::path(kSample) / "Help"))
+        if (entry.path().extension() == ".html" || entry.path().extension() == ".clx") texts.push_back(entry.path());
+    ASSERT_GT(texts.size(), 2u);
+    for (const fs::path& text : texts) {
+        const std::string bytes = EmptyFolder::ReadAll(text);
+        ASSERT_FALSE(bytes.empty()) << text;
+        const auto at = bytes.find('\\');
+        EXPECT_EQ(at, std::string::npos) << text << ": " << bytes.substr(at == std::string::npos ? 0 : at - std::min<std::size_t>(at, 30), 60);
+    }
+}

@@ -306,26 +306,41 @@ TEST(StockNameRepair, NamesLeftByAnInterruptedRenameFollowTheStockList) {
     EXPECT_EQ(f.read("Signals.ini"), "Delta,Alpha.prn,1,2\r\nAlpha Beta,AB.prn,1,2\r\n");
 }
 
-// Where the stock list does not tell one stock for sure, nothing is changed.
+// Where the stock list does not tell one stock for sure, or nothing tells that
+// a header is a name from before a rename, nothing is changed.
 TEST(StockNameRepair, AnUnclearLinkChangesNothing) {
     const struct {
         const char* what;
         const char* list;
+        const char* signals;
     } cases[] = {
-        {"two lines name the file", "Shares,Gamma,GAM,Alpha.prn\r\nShares,Delta,DEL,alpha.prn\r\n"},
-        {"the old name is another stock's", "Shares,Gamma,GAM,Alpha.prn\r\nIndex,Alpha,ALP,Beta.prn\r\n"},
+        {"two lines name the file", "Shares,Gamma,GAM,Alpha.prn\r\nShares,Delta,DEL,alpha.prn\r\n",
+         "Alpha,Alpha.prn,1,2\r\n"},
+        {"the old name is another stock's", "Shares,Gamma,GAM,Alpha.prn\r\nIndex,Alpha,ALP,Beta.prn\r\n",
+         "Alpha,Alpha.prn,1,2\r\n"},
+        {"a header a daily file named otherwise", "Shares,Gamma,GAM,Alpha.prn\r\n", "Gamma,Alpha.prn,1,2\r\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         Folder f;
         f.write("StockList.clx", c.list);
         f.write("Quotes/Beta.prn", "Alpha,ALP\r\n");  // agrees with the second list
-        f.write("Signals.ini", "Alpha,Alpha.prn,1,2\r\n");
+        f.write("Signals.ini", c.signals);
         EXPECT_TRUE(RepairStockNames(f.st, f.ui).empty());
         EXPECT_EQ(f.read("Quotes/Alpha.prn"), kAlphaQuotes);
-        EXPECT_EQ(f.read("Signals.ini"), "Alpha,Alpha.prn,1,2\r\n");
+        EXPECT_EQ(f.read("Signals.ini"), c.signals);
         EXPECT_TRUE(f.ui.messages.empty());
     }
+}
+
+// A code changed alone reaches only the header; the stock list's backup holds
+// the line as it was and tells the header it was left behind.
+TEST(StockNameRepair, TheStockListsBackupTellsAHeaderLeftByACodeChange) {
+    Folder f;
+    f.write("StockList.clx", "Shares,Alpha,ALQ,Alpha.prn\r\nIndex,Beta,BET,Beta.prn\r\n");
+    f.write("StockList.bak", kList);
+    EXPECT_EQ(RepairStockNames(f.st, f.ui), std::vector<std::string>{"Quotes/Alpha.prn"});
+    EXPECT_EQ(f.read("Quotes/Alpha.prn"), "Alpha,ALQ" + kAlphaQuotes.substr(kAlphaQuotes.find("\r\n")));
 }
 
 // A changed line keeps the rules of a line added by hand; a Delete needs none of them.

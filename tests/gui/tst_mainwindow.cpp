@@ -56,6 +56,8 @@ private slots:
     void firstStartCreatesSettingsAndKeepsEnglishCaptions();
     void savedLanguageSelectsTheCatalogue();
     void escapeClosesAndWritesTheSettings();
+    void unchangedWindowWritesBackItsStoredPlaceAndSize_data();
+    void unchangedWindowWritesBackItsStoredPlaceAndSize();
     void savedRsIndexBeyondTheListSelectsTheLast();
     void stockWithTooFewQuotesOpensWithoutGraphs();
     void showStockLoadsAnotherStockOrTellsItIsMissing();
@@ -127,6 +129,46 @@ void TestMainWindow::escapeClosesAndWritesTheSettings() {
     const int width = std::stoi(lines[34].substr(lines[34].find('=') + 1));
     QVERIFY2(width >= 6900 && width <= 7100, lines[34].c_str());  // widened to the minimum
     QVERIFY(!f.errorLogWritten());
+}
+
+void TestMainWindow::unchangedWindowWritesBackItsStoredPlaceAndSize_data() {
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<bool>("resized");
+    const QString between = "WindowLeft=1000\r\nWindowTop=160\r\nWindowHeight=9500\r\nWindowWidth=13000\r\n";
+    const QString whole = "WindowLeft=990\r\nWindowTop=150\r\nWindowHeight=9495\r\nWindowWidth=13005\r\n";
+    QTest::newRow("numbers between whole pixels") << between << false;
+    QTest::newRow("whole pixels") << whole << false;
+    QTest::newRow("resized by the user") << between << true;
+}
+
+// Closed as it was opened, the window writes back the numbers it read; a
+// size the user gave it is written as its outer size.
+void TestMainWindow::unchangedWindowWritesBackItsStoredPlaceAndSize() {
+    QFETCH(QString, stored);
+    QFETCH(bool, resized);
+    Fixture f;
+    WriteFile(f.data / "Chartelion.ini", "Language=English\r\n" + stored.toStdString());
+    frmMainChartelion w(f.st, *f.ui, false);
+    w.Form_Load();
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    if (resized) w.resize(900, 640);
+    QApplication::processEvents();
+    const QRect outer = w.frameGeometry();
+    QTest::keyClick(&w, Qt::Key_Escape);
+    QVERIFY(!w.isVisible());
+
+    QStringList written;
+    for (const std::string& line : SplitLines(ReadFile(f.data / "Chartelion.ini")))
+        if (line.rfind("Window", 0) == 0) written << QString::fromStdString(line);
+    QStringList expected = stored.split("\r\n", Qt::SkipEmptyParts);
+    if (resized)
+        expected = {QString("WindowLeft=1000"), QString("WindowTop=160"),
+                    QString("WindowHeight=%1").arg(pxToTwips(outer.height())),
+                    QString("WindowWidth=%1").arg(pxToTwips(outer.width()))};
+    written.sort();
+    expected.sort();
+    QCOMPARE(written, expected);
 }
 
 void TestMainWindow::savedRsIndexBeyondTheListSelectsTheLast() {

@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStyle>
+#include <QToolButton>
 #include <QtTest>
 #include <filesystem>
 #include <functional>
@@ -135,6 +136,7 @@ private slots:
     void overviewFiguresFitTheirColumns();
     void stopStaysUsableWhileAPageIsComputed();
     void overviewShowGraphUsesItsOwnCheckDataBox();
+    void reorderArrowsWorkFromTheKeyboard();
 };
 
 void TestSignals::menusAreEnabled() {
@@ -176,15 +178,15 @@ void TestSignals::editorAddsChangesDeletesAndMovesEntries() {
 
     // Move: down and back up; the selection follows the entry.
     lstStock->setCurrentRow(0);
-    QTest::mouseClick(child<PictureBox>(w, "picDown"), Qt::LeftButton);
+    QTest::mouseClick(child<QToolButton>(w, "picDown"), Qt::LeftButton);
     QCOMPARE(lstStock->item(1)->text(), QString("Norvale Industries"));
     QCOMPARE(lstStock->currentRow(), 1);
     QVERIFY(f.signalsFile().rfind("Veltrona Energy,", 0) == 0);
-    QTest::mouseClick(child<PictureBox>(w, "picUp"), Qt::LeftButton);
+    QTest::mouseClick(child<QToolButton>(w, "picUp"), Qt::LeftButton);
     QCOMPARE(lstStock->currentRow(), 0);
     QVERIFY(f.signalsFile().rfind("Norvale Industries,", 0) == 0);
     const std::string beforeTopMove = f.signalsFile();
-    QTest::mouseClick(child<PictureBox>(w, "picUp"), Qt::LeftButton);
+    QTest::mouseClick(child<QToolButton>(w, "picUp"), Qt::LeftButton);
     QCOMPARE(f.signalsFile(), beforeTopMove);
 
     // Delete.
@@ -385,9 +387,10 @@ void TestSignals::emptyListTellsSoAndClearsEveryAlert() {
     QCOMPARE(child<QListWidget>(w, "lstStock")->count(), 0);
     child<QPushButton>(w, "cmdTrend")->click();
     QCOMPARE(child<QListWidget>(w, "lstEVGshort")->count(), 0);
-    const QColor background = centre(child<PictureBox>(w, "picAlert_0"));
+    child<QPushButton>(w, "cmdCharting")->click();
+    // No rows, no alert boxes: nothing stands in the alert column.
     for (int k = 0; k < 25; ++k)
-        QCOMPARE(centre(child<PictureBox>(w, ("picAlert_" + std::to_string(k)).c_str())), background);
+        QVERIFY2(!child<PictureBox>(w, ("picAlert_" + std::to_string(k)).c_str())->isVisible(), qPrintable(QString::number(k)));
 
     child<QPushButton>(w, "cmdHelp")->click();
     QVERIFY(f.hasMessage(c.line(566)));
@@ -677,5 +680,39 @@ void TestSignals::overviewShowGraphUsesItsOwnCheckDataBox() {
     QCOMPARE(asked, std::vector<int>{0});
 }
 
+// Tab reaches the reorder arrows; Space and Enter press them, and Enter does
+// not press the window's default button instead.
+void TestSignals::reorderArrowsWorkFromTheKeyboard() {
+    Fixture f;
+    frmSignalsEdit* w = f.openEditor();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    auto* lstStock = child<QListWidget>(w, "lstStock");
+    QTest::mouseClick(lstStock->viewport(), Qt::LeftButton, {}, lstStock->visualItemRect(lstStock->item(1)).center());
+    QCOMPARE(lstStock->currentRow(), 1);
+
+    const auto tabTo = [&](const char* name) {
+        for (int presses = 0; presses < 40 && QApplication::focusWidget() != child<QWidget>(w, name); ++presses)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        return QApplication::focusWidget() == child<QWidget>(w, name);
+    };
+    struct Press {
+        const char* arrow;
+        Qt::Key key;
+        int rowAfter;
+    };
+    const Press presses[] = {{"picDown", Qt::Key_Space, 2}, {"picDown", Qt::Key_Return, 3},
+                             {"picUp", Qt::Key_Enter, 2}, {"picUp", Qt::Key_Space, 1}};
+    for (const Press& p : presses) {
+        const QByteArray what = QByteArray(p.arrow) + " " + QKeySequence(p.key).toString().toLatin1();
+        QVERIFY2(tabTo(p.arrow), what);
+        QTest::keyClick(QApplication::focusWidget(), p.key);
+        QTRY_COMPARE_WITH_TIMEOUT(lstStock->item(p.rowAfter)->text(), QString("Veltrona Energy"), 1000);
+        QVERIFY2(lstStock->item(p.rowAfter)->isSelected(), what);
+        QVERIFY2(w->isVisible(), what);
+    }
+    QVERIFY(f.signalsFile().rfind("Norvale Industries,Norvale Industries.prn,43.8,59.1,41.2\r\nVeltrona Energy,", 0) == 0);
+}
+
 QTEST_MAIN(TestSignals)
 #include "tst_signals.moc"
+

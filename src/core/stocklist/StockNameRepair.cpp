@@ -4,6 +4,7 @@
 #include <cstring>
 #include <map>
 #include <optional>
+#include <set>
 
 #include "core/shell/ErrorReport.h"
 #include "core/shell/TextUtil.h"
@@ -69,15 +70,20 @@ StockListIndex indexStockList(const ProgramState& st) {
     return index;
 }
 
+// The names each quote file (lower case) had before the names were brought
+// in line: what tells a quote header that it was left behind by a rename.
+using OldNames = std::map<std::string, std::set<std::string>>;
+
 // Gives field `nameField` of every line whose field `fileField` links it to
 // a stock-list line of another name that line's name; false when none changed.
 bool repairListLines(std::vector<std::string>& lines, std::size_t nameField, std::size_t fileField,
-                     const StockListIndex& index) {
+                     const StockListIndex& index, OldNames& oldNames) {
     bool changed = false;
     for (auto& line : lines) {
         auto fields = SplitFields(line);
         if (fields.size() <= std::max(nameField, fileField)) continue;
         if (const ListedStock* s = index.disagreeing(fields[fileField], fields[nameField])) {
+            oldNames[LowerCase(s->fileName)].insert(LowerCase(fields[nameField]));
             fields[nameField] = s->name;
             line = joinFields(fields);
             changed = true;
@@ -86,11 +92,30 @@ bool repairListLines(std::vector<std::string>& lines, std::size_t nameField, std
     return changed;
 }
 
+// The name and code the stock list's backup gives each quote file (lower
+// case) it names once: the line as it was before the last change of the list.
+std::map<std::string, std::string> previousHeaders(const ProgramState& st) {
+    std::map<std::string, std::string> headers;
+    std::set<std::string> twice;
+    for (const auto& line : listLines(BackupNameChange(st.Pad + "StockList.clx"))) {
+        const auto fields = SplitFields(line);
+        if (fields.size() < 4) continue;
+        const std::string file = LowerCase(fields[3]);
+        if (!headers.emplace(file, fields[1] + "," + fields[2]).second) twice.insert(file);
+    }
+    for (const auto& file : twice) headers.erase(file);
+    return headers;
+}
+
 // The quote file's text with the stock list's name and code in its header;
 // none when the header agrees, or the file is missing or has no header line.
-// Only the header is read to tell, as every stock's file is looked at.
+// A header is changed only when it is the stock's name before a rename, as
+// the other files or the stock list's backup tell: a daily file may have
+// named a quote file it made otherwise. Only the header is read to tell, as
+// every stock's file is looked at.
 std::optional<std::string> repairedQuoteFile(const std::string& path, const ListedStock& s,
-                                             const StockListIndex& index) {
+                                             const StockListIndex& index, const OldNames& oldNames,
+                                             const std::map<std::string, std::string>& previous) {
     std::string head;
     if (!ReadFileHead(path, kHeaderBytes, head)) return std::nullopt;
     const auto headerEnd = head.find(kCrLf);
@@ -98,6 +123,12 @@ std::optional<std::string> repairedQuoteFile(const std::string& path, const List
     auto fields = SplitFields(head.substr(0, headerEnd));
     if (fields.size() < 2 || (fields[0] == s.name && fields[1] == s.code)) return std::nullopt;
     if (fields[0] != s.name && !index.disagreeing(s.fileName, fields[0])) return std::nullopt;
+    const std::string file = LowerCase(s.fileName);
+    const auto old = oldNames.find(file);
+    const auto before = previous.find(file);
+    const bool leftByRename = (old != oldNames.end() && old->second.count(LowerCase(fields[0])) != 0) ||
+                              (before != previous.end() && before->second == fields[0] + "," + fields[1]);
+    if (!leftByRename) return std::nullopt;
     fields[0] = s.name;
     fields[1] = s.code;
     std::string text;
@@ -128,16 +159,20 @@ std::vector<std::string> RepairStockNames(const ProgramState& st, UiServices& ui
             failedPath = path;
     };
 
+    OldNames oldNames;
+    std::vector<std::string> portfolio = listLines(st.Pad + "Portfolio.clx");
+    const bool portfolioChanged = repairListLines(portfolio, 1, 6, index, oldNames);
+    std::vector<std::string> signals = listLines(st.Pad + "Signals.ini");
+    const bool signalsChanged = repairListLines(signals, 0, 1, index, oldNames);
+    const auto previous = previousHeaders(st);
+
     for (const auto& [lowerFile, s] : index.byFile) {
         if (s.lines != 1 || !IsSafeFileName(s.fileName)) continue;
-        if (const auto text = repairedQuoteFile(st.QuotesS + s.fileName, s, index))
+        if (const auto text = repairedQuoteFile(st.QuotesS + s.fileName, s, index, oldNames, previous))
             stage(st.QuotesS + s.fileName, *text, "Quotes/" + s.fileName);
     }
-    std::vector<std::string> portfolio = listLines(st.Pad + "Portfolio.clx");
-    if (repairListLines(portfolio, 1, 6, index))
-        stage(st.Pad + "Portfolio.clx", linesText(portfolio), "Portfolio.clx");
-    std::vector<std::string> signals = listLines(st.Pad + "Signals.ini");
-    if (repairListLines(signals, 0, 1, index)) stage(st.Pad + "Signals.ini", linesText(signals), "Signals.ini");
+    if (portfolioChanged) stage(st.Pad + "Portfolio.clx", linesText(portfolio), "Portfolio.clx");
+    if (signalsChanged) stage(st.Pad + "Signals.ini", linesText(signals), "Signals.ini");
 
     if (changed.empty() && failedPath.empty()) return {};
     if (!failedPath.empty() || !replacement.commit(error)) {

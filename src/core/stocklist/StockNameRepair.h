@@ -14,10 +14,12 @@
 
 namespace chartelion {
 
-// Gives the quote headers, portfolio lines and Signals.ini entries whose
-// quote file exactly one stock-list line names, under another name (a header
-// also under another code), that line's name and code. An entry is left as it
-// is when its name is the name of another stock of the list: two stocks'
+// Gives the portfolio lines and Signals.ini entries whose quote file exactly
+// one stock-list line names, under another name, that line's name. A quote
+// header gets the line's name and code when it holds the name such an entry
+// had, or the name and code the stock list's backup gives its file; a header
+// that a daily file wrote under a name of its own is left. An entry is left as
+// it is when its name is the name of another stock of the list: two stocks'
 // names are not the repair's to choose between. All files changed are put in
 // place together, then one message names them; a failed write is reported
 // and changes none. Returns the files changed.

@@ -466,9 +466,17 @@ void frmMainChartelion::moveWindow(const WindowGeometry& g) {
     }
 }
 
-WindowGeometry frmMainChartelion::currentGeometry(const ProgramState&) {
+// A stored number that still gives the window's pixels is written back as it
+// was read: a window nobody moved or resized leaves its settings unchanged,
+// rather than rounded to whole pixels at the first close.
+namespace {
+int keptTwips(int stored, int px) { return twipsToPx(stored) == px ? stored : pxToTwips(px); }
+}  // namespace
+
+WindowGeometry frmMainChartelion::currentGeometry(const ProgramState& st) {
     const QRect r = frameGeometry();
-    return {pxToTwips(r.x()), pxToTwips(r.y()), pxToTwips(r.height()), pxToTwips(r.width())};
+    return {keptTwips(st.WindowLeft, r.x()), keptTwips(st.WindowTop, r.y()), keptTwips(st.WindowHeight, r.height()),
+            keptTwips(st.WindowWidth, r.width())};
 }
 
 int frmMainChartelion::rsSelectionIndex(const ProgramState&) { return indicators_->comparisonIndex(); }
@@ -531,6 +539,13 @@ void frmMainChartelion::resizeEvent(QResizeEvent* event) {
 
 void frmMainChartelion::moveEvent(QMoveEvent* event) {
     QMainWindow::moveEvent(event);
+    fitPendingOuterSize();
+}
+
+// Where the window system knows the frame as soon as the window exists, no
+// move or resize follows the framing to fit the outer size by.
+void frmMainChartelion::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
     fitPendingOuterSize();
 }
 

@@ -4,16 +4,18 @@
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QGroupBox>
+#include <QIcon>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QLocale>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPolygonF>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStyle>
+#include <QToolButton>
 #include <algorithm>
 
 #include "core/shell/CatalogLines.h"
@@ -21,7 +23,6 @@
 #include "core/signals/SignalsList.h"
 #include "core/store/FileRoutines.h"
 #include "core/store/StockList.h"
-#include "gui/charting/PictureBox.h"
 #include "gui/kit/Cp1252.h"
 #include "gui/kit/InputBoxes.h"
 #include "gui/kit/NamedChild.h"
@@ -37,22 +38,45 @@ namespace {
 
 namespace T = txt::signalsEdit;
 
-// A small arrow, pointing up or down, on the picture's background.
-void drawArrow(PictureBox* box, bool up) {
-    box->setBackColor(box->palette().color(QPalette::Window));
-    QPainter p(&box->picture());
+// A small green arrow, pointing up or down, on a clear background.
+QIcon arrowIcon(QSize size, bool up, qreal pixelRatio) {
+    QPixmap picture(size * pixelRatio);
+    picture.setDevicePixelRatio(pixelRatio);
+    picture.fill(Qt::transparent);
+    QPainter p(&picture);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(Qt::black);
     p.setBrush(QColor(0, 128, 0));
-    const double w = box->width(), h = box->height();
+    const double w = size.width(), h = size.height();
     QPolygonF arrow;
     if (up)
-        arrow << QPointF(w / 2, 2) << QPointF(w - 2, h - 2) << QPointF(2, h - 2);
+        arrow << QPointF(w / 2, 1) << QPointF(w - 1, h - 1) << QPointF(1, h - 1);
     else
-        arrow << QPointF(2, 2) << QPointF(w - 2, 2) << QPointF(w / 2, h - 2);
+        arrow << QPointF(1, 1) << QPointF(w - 1, 1) << QPointF(w / 2, h - 1);
     p.drawPolygon(arrow);
-    box->pictureChanged();
+    return QIcon(picture);
 }
+
+// The reorder arrows are buttons for the keyboard too: Tab reaches them,
+// Space presses them as any button, and so does Enter, which would otherwise
+// press the window's default button and close it.
+class ArrowButton : public QToolButton {
+public:
+    ArrowButton(const QString& objectName, QWidget* parent) : QToolButton(parent) {
+        setObjectName(objectName);
+        setFocusPolicy(Qt::StrongFocus);
+        setAutoRaise(true);
+    }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+            animateClick();
+            return;
+        }
+        QToolButton::keyPressEvent(event);
+    }
+};
 
 // At least `twips` wide, and wide enough for each text in the control's font.
 int widthFor(const QWidget* control, int twips, const QStringList& texts, int padding) {
@@ -92,8 +116,8 @@ void frmSignalsEdit::createControls() {
     txtSupportChange = makeNamed<QLineEdit>(framSignalsList, "txtSupportChange");
     txtResistanceChange = makeNamed<QLineEdit>(framSignalsList, "txtResistanceChange");
     txtStopLossChange = makeNamed<QLineEdit>(framSignalsList, "txtStopLossChange");
-    picUp = new PictureBox("picUp", framSignalsList);
-    picDown = new PictureBox("picDown", framSignalsList);
+    picUp = new ArrowButton("picUp", framSignalsList);
+    picDown = new ArrowButton("picDown", framSignalsList);
     cmdChange = makeNamed<QPushButton>(framSignalsList, "cmdChange");
     cmdDelete = makeNamed<QPushButton>(framSignalsList, "cmdDelete");
     cmdShowOverview = makeNamed<QPushButton>(framSignalsList, "cmdShowOverview");
@@ -116,8 +140,8 @@ void frmSignalsEdit::createControls() {
     connect(cmdAdd, &QPushButton::clicked, this, [this] { cmdAdd_Click(); });
     connect(cmdChange, &QPushButton::clicked, this, [this] { cmdChange_Click(); });
     connect(cmdDelete, &QPushButton::clicked, this, [this] { cmdDelete_Click(); });
-    connect(picUp, &PictureBox::mousePressed, this, [this] { picUp_Click(); });
-    connect(picDown, &PictureBox::mousePressed, this, [this] { picDown_Click(); });
+    connect(picUp, &QToolButton::clicked, this, [this] { picUp_Click(); });
+    connect(picDown, &QToolButton::clicked, this, [this] { picDown_Click(); });
     connect(cmdShowOverview, &QPushButton::clicked, this, [this] { ShowSignalsOverview(context()); });
     connect(cmdShowGraph, &QPushButton::clicked, this, [this] { cmdShowGraph_Click(); });
     connect(chkCheckData, &QCheckBox::clicked, this, [this] { chkCheckData_Click(); });
@@ -251,8 +275,11 @@ void frmSignalsEdit::Form_Load() {
         overview->close();
 
     placeControls();
-    drawArrow(picUp, true);
-    drawArrow(picDown, false);
+    for (QToolButton* arrow : {picUp, picDown}) {
+        const QSize inside = arrow->size() - QSize(6, 6);
+        arrow->setIconSize(inside);
+        arrow->setIcon(arrowIcon(inside, arrow == picUp, devicePixelRatioF()));
+    }
     ApplyWindowColors(this);
 }
 

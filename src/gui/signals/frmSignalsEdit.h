@@ -20,10 +20,9 @@ class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
+class QToolButton;
 
 namespace chartelion::gui {
-
-class PictureBox;
 
 class frmSignalsEdit : public ProgramWindow {
     Q_OBJECT
@@ -73,8 +72,8 @@ private:
     QLineEdit* txtSupportChange = nullptr;
     QLineEdit* txtResistanceChange = nullptr;
     QLineEdit* txtStopLossChange = nullptr;
-    PictureBox* picUp = nullptr;
-    PictureBox* picDown = nullptr;
+    QToolButton* picUp = nullptr;
+    QToolButton* picDown = nullptr;
     QPushButton* cmdChange = nullptr;
     QPushButton* cmdDelete = nullptr;
     QPushButton* cmdShowOverview = nullptr;

@@ -151,6 +151,7 @@ void frmSignalsOverview::createControls() {
     for (int k = 0; k < kAlertPictures; ++k) {
         auto* pic = new PictureBox(QStringLiteral("picAlert_%1").arg(k), picContainer);
         place(pic, 60, 30 + k * kRowTwips, 280, 180);
+        pic->hide();  // until a row stands beside it
         picAlert[static_cast<std::size_t>(k)] = pic;
     }
     lstEVGshort = column(picTrend, lblHeader[5], "lstEVGshort");
@@ -500,6 +501,8 @@ void frmSignalsOverview::ShowAlerts(int top, int selected) {
     const int highlighted = selected == -1 ? -1 : selected - top;
     for (int k = 0; k < kAlertPictures; ++k) {
         PictureBox* pic = picAlert[static_cast<std::size_t>(k)];
+        // A box beside no row would stand alone in the column.
+        pic->setVisible(top + k < lstStock->count());
         pic->setBackColor(k == highlighted ? kHighlight : back);
         const AlertClass c = alerts_.of(top + k);
         if (c != AlertClass::None) drawDot(pic, alertColor(c));
