@@ -105,9 +105,11 @@ ImportChooserWindow::ImportChooserWindow(const WindowContext& ctx, SettingsHost&
 
     const char* captions[] = {">>", "<<", "", "Del"};
     for (int i = 0; i < 4; ++i) {
-        cmdAddRemove[static_cast<std::size_t>(i)] = new QPushButton(captions[i], this);
-        cmdAddRemove[static_cast<std::size_t>(i)]->setObjectName(QString("cmdAddRemove_%1").arg(i));
-        cmdAddRemove[static_cast<std::size_t>(i)]->setAutoDefault(false);
+        auto* button = makeNamed<QPushButton>(this, QString("cmdAddRemove_%1").arg(i));
+        button->setText(captions[i]);
+        button->setAutoDefault(false);
+        connect(button, &QPushButton::clicked, this, [this, i] { cmdAddRemove_Click(i); });
+        cmdAddRemove[static_cast<std::size_t>(i)] = button;
     }
 
     lstSelectedFiles = new QListWidget(this);
@@ -299,6 +301,9 @@ QPushButton* ImportChooserWindow::makeRunButtons(const char* name) {
         else
             reject();
     });
+    // A list of files to process can be run; a changed pattern does not empty it.
+    connect(cboFileFilter, &QComboBox::activated, this,
+            [this] { runButton_->setEnabled(lstSelectedFiles->count() > 0); });
     return runButton_;
 }
 

@@ -96,7 +96,8 @@ protected:
     QLabel* lblHelp = nullptr;
     QPushButton* cmdCancelButton = nullptr;
 
-    // Hooks for the two windows.
+    // Hooks for the two windows: ">>", "<<", "All" and "Del" pressed.
+    virtual void cmdAddRemove_Click(int index) = 0;
     virtual void folderChanged() {}
     virtual void fileListClicked() {}
     virtual void deleteKeyInFileList() {}

@@ -63,15 +63,15 @@ void frmAddNewQuotes::createLayout() {
     lstSize->setSelectionMode(QAbstractItemView::MultiSelection);
     lstSize->setAttribute(Qt::WA_TransparentForMouseEvents);
     lstSize->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    lblSize = label("lblSize");
+    auto* lblSize = label("lblSize");
     lblSize->setText("Grootte:");
     picRefresh = new QToolButton(this);
     picRefresh->setObjectName("picRefresh");
     picRefresh->setIcon(style()->standardIcon(QStyle::SP_BrowserReload));
     cmdAddRemove[3]->setToolTip("Verwijder de geselecteerde bestanden");
-    lblOldest = label("lblOldest");
-    lblNewest = label("lblNewest");
-    lblControleer = label("lblControleer");
+    auto* lblOldest = label("lblOldest");
+    auto* lblNewest = label("lblNewest");
+    auto* lblControleer = label("lblControleer");
     lblControleer->setWordWrap(true);
     chkMoveSelected2Backup = check("chkMoveSelected2Backup");
     chkMoveAll2Backup = check("chkMoveAll2Backup");
@@ -122,11 +122,6 @@ void frmAddNewQuotes::createLayout() {
     all->addLayout(buttonRow());
     resize(twipsToPx(11000), twipsToPx(6500));
 
-    for (int i = 0; i < 4; ++i)
-        connect(cmdAddRemove[static_cast<std::size_t>(i)], &QPushButton::clicked, this,
-                [this, i] { cmdAddRemove_Click(i); });
-    connect(cboFileFilter, &QComboBox::activated, this,
-            [this] { cmdAddQuotes->setEnabled(lstSelectedFiles->count() > 0); });
     connect(picRefresh, &QToolButton::clicked, this, [this] { picRefresh_Click(); });
     connect(cmdAddQuotes, &QPushButton::clicked, this, [this] { cmdAddQuotes_Click(); });
     // The size list scrolls with the file list.

@@ -31,11 +31,7 @@ protected:
 
 private:
     QListWidget* lstSize = nullptr;
-    QLabel* lblSize = nullptr;
     QToolButton* picRefresh = nullptr;
-    QLabel* lblOldest = nullptr;
-    QLabel* lblNewest = nullptr;
-    QLabel* lblControleer = nullptr;
     QCheckBox* chkMoveSelected2Backup = nullptr;
     QCheckBox* chkMoveAll2Backup = nullptr;
     QCheckBox* chkAppendInsert = nullptr;
@@ -43,7 +39,7 @@ private:
     std::array<QProgressBar*, 2> ProgBar{};
 
     void createLayout();
-    void cmdAddRemove_Click(int index);
+    void cmdAddRemove_Click(int index) override;
     void picRefresh_Click();
 
     std::string msgDeleteFiles_;

@@ -88,8 +88,8 @@ void frmImportNewQuotes::createLayout() {
     chooser->setColumnStretch(3, 3);
 
     // "Settings": the layout the files will be read with.
-    lblSettingsHeader[0] = label("lblSettingsHeader_0", this);
-    lblSettingsHeader[1] = label("lblSettingsHeader_1", this);
+    const std::array<QLabel*, 2> lblSettingsHeader = {label("lblSettingsHeader_0", this),
+                                                      label("lblSettingsHeader_1", this)};
     auto* columns = new QHBoxLayout;
     for (int i = 0; i < 9; ++i) {
         auto* frame = new QGroupBox(this);
@@ -97,7 +97,6 @@ void frmImportNewQuotes::createLayout() {
         auto* box = new QVBoxLayout(frame);
         lblColSetting[static_cast<std::size_t>(i)] = label(QString("lblColSetting_%1").arg(i), frame);
         box->addWidget(lblColSetting[static_cast<std::size_t>(i)]);
-        framColumn[static_cast<std::size_t>(i)] = frame;
         columns->addWidget(frame);
     }
     framFormat = new QGroupBox(this);
@@ -138,11 +137,6 @@ void frmImportNewQuotes::createLayout() {
     all->addLayout(buttonRow());
     resize(twipsToPx(11500), twipsToPx(9000));
 
-    for (int i = 0; i < 3; ++i)
-        connect(cmdAddRemove[static_cast<std::size_t>(i)], &QPushButton::clicked, this,
-                [this, i] { cmdAddRemove_Click(i); });
-    connect(cboFileFilter, &QComboBox::activated, this,
-            [this] { cmdImport->setEnabled(lstSelectedFiles->count() > 0); });
     connect(cmdChangeSettings, &QPushButton::clicked, this, [this] { cmdChangeSettings_Click(); });
     connect(cmdImport, &QPushButton::clicked, this, [this] { cmdImport_Click(); });
 }
@@ -223,7 +217,7 @@ void frmImportNewQuotes::cmdAddRemove_Click(int index) {
     } else if (index == 1) {
         done = RemoveSelectedFiles();
         if (done) cmdImport->setEnabled(lstSelectedFiles->count() > 0);
-    } else {
+    } else if (index == 2) {
         SelectAll();
         cmdImport->setEnabled(lstSelectedFiles->count() > 0);
         done = true;

@@ -43,9 +43,7 @@ private:
     std::string sLabels;
 
     QCheckBox* chkMoveSelected2Backup = nullptr;
-    std::array<QLabel*, 2> lblSettingsHeader{};
     QLabel* lblContent = nullptr;
-    std::array<QGroupBox*, 9> framColumn{};
     std::array<QLabel*, 9> lblColSetting{};
     QGroupBox* framFormat = nullptr;
     std::array<QLabel*, 6> lblOtherSetting{};
@@ -60,7 +58,7 @@ private:
     QProgressBar* ProgBar = nullptr;
 
     void createLayout();
-    void cmdAddRemove_Click(int index);
+    void cmdAddRemove_Click(int index) override;
 };
 
 }  // namespace chartelion::gui

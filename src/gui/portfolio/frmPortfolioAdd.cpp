@@ -58,11 +58,12 @@ void frmPortfolioAdd::createControls() {
     cboSelectStock->setEditable(true);
     cboSelectStock->setInsertPolicy(QComboBox::NoInsert);
     connect(cboSelectStock, &QComboBox::editTextChanged, this, &frmPortfolioAdd::cboSelectStock_Change);
+    std::array<QLabel*, 3> lblSelectStock{};
     for (int i = 0; i < 3; ++i)
         lblSelectStock[static_cast<std::size_t>(i)] = makeNamed<QLabel>(this, QString("lblSelectStock_%1").arg(i));
 
-    lblNote = makeNamed<QLabel>(this, "lblNote");
-    lblQuantity = makeNamed<QLabel>(this, "lblQuantity");
+    auto* lblNote = makeNamed<QLabel>(this, "lblNote");
+    auto* lblQuantity = makeNamed<QLabel>(this, "lblQuantity");
     lblInvestment = makeNamed<QLabel>(this, "lblInvestment");
     lblIncome = makeNamed<QLabel>(this, "lblIncome");
     txtNote = makeNamed<QLineEdit>(this, "txtNote");

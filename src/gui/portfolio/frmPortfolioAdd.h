@@ -34,9 +34,6 @@ private:
 
     QCheckBox* chkBox = nullptr;
     QComboBox* cboSelectStock = nullptr;
-    std::array<QLabel*, 3> lblSelectStock{};
-    QLabel* lblNote = nullptr;
-    QLabel* lblQuantity = nullptr;
     QLabel* lblInvestment = nullptr;
     QLabel* lblIncome = nullptr;
     QLineEdit* txtNote = nullptr;

@@ -36,6 +36,7 @@ frmAddStock2List::frmAddStock2List(const WindowContext& ctx) : ProgramWindow(ctx
 }
 
 void frmAddStock2List::createControls() {
+    std::array<QLabel*, 4> lblText{};
     for (int i = 0; i < 4; ++i) {
         const auto at = static_cast<std::size_t>(i);
         Text[at] = makeNamed<QLineEdit>(this, QString("Text_%1").arg(i));
@@ -44,7 +45,7 @@ void frmAddStock2List::createControls() {
         Text[at]->installEventFilter(this);
         connect(Text[at], &QLineEdit::textChanged, this, [this, i] { Text_Change(i); });
     }
-    lblFileName = makeNamed<QLabel>(this, "lblFileName");
+    auto* lblFileName = makeNamed<QLabel>(this, "lblFileName");
     frmStockType = makeNamed<QGroupBox>(this, "frmStockType");
     cboIndexType = makeNamed<QComboBox>(frmStockType, "cboIndexType");
     connect(cboIndexType, &QComboBox::currentIndexChanged, this, &frmAddStock2List::cboIndexType_Click);
