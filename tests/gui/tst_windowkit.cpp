@@ -2,7 +2,8 @@
 // second opening brings back the same window, and its Close or Cancel
 // button, Escape and the title bar's close box all take it off the screen.
 // In English and in Dutch its controls fit: inside the window, none over
-// another, no caption cut. One table holds the windows.
+// another, no caption cut; every catalogue text named for a control finds it.
+// One table holds the windows.
 #include <QAction>
 #include <QPushButton>
 #include <QTimer>
