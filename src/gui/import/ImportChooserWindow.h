@@ -96,7 +96,7 @@ protected:
     QLabel* lblHelp = nullptr;
     QPushButton* cmdCancelButton = nullptr;
 
-    // Hooks for the two windows: ">>", "<<", "All" and "Del" pressed.
+    // Hooks for the two windows; cmdAddRemove_Click is ">>", "<<", "All" or "Del" pressed.
     virtual void cmdAddRemove_Click(int index) = 0;
     virtual void folderChanged() {}
     virtual void fileListClicked() {}
