@@ -6,7 +6,9 @@
 #include <fstream>
 #include <iterator>
 #include <ostream>
+#include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/shell/Catalog.h"
@@ -118,6 +120,19 @@ TEST_F(CatalogLinesTest, EveryLineAWindowReadsIsARealTextInBothLanguages)
                         << w.window << " reads line " << n << ", which holds \"" << t << "\"";
                 }
             }
+        }
+    }
+}
+
+// A line a window applies by a control's name is one the window reads, and
+// no control takes two lines.
+TEST(CatalogNamedLines, EachNamedLineIsReadByItsWindowAndNamedOnce)
+{
+    for (const auto& w : txt::allWindows) {
+        std::set<std::string_view> names;
+        for (const txt::NamedLine& named : w.byName) {
+            EXPECT_TRUE(txt::ReadsLine(w.lines, named.line)) << w.window << " " << named.name;
+            EXPECT_TRUE(names.insert(named.name).second) << w.window << " names " << named.name << " twice";
         }
     }
 }

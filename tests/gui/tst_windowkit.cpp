@@ -2,7 +2,8 @@
 // second opening brings back the same window, and its Close or Cancel
 // button, Escape and the title bar's close box all take it off the screen.
 // In English and in Dutch its controls fit: inside the window, none over
-// another, no caption cut. One table holds the windows.
+// another, no caption cut; every catalogue text named for a control finds it.
+// One table holds the windows.
 #include <QAction>
 #include <QPushButton>
 #include <QTimer>
@@ -13,6 +14,12 @@
 
 #include "GuiTestSupport.h"
 #include "LayoutCheck.h"
+#include "core/shell/CatalogLines.h"
+#include "gui/import/frmChangeImportSettings.h"
+#include "gui/import/frmImportNewQuotes.h"
+#include "gui/kit/NamedTexts.h"
+#include "gui/portfolio/frmChangePortfolio.h"
+#include "gui/portfolio/frmPortfolioAdd.h"
 #include "gui/shell/frmMainChartelion.h"
 
 using namespace chartelion;
@@ -64,6 +71,23 @@ void closeThe(QWidget* window, const WindowCase& c, Way way) {
         case Way::Escape: QTest::keyClick(window, Qt::Key_Escape); break;
         case Way::TitleBar: window->close(); break;
     }
+}
+
+// The catalogue lines a window applies by name that no control of it bears:
+// each of them would be a caption or tool tip the user never sees.
+QStringList NamesWithoutControl(QWidget* window) {
+    QStringList missing;
+    for (const txt::WindowLines& w : txt::allWindows) {
+        if (QString::fromLatin1(w.window.data(), static_cast<qsizetype>(w.window.size())) != window->objectName())
+            continue;
+        for (const txt::NamedLine& named : w.byName) {
+            std::string_view name = named.name;
+            if (name == "caption") continue;
+            if (name.ends_with("ToolTip")) name.remove_suffix(std::string_view("ToolTip").size());
+            if (!NamedControl(*window, name)) missing << QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
+        }
+    }
+    return missing;
 }
 
 }  // namespace
@@ -141,6 +165,27 @@ private slots:
                 cleanup();
             }
         }
+    }
+
+    void everyTextNamedForAControlFindsIt() {
+        for (const WindowCase& c : kWindows) {
+            start();
+            open(c, [&](QWidget* w) {
+                QVERIFY2(w, c.window);
+                const QStringList missing = NamesWithoutControl(w);
+                QVERIFY2(missing.isEmpty(), qPrintable(QString("%1: %2").arg(c.window, missing.join(", "))));
+                closeThe(w, c, Way::Button);
+            });
+            cleanup();
+        }
+        // The windows that open from another window's button.
+        start();
+        frmImportNewQuotes import(main_->context(), *main_);
+        frmChangeImportSettings layout(main_->context(), import);
+        frmPortfolioAdd add(main_->context(), main_.get());
+        frmChangePortfolio change(main_->context(), main_.get());
+        for (QWidget* w : std::initializer_list<QWidget*>{&layout, &add, &change})
+            QVERIFY2(NamesWithoutControl(w).isEmpty(), qPrintable(w->objectName() + ": " + NamesWithoutControl(w).join(", ")));
     }
 
     void controlsFitInEnglishAndDutch() {

@@ -33,6 +33,17 @@ constexpr bool ReadsLine(std::span<const LineRange> ranges, int line)
     return false;
 }
 
+// A line that belongs to the control of the same object name: `caption` is
+// the window's title, `<control>ToolTip` a control's tool tip, `<control>` its
+// caption. An indexed name (`cmdAction2`) belongs to the array element
+// (`cmdAction_2`). Each window's `byName` lists the lines it applies this way.
+struct NamedLine {
+    std::string_view name;
+    int line;
+};
+
+#define NAMED(constant) NamedLine{#constant, constant}
+
 // ---------------------------------------------------------------------------------
 // frmMainChartelion: indicator buttons, main-window captions and the menu bar.
 // Applied when an existing settings file is read; first start keeps English.
@@ -154,6 +165,14 @@ inline constexpr int msgErrorInFile = 484;           // a file name follows
 inline constexpr int msgFileNotFound = 498;          // ShowStock's not-found text
 inline constexpr int msgErrorReading = 499;
 
+inline constexpr NamedLine byName[] = {
+    NAMED(chkCheckData), NAMED(chkCheckDataToolTip), {"fraPeriod", periodFrame}, {"fraType", typeFrame},
+    NAMED(optNrOfDays0), NAMED(optNrOfDays1), NAMED(optNrOfDays2), NAMED(optNrOfDays3),
+    NAMED(optNrOfDays3ToolTip), NAMED(optNrOfDays4), NAMED(optNrOfDays4ToolTip), NAMED(optNrOfDays5),
+    NAMED(optNrOfDays5ToolTip), NAMED(fraLosers), NAMED(fraGainers), NAMED(chkCalcOnLoad),
+    NAMED(chkCalcOnLoadToolTip), NAMED(cmdClose), NAMED(cmdCalc), NAMED(caption),
+};
+
 inline constexpr LineRange lines[] = {{106, 125}, {481, 484}, {498, 499}};
 }  // namespace gainersLosers
 
@@ -195,6 +214,16 @@ inline constexpr int msgErrorReading = 499;          // for ShowStock
 inline constexpr int msgSelectFromSignalsList = 570;
 inline constexpr int msgEmptyLevel = 651;
 inline constexpr int msgSelectFund = 652;
+
+inline constexpr NamedLine byName[] = {
+    NAMED(framSignalsList), NAMED(framNew), NAMED(caption), NAMED(cmdShowOverview),
+    NAMED(cmdShowOverviewToolTip), NAMED(picDownToolTip), NAMED(picUpToolTip), NAMED(cmdDelete),
+    NAMED(cmdChange), NAMED(lblTekst0), NAMED(lblTekst1), NAMED(lblTekst2), NAMED(lblTekst3),
+    NAMED(lblTekst4), NAMED(lblTekst5), NAMED(lblHeader0), NAMED(lblHeader1), NAMED(lblHeader2),
+    NAMED(lblHeader3), NAMED(lblHeader4), NAMED(lblHeader5), NAMED(lblHeader6), NAMED(lblHeader7),
+    NAMED(cmdClose), NAMED(cmdAdd), NAMED(cmdAddToolTip), NAMED(chkCheckData), NAMED(chkCheckDataToolTip),
+    NAMED(cmdShowGraph), NAMED(cmdShowGraphToolTip),
+};
 
 inline constexpr LineRange lines[] = {{133, 158}, {192, 192}, {257, 258}, {271, 271},
                                       {498, 499}, {570, 570}, {651, 652}};
@@ -244,6 +273,15 @@ inline constexpr int msgErrorReading = 499;          // for ShowStock
 inline constexpr int msgNoHelpFile = 566;
 inline constexpr int msgNoSignalsList = 567;
 
+inline constexpr NamedLine byName[] = {
+    NAMED(cmdHelp), NAMED(caption), NAMED(lblHeader0), NAMED(lblHeader1), NAMED(lblHeader2),
+    NAMED(lblHeader3), NAMED(lblHeader4), NAMED(lblHeader5), NAMED(lblHeader6), NAMED(lblHeader7),
+    NAMED(lblHeader8), NAMED(lblHeader9), NAMED(lblHeader10), NAMED(lblHeader11), NAMED(lblHeader12),
+    NAMED(lblHeader10ToolTip), NAMED(lblHeader11ToolTip), NAMED(cmdOscillators), NAMED(cmdTrend),
+    NAMED(cmdCharting), NAMED(cmdEdit), NAMED(cmdClose), NAMED(lblLegend), NAMED(chkCheckData),
+    NAMED(chkCheckDataToolTip), NAMED(cmdShowGraph), NAMED(cmdShowGraphToolTip),
+};
+
 inline constexpr LineRange lines[] = {{162, 192}, {257, 258}, {271, 271},
                                       {498, 499}, {566, 567}};
 }  // namespace signalsOverview
@@ -276,6 +314,14 @@ inline constexpr int lblHeader5 = 649;               // "Return"
 inline constexpr int msgNoPortfolio = 533;
 inline constexpr int msgNothingToPrint = 534;
 
+inline constexpr NamedLine byName[] = {
+    NAMED(cmdGen0), NAMED(cmdGen1), NAMED(cmdGen2), NAMED(cmdGen3), NAMED(cmdGen4), NAMED(cmdGen3ToolTip),
+    NAMED(famStocks), NAMED(caption), NAMED(lblTotalLabel0), NAMED(lblTotalLabel1), NAMED(lblTotalLabel2),
+    NAMED(lblTotalLabel3), NAMED(lblQuoteDat), NAMED(lblQuoteDatToolTip), NAMED(lblDateToolTip),
+    NAMED(lblHeader0), NAMED(lblHeader1), NAMED(lblHeader2), NAMED(lblHeader3), NAMED(lblHeader4),
+    NAMED(lblHeader5),
+};
+
 inline constexpr LineRange lines[] = {{194, 209}, {533, 534}, {644, 649}};
 }  // namespace portfolio
 
@@ -292,6 +338,11 @@ inline constexpr int lblNote = 220;
 inline constexpr int lblSelectItems2Print = 221;
 inline constexpr int caption = 222;
 
+inline constexpr NamedLine byName[] = {
+    NAMED(cmdDeselectAll), NAMED(cmdSelectAll), NAMED(cmdCancelButton), NAMED(cmdPrint),
+    NAMED(lblSelectItems2Print), NAMED(caption),
+};
+
 inline constexpr LineRange lines[] = {{214, 222}};
 }  // namespace printGraphs
 
@@ -304,6 +355,10 @@ inline constexpr int lblTekst = 230;
 inline constexpr int lblNote = 231;
 inline constexpr int caption = 232;
 inline constexpr int msgPrintFailed = 530;
+
+inline constexpr NamedLine byName[] = {
+    NAMED(cmdCancel), NAMED(cmdPrint), NAMED(lblTekst), NAMED(caption),
+};
 
 inline constexpr LineRange lines[] = {{228, 232}, {530, 530}};
 }  // namespace printStockList
@@ -337,6 +392,13 @@ inline constexpr int msgInvalidQuote = 552;
 inline constexpr int msgSaveChanges = 573;
 inline constexpr int msgDelete = 574;
 
+inline constexpr NamedLine byName[] = {
+    NAMED(cmdAction0), NAMED(cmdAction1), NAMED(cmdAction2), NAMED(cmdAction3), NAMED(lblText0),
+    NAMED(lblText1), NAMED(lblText2), NAMED(lblText3), NAMED(lblText4), NAMED(lblText5), NAMED(lblText6),
+    NAMED(lblText7), NAMED(pcbDown0ToolTip), NAMED(pcbDown1ToolTip), NAMED(pcbDown2ToolTip),
+    NAMED(pcbUpToolTip), NAMED(txtCalc2ToolTip), NAMED(caption),
+};
+
 inline constexpr LineRange lines[] = {{237, 254}, {548, 552}, {573, 574}};
 }  // namespace changePortfolio
 
@@ -363,6 +425,12 @@ inline constexpr int msgFileNotFound = 498;          // for ShowStock
 inline constexpr int msgErrorReading = 499;          // for ShowStock
 inline constexpr int msgContinueSplit = 575;
 inline constexpr int cmdSplitCompare = 580;          // "Com&pare", cmdSplit in comparison mode
+
+inline constexpr NamedLine byName[] = {
+    NAMED(chkCheckData), NAMED(chkCheckDataToolTip), NAMED(cmdSelect0), NAMED(cmdSelect1), NAMED(cmdSplit),
+    NAMED(cmdShow), NAMED(cmdCloseSelectStock), NAMED(cmdCancelButton), NAMED(lblType), NAMED(lblSelectStock),
+    NAMED(lblSelectedStock), NAMED(lblSplitRatio), NAMED(lblDateOfSplit), NAMED(caption),
+};
 
 inline constexpr LineRange lines[] = {{257, 270}, {496, 499}, {575, 575}, {580, 580}};
 }  // namespace selectStock
@@ -394,6 +462,12 @@ inline constexpr int msgChooseOtherName = 511;
 inline constexpr int msgCodePresent = 512;           // the stock's name follows
 inline constexpr int msgFileExists = 576;
 inline constexpr int msgFileReadOnly = 577;
+
+inline constexpr NamedLine byName[] = {
+    NAMED(frmStockType), NAMED(cboIndexTypeToolTip), NAMED(lblText0), NAMED(lblText1), NAMED(lblText2),
+    NAMED(lblText3), {"Text0ToolTip", text0ToolTip}, {"Text1ToolTip", text1ToolTip},
+    {"Text3ToolTip", text3ToolTip}, NAMED(cmdCancel), NAMED(cmdAdd), NAMED(lblFileName), NAMED(caption),
+};
 
 inline constexpr LineRange lines[] = {{278, 293}, {507, 512}, {576, 577}};
 }  // namespace addStock2List
@@ -429,6 +503,16 @@ inline constexpr int msgCannotMoveFile = 502;
 inline constexpr int msgAddQuotesError = 503;        // "xxx" is the error number, the index follows
 inline constexpr int msgNoFilesSelected = 504;
 inline constexpr int msgDeleteFiles = 505;
+
+inline constexpr NamedLine byName[] = {
+    NAMED(chkAppendInsert), NAMED(chkMoveAll2Backup), NAMED(chkMoveAll2BackupToolTip),
+    NAMED(chkMoveSelected2Backup), NAMED(chkMoveSelected2BackupToolTip), NAMED(cmdAddRemove2),
+    NAMED(cmdAddRemove2ToolTip), NAMED(cmdAddRemove1ToolTip), NAMED(cmdAddRemove0ToolTip),
+    NAMED(cmdCancelButton), NAMED(cmdAddQuotes), NAMED(cmdAddQuotesToolTip), NAMED(lblHelp),
+    NAMED(lblDateInProgram), NAMED(lblControleer), NAMED(lblFiles), NAMED(lblFolders), NAMED(lblNewest),
+    NAMED(lblNewestToolTip), NAMED(lblOldest), NAMED(lblOldestToolTip), NAMED(lblSelectedFiles),
+    NAMED(lblSelectedFilesToolTip), NAMED(caption),
+};
 
 inline constexpr LineRange lines[] = {{297, 320}, {502, 505}};
 }  // namespace addNewQuotes
@@ -466,6 +550,13 @@ inline constexpr int msgSearchNotFound = 521;
 inline constexpr int msgPortfolioChanged = 522;
 inline constexpr int msgSaveChanges = 573;
 inline constexpr int msgDelete = 574;
+
+inline constexpr NamedLine byName[] = {
+    NAMED(cmdSearch), NAMED(cmdSearchToolTip), NAMED(cmdChangeCancel0), NAMED(cmdChangeCancel0ToolTip),
+    NAMED(cmdChangeCancel1), NAMED(cmdChangeCancel2), NAMED(cmdChangeCancel2ToolTip), NAMED(lblTekst0),
+    NAMED(lblTekst1), NAMED(lblTekst2), NAMED(lblTekst3), NAMED(lblQuote1), NAMED(lblQuote2),
+    NAMED(lblQuote3), NAMED(lblQuote4), NAMED(lblQuote5), NAMED(lblQuote6),
+};
 
 inline constexpr LineRange lines[] = {{328, 347}, {515, 522}, {573, 574}};
 }  // namespace editStockList
@@ -525,6 +616,21 @@ inline constexpr int msgDeleteFiles = 505;
 inline constexpr int msgNoFilesSelected = 578;
 inline constexpr int msgErrorInFile = 579;           // the path follows
 
+inline constexpr NamedLine byName[] = {
+    NAMED(cmdChangeSettings), NAMED(framFormat), NAMED(caption), NAMED(framColumn0), NAMED(framColumn1),
+    NAMED(framColumn2), NAMED(framColumn3), NAMED(framColumn4), NAMED(framColumn5), NAMED(framColumn6),
+    NAMED(framColumn7), NAMED(framColumn8), NAMED(lblColSetting0), NAMED(lblColSetting1),
+    NAMED(lblColSetting2), NAMED(lblColSetting3), NAMED(lblColSetting4), NAMED(lblColSetting5),
+    NAMED(lblColSetting6), NAMED(lblColSetting7), NAMED(lblOtherSetting0), NAMED(lblOtherSetting1),
+    NAMED(lblOtherSetting2), NAMED(lblOtherSetting3), NAMED(lblOtherSetting4), NAMED(lblOtherSetting5),
+    NAMED(lblOtherSetting3ToolTip), NAMED(lblOtherSetting5ToolTip), NAMED(lblSkipFirsLine),
+    NAMED(lblSkipLastLine), NAMED(lblStockCode), NAMED(lblAdd), NAMED(lblDelimiter),
+    NAMED(lblSettingsHeader0), NAMED(lblSettingsHeader1), NAMED(lblHelp), NAMED(lblDateInProgram),
+    NAMED(lblFiles), NAMED(lblFolders), NAMED(lblSelectedFiles), NAMED(chkMoveSelected2Backup),
+    NAMED(cmdAddRemove2), NAMED(cmdAddRemove2ToolTip), NAMED(cmdAddRemove1ToolTip),
+    NAMED(cmdAddRemove0ToolTip), NAMED(cmdCancelButton), NAMED(cmdImport), NAMED(cmdImportToolTip),
+};
+
 inline constexpr LineRange lines[] = {{354, 401}, {505, 505}, {578, 579}};
 }  // namespace importNewQuotes
 
@@ -559,6 +665,13 @@ inline constexpr int msgLowMissing = 560;
 inline constexpr int msgCloseMissing = 561;
 inline constexpr int msgSelectCode = 562;
 
+inline constexpr NamedLine byName[] = {
+    NAMED(chkSkipFirstLine), NAMED(chkSkipLastLine), NAMED(lblCode), NAMED(lblTekst0), NAMED(lblTekst1),
+    NAMED(caption), NAMED(cmdDefaults), NAMED(cmdDefaultsToolTip), NAMED(cmdCancel), NAMED(cmdOK),
+    NAMED(cmdOKToolTip), NAMED(optAddReplace0), NAMED(optAddReplace0ToolTip), NAMED(optAddReplace1),
+    NAMED(optAddReplace1ToolTip),
+};
+
 inline constexpr LineRange lines[] = {{407, 431}, {555, 562}};
 }  // namespace changeImportSettings
 
@@ -590,6 +703,13 @@ inline constexpr int msgInvalidAmount = 542;
 inline constexpr int msgInvalidIncome = 543;
 inline constexpr int msgZeroInvestment = 544;
 inline constexpr int msgInvalidInvestment = 545;
+
+inline constexpr NamedLine byName[] = {
+    NAMED(chkBox), NAMED(cmdCancel), NAMED(cmdAdd), NAMED(cmdHelp), NAMED(caption), NAMED(lblNote),
+    NAMED(lblIncome), NAMED(lblInvestment), NAMED(lblQuantity), NAMED(txtNoteToolTip), NAMED(lblSelectStock0),
+    NAMED(lblSelectStock0ToolTip), NAMED(lblSelectStock1), NAMED(lblSelectStock1ToolTip),
+    NAMED(lblSelectStock2), NAMED(lblSelectStock2ToolTip),
+};
 
 inline constexpr LineRange lines[] = {{436, 451}, {537, 545}};
 }  // namespace portfolioAdd
@@ -668,6 +788,13 @@ inline constexpr int msgQuoteFileMissing = 525;      // "yyy" is the file name
 inline constexpr int msgValuesPositive = 526;
 inline constexpr int msgChooseStartupStock = 527;
 
+inline constexpr NamedLine byName[] = {
+    NAMED(cmdTabs0), NAMED(cmdTabs1), NAMED(cmdTabs2), NAMED(cmdTabs2ToolTip), NAMED(chkCandleSticks),
+    NAMED(chkCandleSticksToolTip), NAMED(chkMacdColors), NAMED(chkMacdColorsToolTip), NAMED(chkCheckData),
+    NAMED(chkCheckDataToolTip), NAMED(chkOverwriteBackup), NAMED(cmdAction0), NAMED(cmdAction0ToolTip),
+    NAMED(cmdAction1), NAMED(cmdAction1ToolTip), NAMED(lblBollingeBand), NAMED(caption),
+};
+
 inline constexpr LineRange lines[] = {{587, 631}, {658, 658}, {123, 123},
                                       {157, 157}, {525, 527}};
 }  // namespace settings
@@ -678,26 +805,29 @@ inline constexpr LineRange lines[] = {{587, 631}, {658, 658}, {123, 123},
 struct WindowLines {
     std::string_view window;
     std::span<const LineRange> lines;
+    std::span<const NamedLine> byName;
 };
 
 inline constexpr WindowLines allWindows[] = {
-    {"frmMainChartelion", main::lines},
-    {"frmGainersLosers", gainersLosers::lines},
-    {"frmSignalsEdit", signalsEdit::lines},
-    {"frmSignalsOverview", signalsOverview::lines},
-    {"frmPortfolio", portfolio::lines},
-    {"frmPrintGraphs", printGraphs::lines},
-    {"frmPrintStockList", printStockList::lines},
-    {"frmChangePortfolio", changePortfolio::lines},
-    {"frmSelectStock", selectStock::lines},
-    {"frmAddStock2List", addStock2List::lines},
-    {"frmAddNewQuotes", addNewQuotes::lines},
-    {"frmEditStockList", editStockList::lines},
-    {"frmImportNewQuotes", importNewQuotes::lines},
-    {"frmChangeImportSettings", changeImportSettings::lines},
-    {"frmPortfolioAdd", portfolioAdd::lines},
-    {"frmAbout", about::lines},
-    {"frmSettings", settings::lines},
+    {"frmMainChartelion", main::lines, {}},
+    {"frmGainersLosers", gainersLosers::lines, gainersLosers::byName},
+    {"frmSignalsEdit", signalsEdit::lines, signalsEdit::byName},
+    {"frmSignalsOverview", signalsOverview::lines, signalsOverview::byName},
+    {"frmPortfolio", portfolio::lines, portfolio::byName},
+    {"frmPrintGraphs", printGraphs::lines, printGraphs::byName},
+    {"frmPrintStockList", printStockList::lines, printStockList::byName},
+    {"frmChangePortfolio", changePortfolio::lines, changePortfolio::byName},
+    {"frmSelectStock", selectStock::lines, selectStock::byName},
+    {"frmAddStock2List", addStock2List::lines, addStock2List::byName},
+    {"frmAddNewQuotes", addNewQuotes::lines, addNewQuotes::byName},
+    {"frmEditStockList", editStockList::lines, editStockList::byName},
+    {"frmImportNewQuotes", importNewQuotes::lines, importNewQuotes::byName},
+    {"frmChangeImportSettings", changeImportSettings::lines, changeImportSettings::byName},
+    {"frmPortfolioAdd", portfolioAdd::lines, portfolioAdd::byName},
+    {"frmAbout", about::lines, {}},
+    {"frmSettings", settings::lines, settings::byName},
 };
+
+#undef NAMED
 
 }  // namespace chartelion::txt

@@ -37,11 +37,8 @@ void InstallChartMenus(frmMainChartelion& main) {
     auto item = [&main](const char* name) { return main.menuItem(name); };
     const std::pair<const char*, Purpose> stockItems[] = {
         {"mnuSelectStock", Purpose::Select}, {"mnuCompare", Purpose::Compare}, {"mnuSplit", Purpose::Split}};
-    for (const auto& [name, purpose] : stockItems) {
-        item(name)->setEnabled(true);
-        QObject::connect(item(name), &QAction::triggered, &main,
-                         [&main, purpose = purpose] { openSelection(main, purpose); });
-    }
+    for (const auto& [name, purpose] : stockItems)
+        main.onMenuItem(name, [&main, purpose = purpose] { openSelection(main, purpose); });
 
     for (int i = 0; i < 4; ++i) {
         QAction* line = main.menuItem(QString("mnuDrawLine_%1").arg(i));

@@ -34,15 +34,6 @@ namespace {
 constexpr int kFrameTwips = 400;
 constexpr int kClientWidthTwips = 4140;
 
-// A sorted combo box sorts without regard to letter case.
-QStringList sortedItems(const std::vector<std::string>& items) {
-    QStringList list;
-    for (const auto& item : items) list << fromCp1252(item);
-    std::stable_sort(list.begin(), list.end(),
-                     [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
-    return list;
-}
-
 int pxTop(QWidget* w) { return pxToTwips(w->y()); }
 
 }  // namespace
@@ -60,65 +51,44 @@ frmSelectStock::frmSelectStock(const WindowContext& ctx, Purpose purpose, const 
 }
 
 void frmSelectStock::createControls() {
-    lblType = makeNamed<QLabel>(this, "lblType");
-    placeTwips(lblType, 120, 100, 3900, 255);
-    cboSelectType = makeNamed<QComboBox>(this, "cboSelectType");
+    makePlaced<QLabel>(this, "lblType", 120, 100, 3900, 255);
+    cboSelectType = makePlaced<QComboBox>(this, "cboSelectType", 120, 340, 3900, 315);
     cboSelectType->setEditable(true);
     cboSelectType->setInsertPolicy(QComboBox::NoInsert);
-    placeTwips(cboSelectType, 120, 340, 3900, 315);
-    lblSelectStock = makeNamed<QLabel>(this, "lblSelectStock");
-    placeTwips(lblSelectStock, 120, 760, 3900, 255);
-    cboSelectStock = makeNamed<QComboBox>(this, "cboSelectStock");
+    makePlaced<QLabel>(this, "lblSelectStock", 120, 760, 3900, 255);
+    cboSelectStock = makePlaced<QComboBox>(this, "cboSelectStock", 120, 1000, 3900, 315);
     cboSelectStock->setEditable(true);
     cboSelectStock->setInsertPolicy(QComboBox::NoInsert);
-    placeTwips(cboSelectStock, 120, 1000, 3900, 315);
 
-    chkCheckData = makeNamed<QCheckBox>(this, "chkCheckData");
-    placeTwips(chkCheckData, 120, 1440, 2100, 285);
-    chkOnTop = makeNamed<QCheckBox>(this, "chkOnTop");
+    chkCheckData = makePlaced<QCheckBox>(this, "chkCheckData", 120, 1440, 2100, 285);
+    chkOnTop = makePlaced<QCheckBox>(this, "chkOnTop", 2300, 1440, 1700, 285);
     chkOnTop->setText("On top");
-    placeTwips(chkOnTop, 2300, 1440, 1700, 285);
 
-    cmdShow = makeNamed<QPushButton>(this, "cmdShow");
-    placeTwips(cmdShow, 120, 1900, 1215, 375);
-    cmdCloseSelectStock = makeNamed<QPushButton>(this, "cmdCloseSelectStock");
-    placeTwips(cmdCloseSelectStock, 1462, 1900, 1215, 375);
-    cmdCancelButton = makeNamed<QPushButton>(this, "cmdCancelButton");
-    placeTwips(cmdCancelButton, 2805, 1900, 1215, 375);
+    cmdShow = makePlaced<QPushButton>(this, "cmdShow", 120, 1900, 1215, 375);
+    cmdCloseSelectStock = makePlaced<QPushButton>(this, "cmdCloseSelectStock", 1462, 1900, 1215, 375);
+    cmdCancelButton = makePlaced<QPushButton>(this, "cmdCancelButton", 2805, 1900, 1215, 375);
 
-    cmdSelect[0] = makeNamed<QPushButton>(this, "cmdSelect_0");
-    placeTwips(cmdSelect[0], 120, 2760, 1215, 375);
-    lblSelectedStock = makeNamed<QLabel>(this, "lblSelectedStock");
-    placeTwips(lblSelectedStock, 1462, 2520, 2558, 255);
-    txtSelectedStock = makeNamed<QLineEdit>(this, "txtSelectedStock");
-    placeTwips(txtSelectedStock, 1462, 2790, 2558, 315);
+    cmdSelect[0] = makePlaced<QPushButton>(this, "cmdSelect_0", 120, 2760, 1215, 375);
+    lblSelectedStock = makePlaced<QLabel>(this, "lblSelectedStock", 1462, 2520, 2558, 255);
+    txtSelectedStock = makePlaced<QLineEdit>(this, "txtSelectedStock", 1462, 2790, 2558, 315);
 
-    cmdSelect[1] = makeNamed<QPushButton>(this, "cmdSelect_1");
-    placeTwips(cmdSelect[1], 120, 3400, 1215, 375);
-    lblSplitRatio = makeNamed<QLabel>(this, "lblSplitRatio");
-    placeTwips(lblSplitRatio, 1462, 3160, 2558, 255);
-    txtSplit1 = makeNamed<QLineEdit>(this, "txtSplit1");
+    cmdSelect[1] = makePlaced<QPushButton>(this, "cmdSelect_1", 120, 3400, 1215, 375);
+    lblSplitRatio = makePlaced<QLabel>(this, "lblSplitRatio", 1462, 3160, 2558, 255);
+    txtSplit1 = makePlaced<QLineEdit>(this, "txtSplit1", 1462, 3430, 500, 315);
     txtSplit1->setText("1");
     txtSplit1->setAlignment(Qt::AlignCenter);
-    placeTwips(txtSplit1, 1462, 3430, 500, 315);
-    lblPunt = makeNamed<QLabel>(this, "lblPunt");
+    lblPunt = makePlaced<QLabel>(this, "lblPunt", 1990, 3430, 120, 315);
     lblPunt->setText(":");
     lblPunt->setAlignment(Qt::AlignCenter);
-    placeTwips(lblPunt, 1990, 3430, 120, 315);
-    txtSplit2 = makeNamed<QLineEdit>(this, "txtSplit2");
+    txtSplit2 = makePlaced<QLineEdit>(this, "txtSplit2", 2140, 3430, 500, 315);
     txtSplit2->setText("3");
     txtSplit2->setAlignment(Qt::AlignCenter);
-    placeTwips(txtSplit2, 2140, 3430, 500, 315);
-    txtStock2 = makeNamed<QLineEdit>(this, "txtStock2");
-    placeTwips(txtStock2, 1462, 3430, 2558, 315);
+    txtStock2 = makePlaced<QLineEdit>(this, "txtStock2", 1462, 3430, 2558, 315);
     txtStock2->hide();
 
-    lblDateOfSplit = makeNamed<QLabel>(this, "lblDateOfSplit");
-    placeTwips(lblDateOfSplit, 120, 3820, 2700, 255);
-    cboDatum = makeNamed<QComboBox>(this, "cboDatum");
-    placeTwips(cboDatum, 120, 4060, 2700, 315);
-    cmdSplit = makeNamed<QPushButton>(this, "cmdSplit");
-    placeTwips(cmdSplit, 2940, 4030, 1080, 375);
+    lblDateOfSplit = makePlaced<QLabel>(this, "lblDateOfSplit", 120, 3820, 2700, 255);
+    cboDatum = makePlaced<QComboBox>(this, "cboDatum", 120, 4060, 2700, 315);
+    cmdSplit = makePlaced<QPushButton>(this, "cmdSplit", 2940, 4030, 1080, 375);
     cmdSplit->setEnabled(false);
 
     resize(twipsToPx(kClientWidthTwips), twipsToPx(4850 - kFrameTwips));
@@ -143,28 +113,11 @@ void frmSelectStock::createControls() {
                 [this] { emit events().comparedStocksChanged(txtSelectedStock->text(), txtStock2->text()); });
 }
 
-void frmSelectStock::ApplyLanguageTexts() {
-    chkCheckData->setText(text(t::chkCheckData));
-    chkCheckData->setToolTip(text(t::chkCheckDataToolTip));
-    cmdSelect[0]->setText(text(t::cmdSelect0));
-    cmdSelect[1]->setText(text(t::cmdSelect1));
-    cmdSplit->setText(text(t::cmdSplit));
-    cmdCloseSelectStock->setText(text(t::cmdCloseSelectStock));
-    cmdCancelButton->setText(text(t::cmdCancelButton));
-    cmdShow->setText(text(t::cmdShow));
-    lblDateOfSplit->setText(text(t::lblDateOfSplit));
-    lblSelectedStock->setText(text(t::lblSelectedStock));
-    lblSplitRatio->setText(text(t::lblSplitRatio));
-    lblType->setText(text(t::lblType));
-    lblSelectStock->setText(text(t::lblSelectStock));
-    setWindowTitle(text(t::caption));
-}
-
 void frmSelectStock::Form_Load(const ChartPlaces& places) {
     ProgramState& st = state();
     int positie = 10;
     try {
-        ApplyLanguageTexts();
+        applyNamedTexts(t::byName);
 
         positie = 20;
         chkOnTop->setChecked(st.bSelectStockTopMost);
@@ -201,7 +154,7 @@ void frmSelectStock::Form_Load(const ChartPlaces& places) {
         std::vector<std::string> types = StockTypeList(st);
         types.insert(types.begin(), "ALL");
         cboSelectType->clear();
-        cboSelectType->addItems(sortedItems(types));
+        cboSelectType->addItems(SortedItems(types));
         cboSelectType->setCurrentIndex(0);
         cboSelectType_Click();
 
@@ -262,7 +215,7 @@ void frmSelectStock::cboSelectType_Click() {
         for (QWidget* w : std::initializer_list<QWidget*>{cmdShow, cmdSelect[0], cmdSelect[1], cmdSplit}) w->hide();
         return;
     }
-    cboSelectStock->addItems(sortedItems(StocksByType(st, ui(), type)));
+    cboSelectStock->addItems(SortedItems(StocksByType(st, ui(), type)));
     if (cboSelectStock->count() > 0) cboSelectStock->setCurrentIndex(0);
 }
 

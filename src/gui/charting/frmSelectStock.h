@@ -52,8 +52,6 @@ protected:
 
 private:
     // Controls, by their object names.
-    QLabel* lblType = nullptr;
-    QLabel* lblSelectStock = nullptr;
     QLabel* lblSelectedStock = nullptr;
     QLabel* lblSplitRatio = nullptr;
     QLabel* lblDateOfSplit = nullptr;
@@ -74,7 +72,6 @@ private:
     QLineEdit* txtSplit2 = nullptr;
 
     void createControls();
-    void ApplyLanguageTexts();
     void Form_Load(const ChartPlaces& places);
     void SetSplitLayout();
     void SetCompareLayout();

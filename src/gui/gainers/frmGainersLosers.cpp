@@ -11,7 +11,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/shell/Catalog.h"
 #include "core/shell/CatalogLines.h"
 #include "core/shell/UiServices.h"
 #include "gui/kit/Cp1252.h"
@@ -26,10 +25,6 @@ namespace chartelion::gui {
 namespace {
 
 namespace tl = txt::gainersLosers;
-
-void place(QWidget* w, int left, int top, int width, int height) {
-    w->setGeometry(twipsToPx(left), twipsToPx(top), twipsToPx(width), twipsToPx(height));
-}
 
 QString indexed(const char* name, std::size_t i) { return QString("%1_%2").arg(name).arg(i); }
 
@@ -57,10 +52,6 @@ RowRoom RowRoomFor(const QFontMetrics& fm) {
             atLeast(kPercentageWidth, "-000.0 %")};
 }
 
-// Caption line of each period option, by option index.
-constexpr std::array<int, kGainersPeriods.size()> kPeriodCaption = {tl::optNrOfDays0, tl::optNrOfDays1,
-                                                                    tl::optNrOfDays2, tl::optNrOfDays3,
-                                                                    tl::optNrOfDays4, tl::optNrOfDays5};
 // The options from top to bottom: the quarter belongs between month and year.
 constexpr std::array<std::size_t, kGainersPeriods.size()> kPeriodOrder = {0, 1, 2, 5, 3, 4};
 
@@ -100,31 +91,25 @@ void frmGainersLosers::renameShownStock(const QString& oldName, const QString& n
 }
 
 void frmGainersLosers::createControls() {
-    fraPeriod = makeNamed<QGroupBox>(this, "fraPeriod");
-    place(fraPeriod, 120, 120, kLeftWidth, 2280);
+    fraPeriod = makePlaced<QGroupBox>(this, "fraPeriod", 120, 120, kLeftWidth, 2280);
     for (std::size_t row = 0; row < kPeriodOrder.size(); ++row) {
         const std::size_t i = kPeriodOrder[row];
-        optNrOfDays[i] = makeNamed<QRadioButton>(fraPeriod, indexed("optNrOfDays", i));
-        place(optNrOfDays[i], 180, 300 + static_cast<int>(row) * 320, kLeftWidth - 300, 285);
+        optNrOfDays[i] = makePlaced<QRadioButton>(fraPeriod, indexed("optNrOfDays", i), 180,
+                                                  300 + static_cast<int>(row) * 320, kLeftWidth - 300, 285);
         connect(optNrOfDays[i], &QRadioButton::toggled, this, [this](bool on) {
             if (on) optNrOfDays_Click();
         });
     }
 
-    fraType = makeNamed<QGroupBox>(this, "fraType");
-    place(fraType, 120, 2520, kLeftWidth, 1860);
+    fraType = makePlaced<QGroupBox>(this, "fraType", 120, 2520, kLeftWidth, 1860);
     for (std::size_t i = 0; i < chkType.size(); ++i) {
         const int top = 320 + static_cast<int>(i) * 380;
-        chkType[i] = makeNamed<QCheckBox>(fraType, indexed("chkType", i));
-        place(chkType[i], 180, top, 285, 285);
-        cboType[i] = makeNamed<QComboBox>(fraType, indexed("cboType", i));
-        place(cboType[i], 540, top - 15, kLeftWidth - 720, 315);
+        chkType[i] = makePlaced<QCheckBox>(fraType, indexed("chkType", i), 180, top, 285, 285);
+        cboType[i] = makePlaced<QComboBox>(fraType, indexed("cboType", i), 540, top - 15, kLeftWidth - 720, 315);
     }
 
-    chkCheckData = makeNamed<QCheckBox>(this, "chkCheckData");
-    place(chkCheckData, 180, 4540, kLeftWidth - 60, 285);
-    chkCalcOnLoad = makeNamed<QCheckBox>(this, "chkCalcOnLoad");
-    place(chkCalcOnLoad, 180, 4900, kLeftWidth - 60, 285);
+    chkCheckData = makePlaced<QCheckBox>(this, "chkCheckData", 180, 4540, kLeftWidth - 60, 285);
+    chkCalcOnLoad = makePlaced<QCheckBox>(this, "chkCalcOnLoad", 180, 4900, kLeftWidth - 60, 285);
 
     const RowRoom room = RowRoomFor(fontMetrics());
     const int frameWidth = 2 * twipsToPx(kMargin) + room.date + room.name + room.close + room.percentage;
@@ -193,25 +178,9 @@ void frmGainersLosers::rankOnOpening() {
 }
 
 void frmGainersLosers::ApplyLanguageTexts() {
-    const Catalog cat(state().sTaal);
-    auto text = [&cat](int line) { return fromCp1252(cat.line(line)); };
-    setWindowTitle(text(tl::caption));
-    chkCheckData->setText(text(tl::chkCheckData));
-    chkCheckData->setToolTip(text(tl::chkCheckDataToolTip));
-    fraPeriod->setTitle(text(tl::periodFrame));
-    for (std::size_t i = 0; i < optNrOfDays.size(); ++i) optNrOfDays[i]->setText(text(kPeriodCaption[i]));
-    optNrOfDays[3]->setToolTip(text(tl::optNrOfDays3ToolTip));
-    optNrOfDays[4]->setToolTip(text(tl::optNrOfDays4ToolTip));
-    optNrOfDays[5]->setToolTip(text(tl::optNrOfDays5ToolTip));
-    fraType->setTitle(text(tl::typeFrame));
-    fraLosers->setTitle(text(tl::fraLosers));
-    fraGainers->setTitle(text(tl::fraGainers));
-    chkCalcOnLoad->setText(text(tl::chkCalcOnLoad));
-    chkCalcOnLoad->setToolTip(text(tl::chkCalcOnLoadToolTip));
-    cmdClose->setText(text(tl::cmdClose));
-    cmdCalc->setText(text(tl::cmdCalc));
-    msgMakeSelection_ = cat.line(tl::msgMakeSelection);
-    msgFileNotFound_ = cat.line(tl::msgFileNotFound);
+    applyNamedTexts(tl::byName);
+    msgMakeSelection_ = textBytes(tl::msgMakeSelection);
+    msgFileNotFound_ = textBytes(tl::msgFileNotFound);
 }
 
 void frmGainersLosers::LoadSettings() {

@@ -1,8 +1,5 @@
 #include "gui/help/HelpMenus.h"
 
-#include <QAction>
-#include <functional>
-
 #include "core/charting/HelpTopics.h"
 #include "gui/help/HelpService.h"
 #include "gui/help/frmAbout.h"
@@ -11,25 +8,15 @@
 
 namespace chartelion::gui {
 
-namespace {
-
-void connectItem(frmMainChartelion& main, const char* name, std::function<void()> handler) {
-    QAction* item = main.menuItem(name);
-    item->setEnabled(true);
-    QObject::connect(item, &QAction::triggered, &main, std::move(handler));
-}
-
-}  // namespace
-
 void InstallHelpMenus(frmMainChartelion& main) {
-    connectItem(main, "mnuShowHelpFile", [&main] { ShowHelpContents(main.context()); });
-    connectItem(main, "mnuIndicators", [&main] { ShowHelpTopic(main.context(), topic::Indicators); });
-    connectItem(main, "mnuSelectedIndicator", [&main] {
+    main.onMenuItem("mnuShowHelpFile", [&main] { ShowHelpContents(main.context()); });
+    main.onMenuItem("mnuIndicators", [&main] { ShowHelpTopic(main.context(), topic::Indicators); });
+    main.onMenuItem("mnuSelectedIndicator", [&main] {
         const int button = main.selectedIndicator();
         ShowHelpTopic(main.context(), SelectedIndicatorTopic(button, main.state().Bollinger));
     });
-    connectItem(main, "mnuIndex", [&main] { ShowHelpIndex(main.context()); });
-    connectItem(main, "mnuAbout", [&main] {
+    main.onMenuItem("mnuIndex", [&main] { ShowHelpIndex(main.context()); });
+    main.onMenuItem("mnuAbout", [&main] {
         frmAbout about(main.context());
         about.exec();
     });

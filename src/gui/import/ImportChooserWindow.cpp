@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileSystemModel>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -104,9 +105,11 @@ ImportChooserWindow::ImportChooserWindow(const WindowContext& ctx, SettingsHost&
 
     const char* captions[] = {">>", "<<", "", "Del"};
     for (int i = 0; i < 4; ++i) {
-        cmdAddRemove[static_cast<std::size_t>(i)] = new QPushButton(captions[i], this);
-        cmdAddRemove[static_cast<std::size_t>(i)]->setObjectName(QString("cmdAddRemove_%1").arg(i));
-        cmdAddRemove[static_cast<std::size_t>(i)]->setAutoDefault(false);
+        auto* button = makeNamed<QPushButton>(this, QString("cmdAddRemove_%1").arg(i));
+        button->setText(captions[i]);
+        button->setAutoDefault(false);
+        connect(button, &QPushButton::clicked, this, [this, i] { cmdAddRemove_Click(i); });
+        cmdAddRemove[static_cast<std::size_t>(i)] = button;
     }
 
     lstSelectedFiles = new QListWidget(this);
@@ -288,20 +291,77 @@ std::vector<std::string> ImportChooserWindow::MakeFileList() const {
     return CreateFileListArray(QFile::encodeName(folderPath()).toStdString(), names);
 }
 
-void ImportChooserWindow::lockDuringRun(bool locked, const std::vector<QWidget*>& more) {
-    if (locked) {
-        std::vector<QWidget*> widgets{Drive1, dirboxNewQuotes, flstNewQuotes, cboFileFilter, lstSelectedFiles};
-        widgets.insert(widgets.end(), cmdAddRemove.begin(), cmdAddRemove.end());
-        widgets.insert(widgets.end(), more.begin(), more.end());
-        lockedWidgets_.clear();
-        for (QWidget* w : widgets) {
-            lockedWidgets_.emplace_back(w, w->isEnabled());
-            w->setEnabled(false);
-        }
-    } else {
-        for (const auto& [w, enabled] : lockedWidgets_) w->setEnabled(enabled);
-        lockedWidgets_.clear();
+QPushButton* ImportChooserWindow::makeRunButtons(const char* name) {
+    runButton_ = makeNamed<QPushButton>(this, name);
+    cmdCancelButton = makeNamed<QPushButton>(this, "cmdCancelButton");
+    for (QPushButton* b : {runButton_, cmdCancelButton}) b->setAutoDefault(false);
+    connect(cmdCancelButton, &QPushButton::clicked, this, [this] {
+        if (running_)
+            stopRequested_ = true;
+        else
+            reject();
+    });
+    // A list of files to process can be run; a changed pattern does not empty it.
+    connect(cboFileFilter, &QComboBox::activated, this,
+            [this] { runButton_->setEnabled(lstSelectedFiles->count() > 0); });
+    return runButton_;
+}
+
+QHBoxLayout* ImportChooserWindow::buttonRow() const {
+    auto* row = new QHBoxLayout;
+    row->addWidget(lblHelp);
+    row->addStretch();
+    row->addWidget(runButton_);
+    row->addWidget(cmdCancelButton);
+    return row;
+}
+
+QHBoxLayout* ImportChooserWindow::lastDateRow() const {
+    auto* row = new QHBoxLayout;
+    row->setSpacing(twipsToPx(40));
+    row->addWidget(lblDateInProgram);
+    row->addWidget(lblLastDate);
+    row->addStretch();
+    return row;
+}
+
+void ImportChooserWindow::runStarted(const std::vector<QWidget*>& more) {
+    running_ = true;
+    stopRequested_ = false;
+    std::vector<QWidget*> widgets{Drive1, dirboxNewQuotes, flstNewQuotes, cboFileFilter, lstSelectedFiles};
+    widgets.insert(widgets.end(), cmdAddRemove.begin(), cmdAddRemove.end());
+    widgets.insert(widgets.end(), more.begin(), more.end());
+    lockedWidgets_.clear();
+    for (QWidget* w : widgets) {
+        lockedWidgets_.emplace_back(w, w->isEnabled());
+        w->setEnabled(false);
     }
+}
+
+void ImportChooserWindow::runEnded() {
+    running_ = false;
+    for (const auto& [w, enabled] : lockedWidgets_) w->setEnabled(enabled);
+    lockedWidgets_.clear();
+}
+
+// Closed during a run (the close box, the program's exit), the run ends after the current file.
+void ImportChooserWindow::closing() {
+    if (running_) stopRequested_ = true;
+}
+
+void ImportChooserWindow::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && running_) {
+        stopRequested_ = true;
+        return;
+    }
+    ProgramWindow::keyPressEvent(event);
+}
+
+bool ImportChooserWindow::deleteSelectedFiles(const std::string& question) {
+    if (flstNewQuotes->selectedItems().isEmpty()) return false;
+    if (!ui().askYesNo(question)) return false;
+    for (QListWidgetItem* item : flstNewQuotes->selectedItems()) QFile::remove(folderPath() + item->text());
+    return true;
 }
 
 void ImportChooserWindow::flstNewQuotes_Click(QListWidgetItem* item) {

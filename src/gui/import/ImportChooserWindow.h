@@ -17,6 +17,7 @@
 
 class QComboBox;
 class QFileSystemModel;
+class QHBoxLayout;
 class QTimer;
 class QLabel;
 class QListWidget;
@@ -38,6 +39,8 @@ public:
     ImportChooserWindow(const WindowContext& ctx, SettingsHost& host, const char* objectName);
     // Entries in the list of files to process.
     int selectedFileCount() const;
+    // True while the chosen files are processed.
+    bool running() const { return running_; }
     // Writes the settings file, as the main window does.
     void WriteSettingsNow();
 
@@ -58,10 +61,25 @@ public:
     // Full paths of the selected-files list, in order.
     std::vector<std::string> MakeFileList() const;
 
-    // While a run lets events through, the lists it works from must not change.
-    void lockDuringRun(bool locked, const std::vector<QWidget*>& more = {});
-
 protected:
+    // The button that starts the run, named `name`, and beside it Cancel, which
+    // stops a run after the current file and otherwise closes the window.
+    QPushButton* makeRunButtons(const char* name);
+    // The help text, then the run and Cancel buttons at the right.
+    QHBoxLayout* buttonRow() const;
+    // The date of the last quote the main window shows, after its label.
+    QHBoxLayout* lastDateRow() const;
+
+    // While a run lets events through, the lists it works from (and `more`) must not change.
+    void runStarted(const std::vector<QWidget*>& more);
+    void runEnded();
+    // Cancel, Escape or closing the window during a run asks it to stop.
+    bool stopRequested() const { return stopRequested_; }
+    void closing() override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+    // Asks `question`, then deletes the files selected in the file list; false when none was deleted.
+    bool deleteSelectedFiles(const std::string& question);
 
     // Controls shared by both windows (object names as the control names).
     QComboBox* Drive1 = nullptr;  // file-system roots and the home folder
@@ -76,8 +94,10 @@ protected:
     QLabel* lblDateInProgram = nullptr;
     QLabel* lblLastDate = nullptr;
     QLabel* lblHelp = nullptr;
+    QPushButton* cmdCancelButton = nullptr;
 
-    // Hooks for the two windows.
+    // Hooks for the two windows; cmdAddRemove_Click is ">>", "<<", "All" or "Del" pressed.
+    virtual void cmdAddRemove_Click(int index) = 0;
     virtual void folderChanged() {}
     virtual void fileListClicked() {}
     virtual void deleteKeyInFileList() {}
@@ -97,6 +117,9 @@ private:
     void cboFileFilter_Click();
 
     SettingsHost& host_;
+    QPushButton* runButton_ = nullptr;
+    bool running_ = false;
+    bool stopRequested_ = false;
     QFileSystemModel* dirModel_ = nullptr;
     std::vector<std::pair<QWidget*, bool>> lockedWidgets_;
     QString folder_;

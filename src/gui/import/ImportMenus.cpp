@@ -1,7 +1,5 @@
 #include "gui/import/ImportMenus.h"
 
-#include <QAction>
-
 #include "gui/import/frmAddNewQuotes.h"
 #include "gui/import/frmImportNewQuotes.h"
 #include "gui/shell/frmMainChartelion.h"
@@ -9,15 +7,11 @@
 namespace chartelion::gui {
 
 void InstallImportMenus(frmMainChartelion& main) {
-    QAction* import = main.menuItem("mnuImport");
-    import->setEnabled(true);
-    QObject::connect(import, &QAction::triggered, &main, [&main] {
+    main.onMenuItem("mnuImport", [&main] {
         frmImportNewQuotes window(main.context(), main);
         window.exec();
     });
-    QAction* daily = main.menuItem("mnuAddNewQuotes");
-    daily->setEnabled(true);
-    QObject::connect(daily, &QAction::triggered, &main, [&main] {
+    main.onMenuItem("mnuAddNewQuotes", [&main] {
         frmAddNewQuotes window(main.context(), main);
         window.exec();
     });

@@ -63,25 +63,20 @@ void frmAddNewQuotes::createLayout() {
     lstSize->setSelectionMode(QAbstractItemView::MultiSelection);
     lstSize->setAttribute(Qt::WA_TransparentForMouseEvents);
     lstSize->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    lblSize = label("lblSize");
+    auto* lblSize = label("lblSize");
     lblSize->setText("Grootte:");
     picRefresh = new QToolButton(this);
     picRefresh->setObjectName("picRefresh");
     picRefresh->setIcon(style()->standardIcon(QStyle::SP_BrowserReload));
     cmdAddRemove[3]->setToolTip("Verwijder de geselecteerde bestanden");
-    lblOldest = label("lblOldest");
-    lblNewest = label("lblNewest");
-    lblControleer = label("lblControleer");
+    auto* lblOldest = label("lblOldest");
+    auto* lblNewest = label("lblNewest");
+    auto* lblControleer = label("lblControleer");
     lblControleer->setWordWrap(true);
     chkMoveSelected2Backup = check("chkMoveSelected2Backup");
     chkMoveAll2Backup = check("chkMoveAll2Backup");
     chkAppendInsert = check("chkAppendInsert");
-    cmdAddQuotes = new QPushButton(this);
-    cmdAddQuotes->setObjectName("cmdAddQuotes");
-    cmdAddQuotes->setAutoDefault(false);
-    cmdCancelButton = new QPushButton(this);
-    cmdCancelButton->setObjectName("cmdCancelButton");
-    cmdCancelButton->setAutoDefault(false);
+    cmdAddQuotes = makeRunButtons("cmdAddQuotes");
     for (int i = 0; i < 2; ++i) {
         ProgBar[static_cast<std::size_t>(i)] = new QProgressBar(this);
         ProgBar[static_cast<std::size_t>(i)]->setObjectName(QString("ProgBar_%1").arg(i));
@@ -116,42 +111,19 @@ void frmAddNewQuotes::createLayout() {
     chooser->setColumnStretch(1, 3);
     chooser->setColumnStretch(4, 3);
 
-    auto* lastDate = new QHBoxLayout;
-    lastDate->setSpacing(twipsToPx(40));
-    lastDate->addWidget(lblDateInProgram);
-    lastDate->addWidget(lblLastDate);
-    lastDate->addStretch();
-
-    auto* bottom = new QHBoxLayout;
-    bottom->addWidget(lblHelp);
-    bottom->addStretch();
-    bottom->addWidget(cmdAddQuotes);
-    bottom->addWidget(cmdCancelButton);
-
     auto* all = new QVBoxLayout(this);
     all->addLayout(chooser, 1);
-    all->addLayout(lastDate);
+    all->addLayout(lastDateRow());
     all->addWidget(chkMoveSelected2Backup);
     all->addWidget(chkMoveAll2Backup);
     all->addWidget(chkAppendInsert);
     all->addWidget(ProgBar[0]);
     all->addWidget(ProgBar[1]);
-    all->addLayout(bottom);
+    all->addLayout(buttonRow());
     resize(twipsToPx(11000), twipsToPx(6500));
 
-    for (int i = 0; i < 4; ++i)
-        connect(cmdAddRemove[static_cast<std::size_t>(i)], &QPushButton::clicked, this,
-                [this, i] { cmdAddRemove_Click(i); });
-    connect(cboFileFilter, &QComboBox::activated, this,
-            [this] { cmdAddQuotes->setEnabled(lstSelectedFiles->count() > 0); });
     connect(picRefresh, &QToolButton::clicked, this, [this] { picRefresh_Click(); });
     connect(cmdAddQuotes, &QPushButton::clicked, this, [this] { cmdAddQuotes_Click(); });
-    connect(cmdCancelButton, &QPushButton::clicked, this, [this] {
-        if (running_)
-            stopRequested_ = true;
-        else
-            reject();
-    });
     // The size list scrolls with the file list.
     connect(flstNewQuotes->verticalScrollBar(), &QScrollBar::valueChanged, this,
             [this](int value) { lstSize->verticalScrollBar()->setValue(value); });
@@ -159,30 +131,7 @@ void frmAddNewQuotes::createLayout() {
 }
 
 void frmAddNewQuotes::ApplyLanguageTexts() {
-    chkAppendInsert->setText(text(t::chkAppendInsert));
-    chkMoveAll2Backup->setText(text(t::chkMoveAll2Backup));
-    chkMoveAll2Backup->setToolTip(text(t::chkMoveAll2BackupToolTip));
-    chkMoveSelected2Backup->setText(text(t::chkMoveSelected2Backup));
-    chkMoveSelected2Backup->setToolTip(text(t::chkMoveSelected2BackupToolTip));
-    cmdAddRemove[2]->setText(text(t::cmdAddRemove2));
-    cmdAddRemove[2]->setToolTip(text(t::cmdAddRemove2ToolTip));
-    cmdAddRemove[1]->setToolTip(text(t::cmdAddRemove1ToolTip));
-    cmdAddRemove[0]->setToolTip(text(t::cmdAddRemove0ToolTip));
-    cmdCancelButton->setText(text(t::cmdCancelButton));
-    cmdAddQuotes->setText(text(t::cmdAddQuotes));
-    cmdAddQuotes->setToolTip(text(t::cmdAddQuotesToolTip));
-    lblHelp->setText(text(t::lblHelp));
-    lblDateInProgram->setText(text(t::lblDateInProgram));
-    lblControleer->setText(text(t::lblControleer));
-    lblFiles->setText(text(t::lblFiles));
-    lblFolders->setText(text(t::lblFolders));
-    lblNewest->setText(text(t::lblNewest));
-    lblNewest->setToolTip(text(t::lblNewestToolTip));
-    lblOldest->setText(text(t::lblOldest));
-    lblOldest->setToolTip(text(t::lblOldestToolTip));
-    lblSelectedFiles->setText(text(t::lblSelectedFiles));
-    lblSelectedFiles->setToolTip(text(t::lblSelectedFilesToolTip));
-    setWindowTitle(text(t::caption));
+    applyNamedTexts(t::byName);
     msgNoFilesSelected = text(t::msgNoFilesSelected);
     msgDeleteFiles_ = textBytes(t::msgDeleteFiles);
 }
@@ -236,9 +185,7 @@ void frmAddNewQuotes::picRefresh_Click() {
 }
 
 void frmAddNewQuotes::DeleteSelectedFiles() {
-    if (flstNewQuotes->selectedItems().isEmpty()) return;
-    if (!ui().askYesNo(msgDeleteFiles_)) return;
-    for (QListWidgetItem* item : flstNewQuotes->selectedItems()) QFile::remove(folderPath() + item->text());
+    if (!deleteSelectedFiles(msgDeleteFiles_)) return;
     refreshFileList();
     FillFileSizeList();
     cmdAddRemove[3]->setEnabled(false);
@@ -264,7 +211,7 @@ void frmAddNewQuotes::cmdAddRemove_Click(int index) {
 }
 
 void frmAddNewQuotes::cmdAddQuotes_Click() {
-    if (running_) return;
+    if (running()) return;
     LeesBewaarSettings("Save");
     const BusyPointer busy(ui());
     cmdAddQuotes->setEnabled(false);
@@ -292,19 +239,16 @@ void frmAddNewQuotes::cmdAddQuotes_Click() {
         FillFileSizeList();
         ProgBar[0]->setValue(done);
     };
-    progress.stopRequested = [this] { return stopRequested_; };
+    progress.stopRequested = [this] { return stopRequested(); };
 
     DailyOptions options;
     options.checkDate = chkAppendInsert->isChecked();
     options.moveSelected = chkMoveSelected2Backup->isChecked();
     options.moveAll = chkMoveAll2Backup->isChecked();
     options.moveAllFolder = state().TempS;
-    running_ = true;
-    stopRequested_ = false;
-    lockDuringRun(true, {picRefresh, chkMoveSelected2Backup, chkMoveAll2Backup, chkAppendInsert});
+    runStarted({picRefresh, chkMoveSelected2Backup, chkMoveAll2Backup, chkAppendInsert});
     const DailyRunResult result = RunDailyQuotes(state(), ui(), paths, options, progress);
-    running_ = false;
-    lockDuringRun(false);
+    runEnded();
 
     if (result.quotesAdded > 0) emit events().quotesChanged({});
     if (result.stopped) {
@@ -314,19 +258,6 @@ void frmAddNewQuotes::cmdAddQuotes_Click() {
         return;
     }
     accept();
-}
-
-// Closed during a run (the close box, the program's exit), the run ends after the current file.
-void frmAddNewQuotes::closing() {
-    if (running_) stopRequested_ = true;
-}
-
-void frmAddNewQuotes::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape && running_) {
-        stopRequested_ = true;
-        return;
-    }
-    QDialog::keyPressEvent(event);
 }
 
 }  // namespace chartelion::gui

@@ -24,36 +24,25 @@ public:
     void DeleteSelectedFiles();
     void cmdAddQuotes_Click();
 
-    bool running() const { return running_; }
-
 protected:
     void folderChanged() override;
     void fileListClicked() override;
     void deleteKeyInFileList() override { DeleteSelectedFiles(); }
-    void closing() override;
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     QListWidget* lstSize = nullptr;
-    QLabel* lblSize = nullptr;
     QToolButton* picRefresh = nullptr;
-    QLabel* lblOldest = nullptr;
-    QLabel* lblNewest = nullptr;
-    QLabel* lblControleer = nullptr;
     QCheckBox* chkMoveSelected2Backup = nullptr;
     QCheckBox* chkMoveAll2Backup = nullptr;
     QCheckBox* chkAppendInsert = nullptr;
     QPushButton* cmdAddQuotes = nullptr;
-    QPushButton* cmdCancelButton = nullptr;
     std::array<QProgressBar*, 2> ProgBar{};
 
     void createLayout();
-    void cmdAddRemove_Click(int index);
+    void cmdAddRemove_Click(int index) override;
     void picRefresh_Click();
 
     std::string msgDeleteFiles_;
-    bool running_ = false;
-    bool stopRequested_ = false;
 };
 
 }  // namespace chartelion::gui

@@ -172,22 +172,8 @@ void frmChangeImportSettings::FillColumnCombos() {
 }
 
 void frmChangeImportSettings::ApplyLanguageTexts() {
-    chkSkipFirstLine->setText(text(t::chkSkipFirstLine));
-    chkSkipLastLine->setText(text(t::chkSkipLastLine));
-    cmdDefaults->setText(text(t::cmdDefaults));
-    cmdCancel->setText(text(t::cmdCancel));
-    cmdOK->setText(text(t::cmdOK));
-    optAddReplace[1]->setText(text(t::optAddReplace1));
-    optAddReplace[0]->setText(text(t::optAddReplace0));
-    lblCode->setText(text(t::lblCode));
-    lblTekst[0]->setText(text(t::lblTekst0));
+    applyNamedTexts(t::byName);
     for (int i = 0; i < 9; ++i) lblColumnTekst[static_cast<std::size_t>(i)]->setText(text(t::lblColumnTekst(i)));
-    lblTekst[1]->setText(text(t::lblTekst1));
-    cmdDefaults->setToolTip(text(t::cmdDefaultsToolTip));
-    cmdOK->setToolTip(text(t::cmdOKToolTip));
-    optAddReplace[1]->setToolTip(text(t::optAddReplace1ToolTip));
-    optAddReplace[0]->setToolTip(text(t::optAddReplace0ToolTip));
-    setWindowTitle(text(t::caption));
     txtNewCode->setText(text(t::txtNewCode));
 }
 

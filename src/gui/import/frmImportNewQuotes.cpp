@@ -55,18 +55,12 @@ frmImportNewQuotes::frmImportNewQuotes(const WindowContext& ctx, SettingsHost& h
 
 void frmImportNewQuotes::createLayout() {
     auto label = [](const QString& name, QWidget* parent) { return makeNamed<QLabel>(parent, name); };
-    auto button = [this](const QString& name) {
-        auto* b = new QPushButton(this);
-        b->setObjectName(name);
-        b->setAutoDefault(false);
-        return b;
-    };
 
     chkMoveSelected2Backup = new QCheckBox(this);
     chkMoveSelected2Backup->setObjectName("chkMoveSelected2Backup");
-    cmdChangeSettings = button("cmdChangeSettings");
-    cmdImport = button("cmdImport");
-    cmdCancelButton = button("cmdCancelButton");
+    cmdChangeSettings = makeNamed<QPushButton>(this, "cmdChangeSettings");
+    cmdChangeSettings->setAutoDefault(false);
+    cmdImport = makeRunButtons("cmdImport");
     cmdAddRemove[2]->setDefault(true);
     ProgBar = new QProgressBar(this);
     ProgBar->setObjectName("ProgBar");
@@ -93,15 +87,9 @@ void frmImportNewQuotes::createLayout() {
     chooser->setColumnStretch(1, 3);
     chooser->setColumnStretch(3, 3);
 
-    auto* lastDate = new QHBoxLayout;
-    lastDate->setSpacing(twipsToPx(40));
-    lastDate->addWidget(lblDateInProgram);
-    lastDate->addWidget(lblLastDate);
-    lastDate->addStretch();
-
     // "Settings": the layout the files will be read with.
-    lblSettingsHeader[0] = label("lblSettingsHeader_0", this);
-    lblSettingsHeader[1] = label("lblSettingsHeader_1", this);
+    const std::array<QLabel*, 2> lblSettingsHeader = {label("lblSettingsHeader_0", this),
+                                                      label("lblSettingsHeader_1", this)};
     auto* columns = new QHBoxLayout;
     for (int i = 0; i < 9; ++i) {
         auto* frame = new QGroupBox(this);
@@ -109,7 +97,6 @@ void frmImportNewQuotes::createLayout() {
         auto* box = new QVBoxLayout(frame);
         lblColSetting[static_cast<std::size_t>(i)] = label(QString("lblColSetting_%1").arg(i), frame);
         box->addWidget(lblColSetting[static_cast<std::size_t>(i)]);
-        framColumn[static_cast<std::size_t>(i)] = frame;
         columns->addWidget(frame);
     }
     framFormat = new QGroupBox(this);
@@ -137,15 +124,9 @@ void frmImportNewQuotes::createLayout() {
     lblContent->setMinimumHeight(lblContent->fontMetrics().lineSpacing() * 7);
     lblContent->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
-    auto* bottom = new QHBoxLayout;
-    bottom->addWidget(lblHelp);
-    bottom->addStretch();
-    bottom->addWidget(cmdImport);
-    bottom->addWidget(cmdCancelButton);
-
     auto* all = new QVBoxLayout(this);
     all->addLayout(chooser, 3);
-    all->addLayout(lastDate);
+    all->addLayout(lastDateRow());
     all->addWidget(chkMoveSelected2Backup);
     all->addWidget(lblSettingsHeader[0]);
     all->addLayout(columns);
@@ -153,57 +134,15 @@ void frmImportNewQuotes::createLayout() {
     all->addWidget(lblSettingsHeader[1]);
     all->addWidget(lblContent, 1);
     all->addWidget(ProgBar);
-    all->addLayout(bottom);
+    all->addLayout(buttonRow());
     resize(twipsToPx(11500), twipsToPx(9000));
 
-    for (int i = 0; i < 3; ++i)
-        connect(cmdAddRemove[static_cast<std::size_t>(i)], &QPushButton::clicked, this,
-                [this, i] { cmdAddRemove_Click(i); });
-    connect(cboFileFilter, &QComboBox::activated, this,
-            [this] { cmdImport->setEnabled(lstSelectedFiles->count() > 0); });
     connect(cmdChangeSettings, &QPushButton::clicked, this, [this] { cmdChangeSettings_Click(); });
     connect(cmdImport, &QPushButton::clicked, this, [this] { cmdImport_Click(); });
-    connect(cmdCancelButton, &QPushButton::clicked, this, [this] { cmdCancelButton_Click(); });
 }
 
 void frmImportNewQuotes::ApplyLanguageTexts() {
-    cmdChangeSettings->setText(text(t::cmdChangeSettings));
-    const int frames[9] = {t::framColumn0, t::framColumn1, t::framColumn2, t::framColumn3, t::framColumn4,
-                           t::framColumn5, t::framColumn6, t::framColumn7, t::framColumn8};
-    for (int i = 0; i < 9; ++i) framColumn[static_cast<std::size_t>(i)]->setTitle(text(frames[i]));
-    const int colLabels[8] = {t::lblColSetting0, t::lblColSetting1, t::lblColSetting2, t::lblColSetting3,
-                              t::lblColSetting4, t::lblColSetting5, t::lblColSetting6, t::lblColSetting7};
-    for (int i = 0; i < 8; ++i) lblColSetting[static_cast<std::size_t>(i)]->setText(text(colLabels[i]));
-    framFormat->setTitle(text(t::framFormat));
-    lblSkipLastLine->setText(text(t::lblSkipLastLine));
-    lblOtherSetting[5]->setText(text(t::lblOtherSetting5));
-    lblOtherSetting[3]->setText(text(t::lblOtherSetting3));
-    lblSkipFirsLine->setText(text(t::lblSkipFirsLine));
-    lblStockCode->setText(text(t::lblStockCode));
-    lblOtherSetting[4]->setText(text(t::lblOtherSetting4));
-    lblOtherSetting[2]->setText(text(t::lblOtherSetting2));
-    lblAdd->setText(text(t::lblAdd));
-    lblOtherSetting[0]->setText(text(t::lblOtherSetting0));
-    lblOtherSetting[1]->setText(text(t::lblOtherSetting1));
-    lblDelimiter->setText(text(t::lblDelimiter));
-    chkMoveSelected2Backup->setText(text(t::chkMoveSelected2Backup));
-    cmdAddRemove[2]->setText(text(t::cmdAddRemove2));
-    cmdCancelButton->setText(text(t::cmdCancelButton));
-    cmdImport->setText(text(t::cmdImport));
-    lblSettingsHeader[1]->setText(text(t::lblSettingsHeader1));
-    lblSettingsHeader[0]->setText(text(t::lblSettingsHeader0));
-    lblHelp->setText(text(t::lblHelp));
-    lblDateInProgram->setText(text(t::lblDateInProgram));
-    lblFiles->setText(text(t::lblFiles));
-    lblFolders->setText(text(t::lblFolders));
-    lblSelectedFiles->setText(text(t::lblSelectedFiles));
-    lblOtherSetting[5]->setToolTip(text(t::lblOtherSetting5ToolTip));
-    lblOtherSetting[3]->setToolTip(text(t::lblOtherSetting3ToolTip));
-    cmdAddRemove[2]->setToolTip(text(t::cmdAddRemove2ToolTip));
-    cmdAddRemove[1]->setToolTip(text(t::cmdAddRemove1ToolTip));
-    cmdAddRemove[0]->setToolTip(text(t::cmdAddRemove0ToolTip));
-    cmdImport->setToolTip(text(t::cmdImportToolTip));
-    setWindowTitle(text(t::caption));
+    applyNamedTexts(t::byName);
     msgNoFilesSelected = text(t::msgNoFilesSelected);
 }
 
@@ -278,7 +217,7 @@ void frmImportNewQuotes::cmdAddRemove_Click(int index) {
     } else if (index == 1) {
         done = RemoveSelectedFiles();
         if (done) cmdImport->setEnabled(lstSelectedFiles->count() > 0);
-    } else {
+    } else if (index == 2) {
         SelectAll();
         cmdImport->setEnabled(lstSelectedFiles->count() > 0);
         done = true;
@@ -290,10 +229,7 @@ void frmImportNewQuotes::cmdAddRemove_Click(int index) {
 void frmImportNewQuotes::fileListClicked() {}
 
 void frmImportNewQuotes::deleteKeyInFileList() {
-    if (flstNewQuotes->selectedItems().isEmpty()) return;
-    if (!ui().askYesNo(textBytes(t::msgDeleteFiles))) return;
-    for (QListWidgetItem* item : flstNewQuotes->selectedItems()) QFile::remove(folderPath() + item->text());
-    KlikDirectoryBox();
+    if (deleteSelectedFiles(textBytes(t::msgDeleteFiles))) KlikDirectoryBox();
 }
 
 void frmImportNewQuotes::cmdChangeSettings_Click() {
@@ -302,7 +238,7 @@ void frmImportNewQuotes::cmdChangeSettings_Click() {
 }
 
 void frmImportNewQuotes::cmdImport_Click() {
-    if (running_) return;
+    if (running()) return;
     int positie = 10;
     try {
         const BusyPointer busy(ui());
@@ -317,20 +253,17 @@ void frmImportNewQuotes::cmdImport_Click() {
         ProgBar->show();
         positie = 30;
 
-        running_ = true;
-        stopRequested_ = false;
-        lockDuringRun(true, {cmdChangeSettings, chkMoveSelected2Backup});
+        runStarted({cmdChangeSettings, chkMoveSelected2Backup});
         ImportProgress progress;
         progress.fileDone = [this](int done) {
             if (lstSelectedFiles->count() > 0) delete lstSelectedFiles->takeItem(0);
             ProgBar->setValue(2 * done);
             ui().processEvents();
         };
-        progress.stopRequested = [this] { return stopRequested_; };
+        progress.stopRequested = [this] { return stopRequested(); };
         const ImportRunResult result = RunHistoricalImport(state(), ui(), paths, strCustomImportSettings,
                                                            chkMoveSelected2Backup->isChecked(), progress);
-        running_ = false;
-        lockDuringRun(false);
+        runEnded();
         positie = 40;
         if (result.stockListChanged) {
             GetStockTypes(state(), ui());
@@ -346,33 +279,10 @@ void frmImportNewQuotes::cmdImport_Click() {
         positie = 50;
         accept();
     } catch (const std::exception& e) {
-        if (running_) lockDuringRun(false);
-        running_ = false;
+        if (running()) runEnded();
         ReportError(state(), ui(), ErrorReportText("frmImportNewQuotes.cmdImport_Click", err::PathFileAccess, e.what(),
                                             {{"Positie ", " " + std::to_string(positie)}}));
     }
-}
-
-void frmImportNewQuotes::cmdCancelButton_Click() {
-    // During a run Cancel ends it after the current file; the rest stays listed.
-    if (running_) {
-        stopRequested_ = true;
-        return;
-    }
-    reject();
-}
-
-// Closed during a run (the close box, the program's exit), the run ends after the current file.
-void frmImportNewQuotes::closing() {
-    if (running_) stopRequested_ = true;
-}
-
-void frmImportNewQuotes::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape && running_) {
-        stopRequested_ = true;
-        return;
-    }
-    QDialog::keyPressEvent(event);
 }
 
 }  // namespace chartelion::gui

@@ -34,22 +34,16 @@ public:
     void cmdImport_Click();
     void cmdChangeSettings_Click();
 
-    bool running() const { return running_; }
-
 protected:
     void fileListClicked() override;
     void deleteKeyInFileList() override;
-    void closing() override;
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     std::string strCustomImportSettings;
     std::string sLabels;
 
     QCheckBox* chkMoveSelected2Backup = nullptr;
-    std::array<QLabel*, 2> lblSettingsHeader{};
     QLabel* lblContent = nullptr;
-    std::array<QGroupBox*, 9> framColumn{};
     std::array<QLabel*, 9> lblColSetting{};
     QGroupBox* framFormat = nullptr;
     std::array<QLabel*, 6> lblOtherSetting{};
@@ -61,15 +55,10 @@ private:
     QLabel* lblStockCode = nullptr;
     QPushButton* cmdChangeSettings = nullptr;
     QPushButton* cmdImport = nullptr;
-    QPushButton* cmdCancelButton = nullptr;
     QProgressBar* ProgBar = nullptr;
 
     void createLayout();
-    void cmdAddRemove_Click(int index);
-    void cmdCancelButton_Click();
-
-    bool running_ = false;
-    bool stopRequested_ = false;
+    void cmdAddRemove_Click(int index) override;
 };
 
 }  // namespace chartelion::gui

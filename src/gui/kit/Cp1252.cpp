@@ -1,5 +1,7 @@
 #include "gui/kit/Cp1252.h"
 
+#include <algorithm>
+
 namespace chartelion {
 
 namespace {
@@ -48,6 +50,14 @@ std::string toCp1252(const QString& text)
         bytes.push_back(toByte(c.unicode()));
     }
     return bytes;
+}
+
+QStringList SortedItems(const std::vector<std::string>& items) {
+    QStringList list;
+    for (const auto& item : items) list << fromCp1252(item);
+    std::stable_sort(list.begin(), list.end(),
+                     [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
+    return list;
 }
 
 }  // namespace chartelion

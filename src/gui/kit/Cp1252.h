@@ -4,8 +4,10 @@
 // codec for this code page, so the 32 characters 0x80..0x9F come from a table.
 
 #include <QString>
+#include <QStringList>
 
 #include <string>
+#include <vector>
 
 namespace chartelion {
 
@@ -17,5 +19,9 @@ QString fromCp1252(const std::string& bytes);
 // Characters the code page cannot hold become '?' (one per character, also
 // for characters outside the Basic Multilingual Plane).
 std::string toCp1252(const QString& text);
+
+// The texts as a sorted combo box lists them: without regard to letter case,
+// equal ones in the order given.
+QStringList SortedItems(const std::vector<std::string>& items);
 
 }  // namespace chartelion

@@ -5,6 +5,7 @@
 
 #include "core/shell/ProgramState.h"
 #include "gui/kit/Cp1252.h"
+#include "gui/kit/NamedTexts.h"
 #include "gui/kit/ProgramEvents.h"
 #include "gui/kit/Twips.h"
 
@@ -26,6 +27,10 @@ void ProgramWindow::done(int result) {
 QString ProgramWindow::text(int line) const { return fromCp1252(textBytes(line)); }
 
 std::string ProgramWindow::textBytes(int line) const { return Catalog(ctx_.st.sTaal).line(line); }
+
+void ProgramWindow::applyNamedTexts(std::span<const txt::NamedLine> lines) {
+    ApplyNamedTexts(*this, lines, Catalog(ctx_.st.sTaal));
+}
 
 QString ProgramWindow::pick(const char* english, const char* dutch) const {
     return QString::fromUtf8(ctx_.st.lang(english, dutch));

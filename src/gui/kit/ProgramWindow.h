@@ -8,9 +8,11 @@
 
 #include <QDialog>
 #include <QString>
+#include <span>
 #include <string>
 
 #include "core/shell/Catalog.h"
+#include "core/shell/CatalogLines.h"
 #include "gui/kit/OpenWindows.h"
 #include "gui/kit/ProgramEvents.h"
 #include "gui/kit/WindowContext.h"
@@ -41,6 +43,8 @@ protected:
     // A catalogue line in the current language, for a control.
     QString text(int line) const;
     std::string textBytes(int line) const;
+    // The lines of `lines` to the controls of their names (NamedTexts.h), in the current language.
+    void applyNamedTexts(std::span<const txt::NamedLine> lines);
     // A text that is not in the catalogue: the English or the Dutch one.
     QString pick(const char* english, const char* dutch) const;
     bool dutch() const;

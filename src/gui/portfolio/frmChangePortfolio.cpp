@@ -46,7 +46,7 @@ frmChangePortfolio::frmChangePortfolio(const WindowContext& ctx, QWidget* owner)
     setModal(true);
     setFixedSize(twipsToPx(9150), twipsToPx(2940));
     createControls();
-    ApplyLanguageTexts();
+    applyNamedTexts(t::byName);
     makeCloseButton(cmdAction[2]);
     setHelpTopic(topic::Portfolio, cmdAction[3]);
     FillComboBox();
@@ -115,16 +115,6 @@ void frmChangePortfolio::createControls() {
     all->addLayout(buttons);
     lblText[6]->hide();
     txtRegel[Quote]->hide();
-}
-
-void frmChangePortfolio::ApplyLanguageTexts() {
-    for (int i = 0; i < 4; ++i) cmdAction[static_cast<std::size_t>(3 - i)]->setText(text(t::cmdAction3 + i));
-    for (int i = 0; i < 8; ++i) lblText[static_cast<std::size_t>(7 - i)]->setText(text(t::lblText7 + i));
-    const std::array<int, 3> down = {t::pcbDown0ToolTip, t::pcbDown1ToolTip, t::pcbDown2ToolTip};
-    for (std::size_t k = 0; k < down.size(); ++k) pcbDown[k]->setToolTip(text(down[k]));
-    txtCalc2->setToolTip(text(t::txtCalc2ToolTip));
-    setWindowTitle(text(t::caption));
-    pcbUp->setToolTip(text(t::pcbUpToolTip));
 }
 
 char frmChangePortfolio::decimalSeparator() const {

@@ -28,7 +28,6 @@ protected:
 
 private:
     void createControls();
-    void ApplyLanguageTexts();
     void FillComboBox();
     void cboPortfolio_Click();
     void cmdAction_Click(int index);

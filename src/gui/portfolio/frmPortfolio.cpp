@@ -166,31 +166,10 @@ void frmPortfolio::createControls() {
     all->setSizeConstraint(QLayout::SetFixedSize);
 }
 
-void frmPortfolio::ApplyLanguageTexts() {
-    cmdGen[4]->setText(text(t::cmdGen4));
-    cmdGen[3]->setText(text(t::cmdGen3));
-    cmdGen[3]->setToolTip(text(t::cmdGen3ToolTip));
-    cmdGen[2]->setText(text(t::cmdGen2));
-    cmdGen[1]->setText(text(t::cmdGen1));
-    cmdGen[0]->setText(text(t::cmdGen0));
-    famStocks->setTitle(text(t::famStocks));
-    lblTotalLabel[3]->setText(text(t::lblTotalLabel3));
-    lblQuoteDat->setText(text(t::lblQuoteDat));
-    lblQuoteDat->setToolTip(text(t::lblQuoteDatToolTip));
-    lblTotalLabel[2]->setText(text(t::lblTotalLabel2));
-    lblTotalLabel[1]->setText(text(t::lblTotalLabel1));
-    lblDate->setToolTip(text(t::lblDateToolTip));
-    lblTotalLabel[0]->setText(text(t::lblTotalLabel0));
-    setWindowTitle(text(t::caption));
-    const std::array<int, 6> headers = {t::lblHeader0, t::lblHeader1, t::lblHeader2,
-                                        t::lblHeader3, t::lblHeader4, t::lblHeader5};
-    for (std::size_t c = 0; c < headers.size(); ++c) lblHeader[c]->setText(text(headers[c]));
-}
-
 void frmPortfolio::Form_Load() {
     ProgramState& st = state();
     UiServices& ui = this->ui();
-    ApplyLanguageTexts();
+    applyNamedTexts(t::byName);
     {
         BusyPointer busy(ui);
         const std::string path = st.Pad + kPortfolioFileName;

@@ -33,7 +33,6 @@ private:
 
     void createControls();
     void listenToProgramEvents();
-    void ApplyLanguageTexts();
     void Form_Load();
     // Reads and values the file again and shows it from the first entry.
     void Recalculate();

@@ -36,7 +36,7 @@ frmPortfolioAdd::frmPortfolioAdd(const WindowContext& ctx, QWidget* owner)
     setModal(true);
     setFixedSize(twipsToPx(5925), twipsToPx(3420));
     createControls();
-    ApplyLanguageTexts();
+    applyNamedTexts(t::byName);
     setHelpTopic(topic::Portfolio, cmdHelp);
     std::vector<std::string> names = StocksByType(state(), ui(), "ALL");
     std::stable_sort(names.begin(), names.end(),
@@ -58,11 +58,12 @@ void frmPortfolioAdd::createControls() {
     cboSelectStock->setEditable(true);
     cboSelectStock->setInsertPolicy(QComboBox::NoInsert);
     connect(cboSelectStock, &QComboBox::editTextChanged, this, &frmPortfolioAdd::cboSelectStock_Change);
+    std::array<QLabel*, 3> lblSelectStock{};
     for (int i = 0; i < 3; ++i)
         lblSelectStock[static_cast<std::size_t>(i)] = makeNamed<QLabel>(this, QString("lblSelectStock_%1").arg(i));
 
-    lblNote = makeNamed<QLabel>(this, "lblNote");
-    lblQuantity = makeNamed<QLabel>(this, "lblQuantity");
+    auto* lblNote = makeNamed<QLabel>(this, "lblNote");
+    auto* lblQuantity = makeNamed<QLabel>(this, "lblQuantity");
     lblInvestment = makeNamed<QLabel>(this, "lblInvestment");
     lblIncome = makeNamed<QLabel>(this, "lblIncome");
     txtNote = makeNamed<QLineEdit>(this, "txtNote");
@@ -100,26 +101,6 @@ void frmPortfolioAdd::createControls() {
     all->addLayout(grid);
     all->addStretch();
     all->addLayout(buttons);
-}
-
-void frmPortfolioAdd::ApplyLanguageTexts() {
-    chkBox->setText(text(t::chkBox));
-    cmdCancel->setText(text(t::cmdCancel));
-    cmdAdd->setText(text(t::cmdAdd));
-    cmdHelp->setText(text(t::cmdHelp));
-    lblNote->setText(text(t::lblNote));
-    lblIncome->setText(text(t::lblIncome));
-    const std::array<std::pair<int, int>, 3> select = {{{t::lblSelectStock0, t::lblSelectStock0ToolTip},
-                                                        {t::lblSelectStock1, t::lblSelectStock1ToolTip},
-                                                        {t::lblSelectStock2, t::lblSelectStock2ToolTip}}};
-    for (std::size_t i = 0; i < select.size(); ++i) {
-        lblSelectStock[i]->setText(text(select[i].first));
-        lblSelectStock[i]->setToolTip(text(select[i].second));
-    }
-    lblInvestment->setText(text(t::lblInvestment));
-    lblQuantity->setText(text(t::lblQuantity));
-    txtNote->setToolTip(text(t::txtNoteToolTip));
-    setWindowTitle(text(t::caption));
 }
 
 void frmPortfolioAdd::chkBox_Click() {

@@ -26,7 +26,6 @@ protected:
 
 private:
     void createControls();
-    void ApplyLanguageTexts();
     void chkBox_Click();
     void cboSelectStock_Change();
     void cmdAdd_Click();
@@ -35,9 +34,6 @@ private:
 
     QCheckBox* chkBox = nullptr;
     QComboBox* cboSelectStock = nullptr;
-    std::array<QLabel*, 3> lblSelectStock{};
-    QLabel* lblNote = nullptr;
-    QLabel* lblQuantity = nullptr;
     QLabel* lblInvestment = nullptr;
     QLabel* lblIncome = nullptr;
     QLineEdit* txtNote = nullptr;

@@ -26,15 +26,11 @@ ShownGraphs GraphsShownIn(frmMainChartelion& main) {
 }
 
 void InstallPrintMenus(frmMainChartelion& main) {
-    QAction* stockList = main.menuItem("mnuPrintStockList");
-    stockList->setEnabled(true);
-    QObject::connect(stockList, &QAction::triggered, &main, [&main] {
+    main.onMenuItem("mnuPrintStockList", [&main] {
         frmPrintStockList window(main.context());
         window.exec();
     });
-    QAction* graphs = main.menuItem("mnuPrint");
-    graphs->setEnabled(true);
-    QObject::connect(graphs, &QAction::triggered, &main, [&main] {
+    main.onMenuItem("mnuPrint", [&main] {
         frmPrintGraphs window(main.context(), GraphsShownIn(main));
         window.exec();
     });

@@ -1,12 +1,16 @@
 #include "gui/printing/PrinterChoice.h"
 
 #include <QDir>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QPushButton>
 
 #include "core/shell/UiServices.h"
 #include "gui/kit/Cp1252.h"
+#include "gui/kit/NamedChild.h"
 
 namespace chartelion::gui {
 
@@ -22,6 +26,18 @@ PrinterChoiceAnswer& answerForTests() {
 QString PrintDialogNote(bool dutch) {
     return dutch ? QString("Opmerking:  hierna kiest u de printer, of een PDF-bestand.")
                  : QString("Note:  next you choose the printer, or a PDF file.");
+}
+
+PrintWindowEnd MakePrintWindowEnd(QWidget* window, const char* cancelName, bool dutch) {
+    PrintWindowEnd end{makeNamed<QLabel>(window, "lblNote"), makeNamed<QPushButton>(window, "cmdPrint"),
+                       makeNamed<QPushButton>(window, cancelName), new QHBoxLayout};
+    end.note->setWordWrap(true);
+    end.note->setText(PrintDialogNote(dutch));
+    end.buttons->addStretch();
+    end.buttons->addWidget(end.print);
+    end.buttons->addWidget(end.cancel);
+    end.buttons->addStretch();
+    return end;
 }
 
 void TellWherePdfWent(const QPrinter& printer, bool dutch, UiServices& ui) {

@@ -7,7 +7,10 @@
 #include <QString>
 #include <functional>
 
+class QHBoxLayout;
+class QLabel;
 class QPrinter;
+class QPushButton;
 class QWidget;
 
 namespace chartelion {
@@ -22,6 +25,16 @@ bool ChoosePrinter(QWidget* owner, QPrinter& printer, const QString& documentsFo
 
 // What the print windows say before Print: the dialog that follows.
 QString PrintDialogNote(bool dutch);
+
+// How a print window ends: that note, then Print and the Cancel button
+// (named `cancelName`) centred in a row below it.
+struct PrintWindowEnd {
+    QLabel* note;
+    QPushButton* print;
+    QPushButton* cancel;
+    QHBoxLayout* buttons;
+};
+PrintWindowEnd MakePrintWindowEnd(QWidget* window, const char* cancelName, bool dutch);
 
 // The word after a finished job: where the PDF file went. Nothing is said
 // when the job went to a printer.

@@ -29,7 +29,7 @@ constexpr std::array<int, 4> kTickedAtStart = {9, 4, 2, 1};
 frmPrintGraphs::frmPrintGraphs(const WindowContext& ctx, ShownGraphs shown)
     : ProgramWindow(ctx, "frmPrintGraphs"), shown_(std::move(shown)) {
     setModal(true);
-    lblSelectItems2Print = makeNamed<QLabel>(this, "lblSelectItems2Print");
+    auto* lblSelectItems2Print = makeNamed<QLabel>(this, "lblSelectItems2Print");
     auto* items = new QVBoxLayout;
     // Quotes first, then the indicators in the order of the main window's buttons.
     for (int i : {kQuotesItem, 0, 1, 2, 3, 4, 5, 6, 7, 8}) {
@@ -40,9 +40,9 @@ frmPrintGraphs::frmPrintGraphs(const WindowContext& ctx, ShownGraphs shown)
         if (i == kQuotesItem) items->addSpacing(twipsToPx(200));
     }
     for (int i : kTickedAtStart) chkItem2Print[static_cast<std::size_t>(i)]->setChecked(true);
-    cmdSelectAll = makeNamed<QPushButton>(this, "cmdSelectAll");
+    auto* cmdSelectAll = makeNamed<QPushButton>(this, "cmdSelectAll");
     cmdSelectAll->setDefault(true);
-    cmdDeselectAll = makeNamed<QPushButton>(this, "cmdDeselectAll");
+    auto* cmdDeselectAll = makeNamed<QPushButton>(this, "cmdDeselectAll");
     auto* selection = new QVBoxLayout;
     selection->addWidget(cmdSelectAll);
     selection->addWidget(cmdDeselectAll);
@@ -51,41 +51,28 @@ frmPrintGraphs::frmPrintGraphs(const WindowContext& ctx, ShownGraphs shown)
     choice->addSpacing(twipsToPx(150));
     choice->addLayout(items, 1);
     choice->addLayout(selection);
-    lblNote = makeNamed<QLabel>(this, "lblNote");
-    lblNote->setWordWrap(true);
-    cmdPrint = makeNamed<QPushButton>(this, "cmdPrint");
-    cmdCancelButton = makeNamed<QPushButton>(this, "cmdCancelButton");
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(cmdPrint);
-    buttons->addWidget(cmdCancelButton);
-    buttons->addStretch();
+    const PrintWindowEnd end = MakePrintWindowEnd(this, "cmdCancelButton", dutch());
+    cmdPrint = end.print;
     auto* all = new QVBoxLayout(this);
     all->setSizeConstraint(QLayout::SetFixedSize);
     all->addWidget(lblSelectItems2Print);
     all->addLayout(choice);
-    all->addWidget(lblNote);
-    all->addLayout(buttons);
+    all->addWidget(end.note);
+    all->addLayout(end.buttons);
     connect(cmdSelectAll, &QPushButton::clicked, this, &frmPrintGraphs::cmdSelectAll_Click);
     connect(cmdDeselectAll, &QPushButton::clicked, this, &frmPrintGraphs::cmdDeselectAll_Click);
     connect(cmdPrint, &QPushButton::clicked, this, &frmPrintGraphs::cmdPrint_Click);
     // No job runs before Print, so Cancel has none to abandon.
-    makeCloseButton(cmdCancelButton);
+    makeCloseButton(end.cancel);
     ApplyWindowColors(this);
     ApplyLanguageTexts();
 }
 
 void frmPrintGraphs::ApplyLanguageTexts() {
+    applyNamedTexts(tl::byName);
     const auto captions = PrintItemCaptions(Catalog(state().sTaal));
     for (int i = 0; i < kPrintItems; ++i)
         chkItem2Print[static_cast<std::size_t>(i)]->setText(fromCp1252(captions[static_cast<std::size_t>(i)]));
-    cmdDeselectAll->setText(text(tl::cmdDeselectAll));
-    cmdSelectAll->setText(text(tl::cmdSelectAll));
-    cmdCancelButton->setText(text(tl::cmdCancelButton));
-    cmdPrint->setText(text(tl::cmdPrint));
-    lblNote->setText(PrintDialogNote(dutch()));
-    lblSelectItems2Print->setText(text(tl::lblSelectItems2Print));
-    setWindowTitle(text(tl::caption));
 }
 
 void frmPrintGraphs::chkItem2Print_Click(int index) {

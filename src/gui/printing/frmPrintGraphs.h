@@ -9,7 +9,6 @@
 #include "gui/kit/ProgramWindow.h"
 
 class QCheckBox;
-class QLabel;
 class QPushButton;
 
 namespace chartelion::gui {
@@ -37,12 +36,7 @@ private:
 
     ShownGraphs shown_;
     std::array<QCheckBox*, kPrintItems> chkItem2Print{};
-    QPushButton* cmdSelectAll = nullptr;
-    QPushButton* cmdDeselectAll = nullptr;
     QPushButton* cmdPrint = nullptr;
-    QPushButton* cmdCancelButton = nullptr;
-    QLabel* lblNote = nullptr;
-    QLabel* lblSelectItems2Print = nullptr;
 };
 
 }  // namespace chartelion::gui

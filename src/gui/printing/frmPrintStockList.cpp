@@ -22,36 +22,20 @@ namespace tl = txt::printStockList;
 
 frmPrintStockList::frmPrintStockList(const WindowContext& ctx) : ProgramWindow(ctx, "frmPrintStockList") {
     setModal(true);
-    lblTekst = makeNamed<QLabel>(this, "lblTekst");
-    lblNote = makeNamed<QLabel>(this, "lblNote");
-    lblNote->setWordWrap(true);
-    cmdPrint = makeNamed<QPushButton>(this, "cmdPrint");
-    cmdPrint->setDefault(true);
-    cmdCancel = makeNamed<QPushButton>(this, "cmdCancel");
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(cmdPrint);
-    buttons->addWidget(cmdCancel);
-    buttons->addStretch();
+    auto* lblTekst = makeNamed<QLabel>(this, "lblTekst");
+    const PrintWindowEnd end = MakePrintWindowEnd(this, "cmdCancel", dutch());
+    end.print->setDefault(true);
     auto* all = new QVBoxLayout(this);
     all->setSizeConstraint(QLayout::SetFixedSize);
     all->addWidget(lblTekst);
-    all->addWidget(lblNote);
+    all->addWidget(end.note);
     all->addSpacing(twipsToPx(200));
-    all->addLayout(buttons);
-    connect(cmdPrint, &QPushButton::clicked, this, &frmPrintStockList::cmdPrint_Click);
+    all->addLayout(end.buttons);
+    connect(end.print, &QPushButton::clicked, this, &frmPrintStockList::cmdPrint_Click);
     // Nothing is printed before Print, so Cancel has no job to abandon.
-    makeCloseButton(cmdCancel);
+    makeCloseButton(end.cancel);
     ApplyWindowColors(this);
-    ApplyLanguageTexts();
-}
-
-void frmPrintStockList::ApplyLanguageTexts() {
-    cmdCancel->setText(text(tl::cmdCancel));
-    cmdPrint->setText(text(tl::cmdPrint));
-    lblTekst->setText(text(tl::lblTekst));
-    lblNote->setText(PrintDialogNote(dutch()));
-    setWindowTitle(text(tl::caption));
+    applyNamedTexts(tl::byName);
 }
 
 void frmPrintStockList::cmdPrint_Click() {

@@ -4,9 +4,6 @@
 
 #include "gui/kit/ProgramWindow.h"
 
-class QLabel;
-class QPushButton;
-
 namespace chartelion::gui {
 
 class frmPrintStockList : public ProgramWindow {
@@ -15,13 +12,7 @@ public:
     explicit frmPrintStockList(const WindowContext& ctx);
 
 private:
-    void ApplyLanguageTexts();
     void cmdPrint_Click();
-
-    QLabel* lblTekst = nullptr;
-    QLabel* lblNote = nullptr;
-    QPushButton* cmdPrint = nullptr;
-    QPushButton* cmdCancel = nullptr;
 };
 
 }  // namespace chartelion::gui

@@ -1,7 +1,5 @@
 #include "gui/settings/SettingsMenus.h"
 
-#include <QAction>
-
 #include "gui/charting/frmSelectStock.h"
 #include "gui/settings/frmSettings.h"
 #include "gui/shell/frmMainChartelion.h"
@@ -9,9 +7,7 @@
 namespace chartelion::gui {
 
 void InstallSettingsMenus(frmMainChartelion& main) {
-    QAction* item = main.menuItem("mnuSettings");
-    item->setEnabled(true);
-    QObject::connect(item, &QAction::triggered, &main, [&main] {
+    main.onMenuItem("mnuSettings", [&main] {
         OpenWindows& windows = main.openWindows();
         // The selection window goes first: both would act on the stock shown.
         if (!windows.find<frmSettings>())

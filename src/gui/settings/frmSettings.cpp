@@ -22,6 +22,7 @@
 #include "gui/kit/Cp1252.h"
 #include "gui/kit/InputBoxes.h"
 #include "gui/kit/NamedChild.h"
+#include "gui/kit/NamedTexts.h"
 #include "gui/kit/ProgramEvents.h"
 #include "gui/kit/Twips.h"
 #include "gui/kit/WindowColors.h"
@@ -180,21 +181,9 @@ void frmSettings::createColorsPanel(QFrame* panel) {
 }
 
 void frmSettings::ApplyLanguageTexts() {
+    ApplyNamedTexts(*this, t::byName, texts_);
     auto text = [this](int line) { return fromCp1252(texts_.line(line)); };
-    setWindowTitle(text(t::caption));
-    cmdTabs[0]->setText(text(t::cmdTabs0));
-    cmdTabs[1]->setText(text(t::cmdTabs1));
-    cmdTabs[2]->setText(text(t::cmdTabs2));
-    cmdTabs[2]->setToolTip(text(t::cmdTabs2ToolTip));
-    chkCandleSticks->setText(text(t::chkCandleSticks));
-    chkCandleSticks->setToolTip(text(t::chkCandleSticksToolTip));
-    chkMacdColors->setText(text(t::chkMacdColors));
-    chkMacdColors->setToolTip(text(t::chkMacdColorsToolTip));
-    chkCheckData->setText(text(t::chkCheckData));
-    chkCheckData->setToolTip(text(t::chkCheckDataToolTip));
-    chkOverwriteBackup->setText(text(t::chkOverwriteBackup));
     for (int i = 0; i < 19; ++i) Lbl[static_cast<std::size_t>(i)]->setText(text(t::lbl(i)));
-    lblBollingeBand->setText(text(t::lblBollingeBand));
     const std::array<int, 5> colours = {t::picCol0Label, t::picCol1Label, t::picCol2Label, t::picCol3Label,
                                         t::picCol4Label};
     for (std::size_t i = 0; i < colours.size(); ++i) {
@@ -203,10 +192,6 @@ void frmSettings::ApplyLanguageTexts() {
     }
     const std::array<int, 4> widths = {t::txtWidth0Label, t::txtWidth1Label, t::txtWidth2Label, t::txtWidth3Label};
     for (std::size_t i = 0; i < widths.size(); ++i) lblWidth[i]->setText(text(widths[i]));
-    cmdAction[0]->setText(text(t::cmdAction0));
-    cmdAction[0]->setToolTip(text(t::cmdAction0ToolTip));
-    cmdAction[1]->setText(text(t::cmdAction1));
-    cmdAction[1]->setToolTip(text(t::cmdAction1ToolTip));
     cmdAction[2]->setText(text(t::cmdAction2Cancel));
 }
 

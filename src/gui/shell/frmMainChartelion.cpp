@@ -389,6 +389,12 @@ QAction* frmMainChartelion::menuItem(const QString& objectName) const {
     return it == menuItems.end() ? nullptr : it->second;
 }
 
+void frmMainChartelion::onMenuItem(const QString& objectName, std::function<void()> action) {
+    QAction* item = menuItem(objectName);
+    item->setEnabled(true);
+    connect(item, &QAction::triggered, this, std::move(action));
+}
+
 QMenu* frmMainChartelion::menu(const QString& objectName) const {
     auto it = menus.find(objectName);
     return it == menus.end() ? nullptr : it->second;

@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QRect>
 #include <array>
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -52,6 +53,8 @@ public:
     // A menu item or menu by object name ("mnuExit", "mnuFile"); null when there is none.
     QAction* menuItem(const QString& objectName) const;
     QMenu* menu(const QString& objectName) const;
+    // Enables the menu item and runs `action` whenever it is chosen.
+    void onMenuItem(const QString& objectName, std::function<void()> action);
 
     // The load sequence; runs again when another window asks for a reload.
     void Form_Load();

@@ -1,7 +1,5 @@
 #include "gui/signals/SignalsMenus.h"
 
-#include <QAction>
-
 #include "gui/shell/frmMainChartelion.h"
 #include "gui/signals/frmSignalsEdit.h"
 #include "gui/signals/frmSignalsOverview.h"
@@ -9,12 +7,8 @@
 namespace chartelion::gui {
 
 void InstallSignalsMenus(frmMainChartelion& main) {
-    QAction* overview = main.menuItem("mnuSignalsOverview");
-    QAction* edit = main.menuItem("mnuSignalsEdit");
-    overview->setEnabled(true);
-    QObject::connect(overview, &QAction::triggered, &main, [&main] { ShowSignalsOverview(main.context()); });
-    edit->setEnabled(true);
-    QObject::connect(edit, &QAction::triggered, &main, [&main] {
+    main.onMenuItem("mnuSignalsOverview", [&main] { ShowSignalsOverview(main.context()); });
+    main.onMenuItem("mnuSignalsEdit", [&main] {
         main.openWindows().open<frmSignalsEdit>([&main] { return new frmSignalsEdit(main.context()); });
     });
 }

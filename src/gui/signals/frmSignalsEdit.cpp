@@ -38,14 +38,6 @@ namespace {
 
 namespace T = txt::signalsEdit;
 
-QStringList sortedItems(const std::vector<std::string>& items) {
-    QStringList list;
-    for (const auto& item : items) list << fromCp1252(item);
-    std::stable_sort(list.begin(), list.end(),
-                     [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
-    return list;
-}
-
 // A small green arrow, pointing up or down, on a clear background.
 QIcon arrowIcon(QSize size, bool up, qreal pixelRatio) {
     QPixmap picture(size * pixelRatio);
@@ -264,38 +256,15 @@ std::vector<QListWidget*> frmSignalsEdit::lists() const {
     return {lstStock, lstQuote, lstSupport, lstResistance, lstStopLoss};
 }
 
-void frmSignalsEdit::ApplyLanguageTexts() {
-    framSignalsList->setTitle(text(T::framSignalsList));
-    cmdShowOverview->setText(text(T::cmdShowOverview));
-    cmdShowOverview->setToolTip(text(T::cmdShowOverviewToolTip));
-    picDown->setToolTip(text(T::picDownToolTip));
-    picUp->setToolTip(text(T::picUpToolTip));
-    cmdDelete->setText(text(T::cmdDelete));
-    cmdChange->setText(text(T::cmdChange));
-    for (int k = 0; k < 6; ++k) lblTekst[static_cast<std::size_t>(k)]->setText(text(T::lblTekst0 + k));
-    for (int k = 0; k < 6; ++k) lblHeader[static_cast<std::size_t>(k)]->setText(text(T::lblHeader0 + k));
-    cmdClose->setText(text(T::cmdClose));
-    framNew->setTitle(text(T::framNew));
-    cmdAdd->setText(text(T::cmdAdd));
-    cmdAdd->setToolTip(text(T::cmdAddToolTip));
-    setWindowTitle(text(T::caption));
-    lblHeader[6]->setText(text(T::lblHeader6));
-    lblHeader[7]->setText(text(T::lblHeader7));
-    chkCheckData->setText(text(T::chkCheckData));
-    chkCheckData->setToolTip(text(T::chkCheckDataToolTip));
-    cmdShowGraph->setText(text(T::cmdShowGraph));
-    cmdShowGraph->setToolTip(text(T::cmdShowGraphToolTip));
-}
-
 void frmSignalsEdit::Form_Load() {
     ProgramState& st = state();
     decimalSeparator_ = QLocale().decimalPoint().at(0).toLatin1();
-    ApplyLanguageTexts();
+    applyNamedTexts(T::byName);
     FillCurrentSignalList();
 
     std::vector<std::string> types = StockTypeList(st);
     types.insert(types.begin(), "ALL");
-    cboSelectType->addItems(sortedItems(types));
+    cboSelectType->addItems(SortedItems(types));
     fillStockChooser("AEX");
     // The second type of the sorted list (the first after "ALL" in most lists).
     cboSelectType->setCurrentIndex(std::min(1, cboSelectType->count() - 1));
@@ -511,7 +480,7 @@ void frmSignalsEdit::cboSelectType_Click() {
 void frmSignalsEdit::fillStockChooser(const std::string& type) {
     SelectedType = type;
     cboSelectStock->clear();
-    cboSelectStock->addItems(sortedItems(StocksByType(state(), ui(), type)));
+    cboSelectStock->addItems(SortedItems(StocksByType(state(), ui(), type)));
 }
 
 void frmSignalsEdit::cmdShowGraph_Click() {

@@ -32,7 +32,6 @@ public:
 private:
     void createControls();
     void placeControls();
-    void ApplyLanguageTexts();
     void Form_Load();
     void listenToProgramEvents();
     void FillCurrentSignalList();

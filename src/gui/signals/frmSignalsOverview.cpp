@@ -348,25 +348,11 @@ frmSignalsOverview::Page frmSignalsOverview::visiblePage() const {
 QString frmSignalsOverview::closeText() const { return pick("&Close", "&Sluit"); }
 
 void frmSignalsOverview::ApplyLanguageTexts() {
-    cmdHelp->setText(text(T::cmdHelp));
-    for (int k = 0; k < 13; ++k) lblHeader[static_cast<std::size_t>(k)]->setText(text(T::lblHeader(k)));
-    lblHeader[10]->setToolTip(text(T::lblHeader10ToolTip));
-    lblHeader[11]->setToolTip(text(T::lblHeader11ToolTip));
-    cmdOscillators->setText(text(T::cmdOscillators));
-    cmdTrend->setText(text(T::cmdTrend));
-    cmdCharting->setText(text(T::cmdCharting));
-    cmdEdit->setText(text(T::cmdEdit));
-    cmdClose->setText(text(T::cmdClose));
+    applyNamedTexts(T::byName);
     chartingLegend_ = {text(T::lblLegend_1), text(T::lblLegend_2), text(T::lblLegend_3)};
-    lblLegend->setText(text(T::lblLegend));
-    setWindowTitle(text(T::caption));
     trendLegend_ = {text(T::trendLegend1), text(T::trendLegend2), text(T::trendLegend3)};
     oscillatorsLegend_ = text(T::oscillatorsLegend);
     msgNoSignalsList_ = textBytes(T::msgNoSignalsList);
-    chkCheckData->setText(text(T::chkCheckData));
-    chkCheckData->setToolTip(text(T::chkCheckDataToolTip));
-    cmdShowGraph->setText(text(T::cmdShowGraph));
-    cmdShowGraph->setToolTip(text(T::cmdShowGraphToolTip));
     msgFileNotFound_ = textBytes(T::msgFileNotFound);
     msgErrorReading_ = textBytes(T::msgErrorReading);
 }

@@ -1,6 +1,5 @@
 #include "gui/stocklist/StockListMenus.h"
 
-#include <QAction>
 #include <QCursor>
 
 #include "core/shell/ProgramState.h"
@@ -31,18 +30,12 @@ void openEditor(frmMainChartelion& main, bool editData) {
 }  // namespace
 
 void InstallStockListMenus(frmMainChartelion& main) {
-    QAction* add = main.menuItem("mnuAddDelete");
-    add->setEnabled(true);
-    QObject::connect(add, &QAction::triggered, &main, [&main] {
+    main.onMenuItem("mnuAddDelete", [&main] {
         frmAddStock2List window(main.context());
         window.exec();
     });
-    QAction* editList = main.menuItem("mnuEditStockList");
-    editList->setEnabled(true);
-    QObject::connect(editList, &QAction::triggered, &main, [&main] { openEditor(main, false); });
-    QAction* editData = main.menuItem("mnuEditData");
-    editData->setEnabled(true);
-    QObject::connect(editData, &QAction::triggered, &main, [&main] { openEditor(main, true); });
+    main.onMenuItem("mnuEditStockList", [&main] { openEditor(main, false); });
+    main.onMenuItem("mnuEditData", [&main] { openEditor(main, true); });
 }
 
 }  // namespace chartelion::gui

@@ -36,6 +36,7 @@ frmAddStock2List::frmAddStock2List(const WindowContext& ctx) : ProgramWindow(ctx
 }
 
 void frmAddStock2List::createControls() {
+    std::array<QLabel*, 4> lblText{};
     for (int i = 0; i < 4; ++i) {
         const auto at = static_cast<std::size_t>(i);
         Text[at] = makeNamed<QLineEdit>(this, QString("Text_%1").arg(i));
@@ -44,7 +45,7 @@ void frmAddStock2List::createControls() {
         Text[at]->installEventFilter(this);
         connect(Text[at], &QLineEdit::textChanged, this, [this, i] { Text_Change(i); });
     }
-    lblFileName = makeNamed<QLabel>(this, "lblFileName");
+    auto* lblFileName = makeNamed<QLabel>(this, "lblFileName");
     frmStockType = makeNamed<QGroupBox>(this, "frmStockType");
     cboIndexType = makeNamed<QComboBox>(frmStockType, "cboIndexType");
     connect(cboIndexType, &QComboBox::currentIndexChanged, this, &frmAddStock2List::cboIndexType_Click);
@@ -77,19 +78,7 @@ void frmAddStock2List::createControls() {
 }
 
 void frmAddStock2List::ApplyLanguageTexts() {
-    frmStockType->setTitle(text(t::frmStockType));
-    Text[3]->setToolTip(text(t::text3ToolTip));
-    cboIndexType->setToolTip(text(t::cboIndexTypeToolTip));
-    lblText[1]->setText(text(t::lblText1));
-    lblText[0]->setText(text(t::lblText0));
-    Text[1]->setToolTip(text(t::text1ToolTip));
-    Text[0]->setToolTip(text(t::text0ToolTip));
-    cmdCancel->setText(text(t::cmdCancel));
-    cmdAdd->setText(text(t::cmdAdd));
-    lblFileName->setText(text(t::lblFileName));
-    lblText[3]->setText(text(t::lblText3));
-    lblText[2]->setText(text(t::lblText2));
-    setWindowTitle(text(t::caption));
+    applyNamedTexts(t::byName);
     // Hints, not values: an untouched box is empty and keeps Add disabled.
     Text[0]->setPlaceholderText(text(t::text0Initial));
     Text[1]->setPlaceholderText(text(t::text1Initial));

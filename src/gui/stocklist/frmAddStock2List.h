@@ -35,8 +35,6 @@ private:
     bool filling_ = false;
 
     std::array<QLineEdit*, 4> Text{};
-    std::array<QLabel*, 4> lblText{};
-    QLabel* lblFileName = nullptr;
     QGroupBox* frmStockType = nullptr;
     QComboBox* cboIndexType = nullptr;
     QPushButton* cmdAdd = nullptr;

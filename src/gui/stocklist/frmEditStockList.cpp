@@ -125,22 +125,9 @@ void frmEditStockList::createControls() {
 }
 
 void frmEditStockList::ApplyLanguageTexts() {
-    cmdSearch->setText(text(t::cmdSearch));
-    cmdSearch->setToolTip(text(t::cmdSearchToolTip));
-    cmdChangeCancel[2]->setText(text(t::cmdChangeCancel2));
-    cmdChangeCancel[2]->setToolTip(text(t::cmdChangeCancel2ToolTip));
-    cmdChangeCancel[1]->setText(text(t::cmdChangeCancel1));
-    cmdChangeCancel[0]->setText(text(t::cmdChangeCancel0));
-    cmdChangeCancel[0]->setToolTip(text(t::cmdChangeCancel0ToolTip));
-    lblTekst[0]->setText(text(t::lblTekst0));
+    applyNamedTexts(t::byName);
     // The catalogue's "mm-dd-yy" is not the form the quote files and the date message use.
     lblQuote[0]->setText(pick("mm/dd/yy", "mm/dd/jj"));
-    lblQuote[6]->setText(text(t::lblQuote6));
-    const std::array<int, 5> headings = {t::lblQuote1, t::lblQuote2, t::lblQuote3, t::lblQuote4, t::lblQuote5};
-    for (std::size_t i = 0; i < headings.size(); ++i) lblQuote[i + 1]->setText(text(headings[i]));
-    lblTekst[3]->setText(text(t::lblTekst3));
-    lblTekst[2]->setText(text(t::lblTekst2));
-    lblTekst[1]->setText(text(t::lblTekst1));
     setWindowTitle(text(editData_ ? t::captionData : t::captionStockList));
 }
 
