@@ -151,47 +151,40 @@ void frmChangePortfolio::cboPortfolio_Click() {
 }
 
 void frmChangePortfolio::cmdAction_Click(int index) {
-    if (index == 0)
-        Change();
-    else
-        Delete();
+    const bool change = index == 0;
+    if (ui().askYesNo(textBytes(change ? t::msgSaveChanges : t::msgDelete))) {
+        const BusyPointer busy(ui());
+        const Catalog texts(state().sTaal);
+        // A deletion checks the boxes too, as the change does.
+        const std::string newLine =
+            SelectedLine.empty() ? std::string()
+                                 : MakeWriteStringForPortfolio(texts, ui(), BoxesOf(txtRegel), SelectedLine);
+        if (!newLine.empty() && (change ? Change(texts, newLine) : Delete())) {
+            UpdateWindowText();
+            cmdAction[2]->setFocus();
+        }
+    }
     // Nothing left to change: the portfolio is empty.
     if (cboPortfolio->currentIndex() < 0) reject();
 }
 
-void frmChangePortfolio::Change() {
-    UiServices& ui = this->ui();
-    const Catalog texts(state().sTaal);
-    if (!ui.askYesNo(textBytes(t::msgSaveChanges))) return;
-    BusyPointer busy(ui);
-    if (SelectedLine.empty()) return;
-    const std::string NewLine =
-        MakeWriteStringForPortfolio(texts, ui, BoxesOf(txtRegel), SelectedLine);
-    if (NewLine.empty()) return;
+bool frmChangePortfolio::Change(const Catalog& texts, const std::string& newLine) {
     const bool addQuote = quoteShown_ && EntryType == "B";
     const std::string quote = toCp1252(txtRegel[Quote]->text());
     // A quote that cannot be written stops the change before anything is saved.
     if (addQuote && !IsPortfolioNumber(quote)) {
-        ui.showMessage(textBytes(t::msgInvalidQuote));
+        ui().showMessage(textBytes(t::msgInvalidQuote));
         txtRegel[Quote]->setFocus();
-        return;
+        return false;
     }
-    const bool changed = ChangePortfolioLine(state(), ui, NewLine, SelectedLine);
-    if (changed && addQuote) AddQuote2File(state(), ui, texts, EntryFile, quote, TodaySerial());
-    UpdateWindowText();
-    cmdAction[2]->setFocus();
+    const bool changed = ChangePortfolioLine(state(), ui(), newLine, SelectedLine);
+    if (changed && addQuote) AddQuote2File(state(), ui(), texts, EntryFile, quote, TodaySerial());
+    return true;
 }
 
-void frmChangePortfolio::Delete() {
-    UiServices& ui = this->ui();
-    const Catalog texts(state().sTaal);
-    if (!ui.askYesNo(textBytes(t::msgDelete))) return;
-    BusyPointer busy(ui);
-    if (SelectedLine.empty()) return;
-    if (MakeWriteStringForPortfolio(texts, ui, BoxesOf(txtRegel), SelectedLine).empty()) return;
-    DeletePortfolioLine(state(), ui, SelectedLine);
-    UpdateWindowText();
-    cmdAction[2]->setFocus();
+bool frmChangePortfolio::Delete() {
+    DeletePortfolioLine(state(), ui(), SelectedLine);
+    return true;
 }
 
 void frmChangePortfolio::UpdateWindowText() {

@@ -31,8 +31,10 @@ private:
     void FillComboBox();
     void cboPortfolio_Click();
     void cmdAction_Click(int index);
-    void Change();
-    void Delete();
+    // After the question and the check of the boxes. Change is false, after the
+    // message, when the quote to record is no number: the boxes stay for a correction.
+    bool Change(const Catalog& texts, const std::string& newLine);
+    bool Delete();
     void UpdateWindowText();
     void txtCalc_Change(bool first);
     void pcbDown_Click(int k);
