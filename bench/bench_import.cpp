@@ -3,6 +3,8 @@
 // merged into quote files of 5 000 lines.
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -143,6 +145,7 @@ void BM_DailyRunInserting(benchmark::State& state) {
             fs::remove(path);
             WriteFile(path, quoteTexts[static_cast<std::size_t>(i)]);
         }
+        ::sync();  // a collection is on the disk before a daily run: the run's flush should not write these files
         state.ResumeTiming();
         const DailyRunResult r = RunDailyQuotes(f.st, f.ui, {dailyPath.string()}, options);
         if (r.quotesAdded != stocks) state.SkipWithError("not every stock got its quote");

@@ -278,6 +278,8 @@ TEST(ReadKeepsOriginal, AFileFixedTwiceInOneReadKeepsItsOriginalBytesAsBackup) {
 TEST(SafeReplace, AFileTheUserMayNotWriteIsNotReplacedAndTheLogSaysWhy) {
     TempDataFolder f;
     f.write("Quotes/nvi.prn", kQuotes);
+    f.write("StockList.clx", lines({"Shares,Norvale Industries,NVI,nvi.prn"}));
+    f.write("Temp/d.csv", lines({"Norvale Industries,NVI,01/05/03,1,1,1,1,1"}));
     fs::permissions(f.path(""), fs::perms::all);  // the folder lets anyone rename in it
     fs::permissions(f.path("Quotes"), fs::perms::all);
     fs::permissions(f.path("Docs"), fs::perms::all);
@@ -293,6 +295,12 @@ TEST(SafeReplace, AFileTheUserMayNotWriteIsNotReplacedAndTheLogSaysWhy) {
          [](TempDataFolder& t) { return WriteFileToDisk(t.st, t.ui, t.path("Quotes/nvi.prn"), "Output", "x"); }},
         {"AppendToFile with date check",
          [](TempDataFolder& t) { return AppendToFile(t.st, t.ui, "nvi.prn", "N,NVI,01/05/03,1,1,1,1,1", true); }},
+        {"daily run with date check",
+         [](TempDataFolder& t) {
+             DailyOptions options;
+             options.checkDate = true;
+             return RunDailyQuotes(t.st, t.ui, {t.path("Temp/d.csv")}, options).quotesAdded > 0;
+         }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -316,6 +324,80 @@ TEST(SafeReplace, AReplacementKeepsTheOldFilesPermissions) {
     EXPECT_EQ(fs::status(f.path("Quotes/nvi.prn")).permissions(), mode);
     ASSERT_TRUE(WriteFileToDisk(f.st, f.ui, f.path("Quotes/nvi.prn"), "Output", kHeader));
     EXPECT_EQ(fs::status(f.path("Quotes/nvi.prn")).permissions(), mode);
+}
+
+// Quote files rewritten together for inserted quotes each keep their own
+// permissions and owner, whichever the umask would give a new file, and
+// whichever file of the folder went first.
+TEST(SafeReplace, QuotesInsertedByADailyRunKeepEachFilesPermissionsAndOwner) {
+    TempDataFolder f;
+    const mode_t umaskBefore = ::umask(022);
+    struct Case {
+        const char* name;
+        mode_t mode;
+        bool otherOwner;  // only where the tests run as root, who may give files away
+    } cases[] = {
+        {"a", 0644, false}, {"b", 0666, false}, {"c", 0600, false}, {"d", 0666, false}, {"e", 0444, false},
+        {"f", 0644, true},  {"g", 0640, false}, {"h", 0644, false}, {"i", 02640, false},
+    };
+    std::vector<std::string> list, daily;
+    for (const Case& c : cases) {
+        const std::string file = std::string("Quotes/") + c.name + ".prn";
+        f.write(file, lines({kHeader, "01/06/03,1,2,0.5,1.5,100", "01/08/03,2,3,1,2.5,200"}));
+        ASSERT_EQ(::chmod(f.path(file).c_str(), c.mode), 0);
+        if (c.otherOwner && ::geteuid() == 0) {
+            ASSERT_EQ(::chown(f.path(file).c_str(), 65534, 65534), 0);
+        }
+        list.push_back(std::string("Shares,") + c.name + "," + c.name + "," + c.name + ".prn");
+        daily.push_back(std::string(c.name) + "," + c.name + ",01/07/03,1,1,1,1,1");
+    }
+    f.write("StockList.clx", lines(list));
+    f.write("Temp/d.csv", lines(daily));
+    std::vector<struct stat> before;
+    for (const Case& c : cases) {
+        struct stat info {};
+        ASSERT_EQ(::stat(f.path(std::string("Quotes/") + c.name + ".prn").c_str(), &info), 0);
+        before.push_back(info);
+    }
+    DailyOptions options;
+    options.checkDate = true;
+    const DailyRunResult r = RunDailyQuotes(f.st, f.ui, {f.path("Temp/d.csv")}, options);
+    ::umask(umaskBefore);
+    EXPECT_EQ(r.quotesAdded, static_cast<int>(std::size(cases))) << allMessages(f.ui);
+    for (std::size_t k = 0; k < std::size(cases); ++k) {
+        SCOPED_TRACE(cases[k].name);
+        const std::string file = std::string("Quotes/") + cases[k].name + ".prn";
+        EXPECT_NE(f.read(file).find("01/07/03,1,1,1,1,1\r\n01/08/03"), std::string::npos) << f.read(file);
+        struct stat info {};
+        ASSERT_EQ(::stat(f.path(file).c_str(), &info), 0);
+        EXPECT_NE(info.st_ino, before[k].st_ino) << "not rewritten";
+        EXPECT_EQ(info.st_mode, before[k].st_mode);
+        EXPECT_EQ(info.st_uid, before[k].st_uid);
+        EXPECT_EQ(info.st_gid, before[k].st_gid);
+    }
+}
+
+// A FIFO or a link in a quote file's place neither holds up nor is written
+// through by a run that inserts quotes; the other stocks get theirs.
+TEST(SafeReplace, ADailyRunInsertingPassesAFifoOrALinkInAQuoteFilesPlace) {
+    TempDataFolder f;
+    f.write("StockList.clx", lines({"Shares,Fifo,FIF,fifo.prn", "Shares,Link,LNK,link.prn", "Shares,Plain,PLN,plain.prn"}));
+    const std::string quotes = lines({kHeader, "01/06/03,1,2,0.5,1.5,100", "01/08/03,2,3,1,2.5,200"});
+    ASSERT_EQ(::mkfifo(f.path("Quotes/fifo.prn").c_str(), 0644), 0);
+    f.write("Temp/outside.prn", quotes);
+    fs::create_symlink(f.path("Temp/outside.prn"), f.path("Quotes/link.prn"));
+    f.write("Quotes/plain.prn", quotes);
+    f.write("Temp/d.csv", lines({"Fifo,FIF,01/07/03,1,1,1,1,1", "Link,LNK,01/07/03,1,1,1,1,1",
+                                 "Plain,PLN,01/07/03,1,1,1,1,1"}));
+    DailyOptions options;
+    options.checkDate = true;
+    const DailyRunResult r = RunDailyQuotes(f.st, f.ui, {f.path("Temp/d.csv")}, options);
+    EXPECT_EQ(r.quotesAdded, 1);
+    EXPECT_EQ(r.writesFailed, 2);
+    EXPECT_TRUE(fs::is_fifo(f.path("Quotes/fifo.prn")));
+    EXPECT_TRUE(fs::is_symlink(f.path("Quotes/link.prn")));
+    EXPECT_EQ(f.read("Temp/outside.prn"), quotes);
+    EXPECT_NE(f.read("Quotes/plain.prn").find("01/07/03,1,1,1,1,1"), std::string::npos);
 }
 
 TEST(SafeReplace, PartialFilesOfAKilledRunAreRemovedWhenTheNextRunStarts) {

@@ -252,10 +252,13 @@ bool AppendToFile(const ProgramState& st, UiServices& ui, const std::string& fil
     const std::string quoteLine = DailyQuoteLine(dailyLine);
     // Usually the file is there and the quote goes at its end: the file is
     // opened once, its end read for the date check and for its last line end,
-    // and appended to.
+    // and appended to. A quote that goes in before the end has the whole file
+    // read through the same open.
     int shift = 0;
-    const AppendOutcome outcome =
-        AppendAfterReadingEnd(st, ui, path, kTailBytes + 2, [&](const FileEnd& end, std::string& text) {
+    WholeFile whole;
+    const AppendOutcome outcome = AppendAfterReadingEnd(
+        st, ui, path, kTailBytes + 2,
+        [&](const FileEnd& end, std::string& text) {
             if (checkDate) {
                 shift = shiftFromTail(st, ui, GainersLosersTail(end.length, end.lastBytes, kTailBytes), quoteLine);
                 if (shift > 0) return false;
@@ -263,10 +266,19 @@ bool AppendToFile(const ProgramState& st, UiServices& ui, const std::string& fil
             const bool lineEnded = end.lastBytes.empty() || end.lastBytes.back() == '\n';
             text = lineEnded ? quoteLine : kCrLf + quoteLine;
             return true;
-        });
+        },
+        &whole);
     if (outcome == AppendOutcome::Appended) return true;
     if (outcome == AppendOutcome::Failed) return false;
-    if (outcome == AppendOutcome::NotOpened) {
+    const FileRights* opened = nullptr;
+    std::string text;
+    if (outcome == AppendOutcome::Declined) {
+        bool rewritten = false;
+        text = CleanReadFile(st, ui, path, std::move(whole.bytes), rewritten);
+        // Unless the file was written back since, the open for reading and
+        // writing has shown that the user may replace it.
+        if (!rewritten) opened = &whole.rights;
+    } else {
         // The long way, with the messages of each step.
         if (!FileExists(path)) {
             const auto fields = SplitFields(dailyLine);
@@ -276,11 +288,11 @@ bool AppendToFile(const ProgramState& st, UiServices& ui, const std::string& fil
         if (!checkDate) return appendLine(st, ui, path, quoteLine);
         shift = calcShift(st, ui, fileName, quoteLine);
         if (shift <= 0) return appendLine(st, ui, path, quoteLine);
+        text = ReadFileFromDisk(st, ui, path);
     }
-    const std::string text = ReadFileFromDisk(st, ui, path);
     const std::string insertDate = ConvertDate(st, ui, firstField(quoteLine));
     const std::string newText = InsertRegelInKoers(st, ui, text, quoteLine, shift, insertDate);
-    if (group) return AddFileToReplace(st, ui, path, newText, *group);
+    if (group) return AddFileToReplace(st, ui, path, newText, *group, opened);
     return WriteFileToDisk(st, ui, path, "Output", newText);
 }
 

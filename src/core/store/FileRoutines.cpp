@@ -46,18 +46,23 @@ bool writeAll(int fd, const std::string& bytes) {
 
 // Data files are opened only as what they claim to be: a link in a file's
 // place is not followed out of the data folder, and a FIFO or a device in a
-// file's place is refused at once instead of blocking the run.
-int openRegular(const std::string& path, int flags) {
+// file's place is refused at once instead of blocking the run. `opened`, when
+// given, gets the file's status as the open found it.
+int openRegular(const std::string& path, int flags, struct stat* opened = nullptr) {
     const int fd = ::open(path.c_str(), flags | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
     if (fd < 0) return -1;
-    struct stat info {};
+    struct stat own {};
+    struct stat& info = opened ? *opened : own;
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
         const int error = S_ISDIR(info.st_mode) ? EISDIR : EINVAL;
         ::close(fd);
         errno = error;
         return -1;
     }
-    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    // F_SETFL changes only the status flags (O_APPEND, O_NONBLOCK and the
+    // like) and keeps the rest: the caller's own flags are those wanted, so
+    // there is nothing to ask first.
+    ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
     return fd;
 }
 
@@ -94,33 +99,100 @@ std::string freshTemporaryName(const std::string& path) {
 }
 
 // Creates a temporary file next to `path` and returns its descriptor and name.
-int createTemporary(const std::string& path, std::string& name) {
+int createTemporary(const std::string& path, mode_t mode, std::string& name) {
     for (int attempt = 0; attempt < 16; ++attempt) {
         name = freshTemporaryName(path);
-        const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
         if (fd >= 0 || errno != EEXIST) return fd;
     }
     return -1;
+}
+
+std::string folderOf(const std::string& path) {
+    const std::string folder = fs::path(path).parent_path().string();
+    return folder.empty() ? "." : folder;
+}
+
+FileRights rightsOf(const struct stat& info) {
+    return {static_cast<std::uint32_t>(info.st_mode & 07777), static_cast<std::uint32_t>(info.st_uid),
+            static_cast<std::uint32_t>(info.st_gid)};
+}
+
+}  // namespace
+
+// What a file created in a folder gets without being asked: its owner and
+// group (the user's, or the folder's group), and which of the permissions
+// asked for at its creation survive (the umask, a folder's default ACL).
+// Learned from the first temporary made there, so that the next ones made
+// with the same permissions need no fchown or fchmod to look like the files
+// they replace.
+struct NewFileRules {
+    struct Folder {
+        std::string path;
+        std::uint32_t uid = 0, gid = 0;
+        std::vector<std::pair<std::uint32_t, bool>> modes;  // asked for, and whether a new file kept it
+    };
+    std::vector<Folder> folders;
+
+    const Folder* find(const std::string& folder) const {
+        for (const Folder& known : folders)
+            if (known.path == folder) return &known;
+        return nullptr;
+    }
+    static const bool* kept(const Folder& folder, std::uint32_t mode) {
+        for (const auto& [asked, kept] : folder.modes)
+            if (asked == mode) return &kept;
+        return nullptr;
+    }
+    void learn(const std::string& folder, const FileRights& made, std::uint32_t asked) {
+        auto known = std::find_if(folders.begin(), folders.end(), [&](const Folder& f) { return f.path == folder; });
+        if (known == folders.end()) known = folders.insert(folders.end(), Folder{folder, made.uid, made.gid, {}});
+        known->modes.emplace_back(asked, made.mode == asked);
+    }
+};
+
+namespace {
+
+// Gives a new file the old file's owner where the system allows it and its
+// permissions, asking the disk only what `rules` (when given) do not know.
+bool takeOverRights(int fd, const std::string& path, const FileRights& like, NewFileRules* rules) {
+    const std::string folder = rules ? folderOf(path) : std::string();
+    const NewFileRules::Folder* known = rules ? rules->find(folder) : nullptr;
+    const bool* keptMode = known ? NewFileRules::kept(*known, like.mode) : nullptr;
+    bool sameOwner = false, sameMode = false;
+    if (keptMode) {
+        sameOwner = known->uid == like.uid && known->gid == like.gid;
+        sameMode = *keptMode;
+    } else {
+        struct stat info {};
+        if (::fstat(fd, &info) != 0) return false;
+        const FileRights made = rightsOf(info);
+        sameOwner = made.uid == like.uid && made.gid == like.gid;
+        sameMode = made.mode == like.mode;
+        if (rules) rules->learn(folder, made, like.mode);
+    }
+    if (!sameOwner) {
+        if (::fchown(fd, like.uid, like.gid) != 0) {
+            // Only the owner's own files keep their owner; the mode still follows.
+        }
+        sameMode = false;  // a change of owner may take the set-id bits away
+    }
+    return sameMode || ::fchmod(fd, like.mode) == 0;
 }
 
 // Writes a new temporary file and flushes it to the disk, so that a rename
 // over the old file never installs a file whose bytes a power cut could still
 // take away. With `like` the new file gets the old file's permissions (and its
 // owner where the system allows it).
-bool writeTemporary(const std::string& path, const std::string& bytes, const struct stat* like, std::string& name,
-                    int& error, bool flush = true) {
-    const int fd = createTemporary(path, name);
+bool writeTemporary(const std::string& path, const std::string& bytes, const FileRights* like, std::string& name,
+                    int& error, bool flush = true, NewFileRules* rules = nullptr) {
+    // Made with the old file's permissions, a new file usually has them already.
+    const int fd = createTemporary(path, like ? like->mode : 0666, name);
     if (fd < 0) {
         error = errno;
         return false;
     }
-    bool ok = true;
-    if (like) {
-        if (::fchown(fd, like->st_uid, like->st_gid) != 0) {
-            // Only the owner's own files keep their owner; the mode still follows.
-        }
-        ok = ::fchmod(fd, like->st_mode & 07777) == 0;
-    }
+    bool ok = !like || takeOverRights(fd, path, *like, rules);
     ok = ok && writeAll(fd, bytes);
     if (ok && flush) {
         replacementStep(ReplacementStep::FlushNewFile);
@@ -133,11 +205,6 @@ bool writeTemporary(const std::string& path, const std::string& bytes, const str
     }
     if (!ok) ::unlink(name.c_str());
     return ok;
-}
-
-std::string folderOf(const std::string& path) {
-    const std::string folder = fs::path(path).parent_path().string();
-    return folder.empty() ? "." : folder;
 }
 
 // The rename of a replacement is only durable once its folder is flushed.
@@ -189,7 +256,8 @@ bool linkOrCopy(const std::string& path, std::string& name, int& error) {
         error = errno;
         return false;
     }
-    return writeTemporary(path, bytes, &old, name, error);
+    const FileRights rights = rightsOf(old);
+    return writeTemporary(path, bytes, &rights, name, error);
 }
 
 // Keeps the file at `path` as `backupPath` while the file itself stays where it is.
@@ -210,6 +278,8 @@ bool keepBackup(const std::string& path, const std::string& backupPath, int& err
 
 void SetReplacementStepHook(ReplacementStepHook hook) { replacementStepHook = hook; }
 
+FileReplacement::FileReplacement(Flush flush) : flush_(flush) {}
+
 FileReplacement::~FileReplacement() {
     for (const Pending& file : pending_) ::unlink(file.temporary.c_str());
 }
@@ -218,8 +288,20 @@ bool FileReplacement::add(const std::string& path, const std::string& bytes, std
     struct stat old {};
     bool exists = false;
     if (!mayReplace(path, old, exists, error)) return false;
+    const FileRights rights = rightsOf(old);
+    return addChecked(path, bytes, std::move(backupPath), exists ? &rights : nullptr, error);
+}
+
+bool FileReplacement::add(const std::string& path, const std::string& bytes, std::string backupPath,
+                          const FileRights& opened, int& error) {
+    return addChecked(path, bytes, std::move(backupPath), &opened, error);
+}
+
+bool FileReplacement::addChecked(const std::string& path, const std::string& bytes, std::string backupPath,
+                                 const FileRights* old, int& error) {
+    if (!newFiles_) newFiles_ = std::make_unique<NewFileRules>();
     Pending file{path, {}, {}};
-    if (!writeTemporary(path, bytes, exists ? &old : nullptr, file.temporary, error, flush_ == Flush::EachFile))
+    if (!writeTemporary(path, bytes, old, file.temporary, error, flush_ == Flush::EachFile, newFiles_.get()))
         return false;
     if (replacedInScope) {
         const bool first = replacedInScope->insert(path).second;
@@ -228,7 +310,7 @@ bool FileReplacement::add(const std::string& path, const std::string& bytes, std
         else if (backupPath.empty())
             backupPath = BackupNameReplace(path);
     }
-    if (exists) file.backup = std::move(backupPath);
+    if (old) file.backup = std::move(backupPath);
     // A folder in the backup's place would stop the commit half-way.
     struct stat backup {};
     if (!file.backup.empty() && ::lstat(file.backup.c_str(), &backup) == 0 && S_ISDIR(backup.st_mode)) {
@@ -426,11 +508,14 @@ bool readToEnd(int fd, std::size_t expected, std::string& content) {
     std::size_t used = 0;
     for (;;) {
         if (used == content.size()) content.resize(content.size() * 2);
-        const ssize_t n = ::read(fd, content.data() + used, content.size() - used);
+        const std::size_t room = content.size() - used;
+        const ssize_t n = ::read(fd, content.data() + used, room);
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) return false;
-        if (n == 0) break;
         used += static_cast<std::size_t>(n);
+        // A regular file gives less than asked for only at its end: once the
+        // length its status gave is read, no read of nothing need confirm it.
+        if (n == 0 || (static_cast<std::size_t>(n) < room && used == expected)) break;
     }
     content.resize(used);
     return true;
@@ -441,12 +526,11 @@ bool readToEnd(int fd, std::size_t expected, std::string& content) {
 bool ReadRawFile(const std::string& path, std::string& content) {
     // Read at once into a text of the file's size: a long quote file read in
     // small pieces is copied several times while the text grows.
-    const int fd = openRegular(path, O_RDONLY);
-    if (fd < 0) return false;
     struct stat info {};
-    const std::size_t expected = ::fstat(fd, &info) == 0 ? static_cast<std::size_t>(info.st_size) : 0;
+    const int fd = openRegular(path, O_RDONLY, &info);
+    if (fd < 0) return false;
     content.clear();
-    const bool ok = readToEnd(fd, expected, content);
+    const bool ok = readToEnd(fd, static_cast<std::size_t>(info.st_size), content);
     const int readError = errno;
     ::close(fd);
     if (!ok) {
@@ -506,7 +590,14 @@ std::string ReadFileFromDisk(const ProgramState& st, UiServices& ui, const std::
         reportFileError(st, ui, "ReadFileFromDisk", err::PathFileAccess, accessError(errno), path);
         return {};
     }
-    text = NormaliseLineEnds(std::move(text));
+    bool rewritten = false;
+    return CleanReadFile(st, ui, path, std::move(text), rewritten);
+}
+
+std::string CleanReadFile(const ProgramState& st, UiServices& ui, const std::string& path, std::string bytes,
+                          bool& rewritten) {
+    rewritten = false;
+    std::string text = NormaliseLineEnds(std::move(bytes));
     if (text.find(kCrLf + kCrLf) == std::string::npos) return text;
 
     ClearEmptyLines(text);
@@ -514,6 +605,7 @@ std::string ReadFileFromDisk(const ProgramState& st, UiServices& ui, const std::
         reportFileError(st, ui, "ReadFileFromDisk", err::ClearEmptyLines, "ClearEmptyLines Error", path);
         return {};
     }
+    rewritten = true;
     WriteFileToDisk(st, ui, path, "Output", text);
     return text + kCrLf;
 }
@@ -561,13 +653,14 @@ bool WriteFileToDisk(const ProgramState& st, UiServices& ui, const std::string& 
 
 AppendOutcome AppendAfterReadingEnd(const ProgramState& st, UiServices& ui, const std::string& path,
                                     std::size_t tailBytes,
-                                    const std::function<bool(const FileEnd& end, std::string& text)>& decide) {
+                                    const std::function<bool(const FileEnd& end, std::string& text)>& decide,
+                                    WholeFile* whole) {
     // Read and write access on a regular file, or the caller's long way with
     // its own checks and messages: opening it so already answers what
     // WriteFileToDisk asks (a folder or a file the user may not write fails).
-    const ClosingFd file{openRegular(path, O_RDWR | O_APPEND)};
     struct stat info {};
-    if (file.fd < 0 || ::fstat(file.fd, &info) != 0) return AppendOutcome::NotOpened;
+    const ClosingFd file{openRegular(path, O_RDWR | O_APPEND, &info)};
+    if (file.fd < 0) return AppendOutcome::NotOpened;
     FileEnd end;
     end.length = static_cast<long long>(info.st_size);
     const auto want = static_cast<long long>(std::min<std::size_t>(tailBytes, static_cast<std::size_t>(end.length)));
@@ -575,16 +668,23 @@ AppendOutcome AppendAfterReadingEnd(const ProgramState& st, UiServices& ui, cons
     if (::pread(file.fd, end.lastBytes.data(), end.lastBytes.size(), end.length - want) != want)
         return AppendOutcome::NotOpened;
     std::string text;
-    if (!decide(end, text)) return AppendOutcome::Declined;
+    if (!decide(end, text)) {
+        if (!whole) return AppendOutcome::Declined;
+        // Read from the start: pread has left the offset there.
+        if (!readToEnd(file.fd, static_cast<std::size_t>(end.length), whole->bytes)) return AppendOutcome::NotOpened;
+        whole->rights = rightsOf(info);
+        return AppendOutcome::Declined;
+    }
     if (writeAll(file.fd, text + kCrLf)) return AppendOutcome::Appended;
     reportWriteFailure(st, ui, path, text, errno);
     return AppendOutcome::Failed;
 }
 
 bool AddFileToReplace(const ProgramState& st, UiServices& ui, const std::string& path, const std::string& text,
-                      FileReplacement& group) {
+                      FileReplacement& group, const FileRights* opened) {
     int error = 0;
-    if (group.add(path, text + kCrLf, {}, error)) return true;
+    if (opened ? group.add(path, text + kCrLf, {}, *opened, error) : group.add(path, text + kCrLf, {}, error))
+        return true;
     reportWriteFailure(st, ui, path, text, error);
     return false;
 }

@@ -3,7 +3,9 @@
 // writing and appending, replacing a file safely, changing one line of a list
 // file, and finding a free quote-file name.
 
+#include <cstdint>
 #include <functional>
+#include <memory>
 #include <set>
 #include <string>
 #include <string_view>
@@ -50,6 +52,10 @@ void ClearEmptyLines(std::string& text);
 // The whole file, with line ends normalised. Empty lines are removed and the
 // cleaned file is written back. Empty text when missing or when nothing is left.
 std::string ReadFileFromDisk(const ProgramState& st, UiServices& ui, const std::string& path);
+// ReadFileFromDisk for the bytes of `path` read already; `rewritten` tells
+// whether the cleaned file was written back.
+std::string CleanReadFile(const ProgramState& st, UiServices& ui, const std::string& path, std::string bytes,
+                          bool& rewritten);
 
 // Writes text + CR LF; mode "Append" appends, anything else replaces the file
 // through a FileReplacement, so a failed write leaves the old content. Only a
@@ -75,9 +81,23 @@ enum class AppendOutcome {
 // its last `tailBytes` bytes and fills the text (text + CR LF is appended) or
 // returns false. A daily run appends to thousands of files, where each extra
 // open, stat and read of the end counts.
+//
+// With `whole`, a file that `decide` appends nothing to is read whole through
+// the same descriptor, for a caller that then rewrites it: the open for
+// reading and writing has already shown it to be a regular file the user may
+// write, which FileReplacement::add takes instead of asking again.
+struct FileRights {
+    std::uint32_t mode = 0;  // permission bits, set-id bits included
+    std::uint32_t uid = 0, gid = 0;
+};
+struct WholeFile {
+    std::string bytes;
+    FileRights rights;
+};
 AppendOutcome AppendAfterReadingEnd(const ProgramState& st, UiServices& ui, const std::string& path,
                                     std::size_t tailBytes,
-                                    const std::function<bool(const FileEnd& end, std::string& text)>& decide);
+                                    const std::function<bool(const FileEnd& end, std::string& text)>& decide,
+                                    WholeFile* whole = nullptr);
 
 // Appends to the error log without reporting its own failure.
 bool AppendToErrorLog(const std::string& path, const std::string& report);
@@ -89,6 +109,8 @@ std::string BackupNameChange(const std::string& path);   // name minus 3 chars +
 // Writes text + CR LF in the file's place, keeping the old file as its
 // BackupNameReplace backup.
 bool ReplaceFileOnDisk(const ProgramState& st, UiServices& ui, const std::string& path, const std::string& text);
+
+struct NewFileRules;
 
 // The one way a file of the data folder is replaced; every replacement goes
 // through it, so the file's name holds the whole old or the whole new file at
@@ -119,12 +141,16 @@ bool ReplaceFileOnDisk(const ProgramState& st, UiServices& ui, const std::string
 class FileReplacement {
 public:
     enum class Flush { EachFile, Together };
-    explicit FileReplacement(Flush flush = Flush::EachFile) : flush_(flush) {}
+    explicit FileReplacement(Flush flush = Flush::EachFile);
     ~FileReplacement();
     FileReplacement(const FileReplacement&) = delete;
     FileReplacement& operator=(const FileReplacement&) = delete;
 
     bool add(const std::string& path, const std::string& bytes, std::string backupPath, int& error);
+    // add() for a file just opened for reading and writing (as
+    // AppendAfterReadingEnd opens it), whose rights the open gave.
+    bool add(const std::string& path, const std::string& bytes, std::string backupPath, const FileRights& opened,
+             int& error);
     bool commit(int& error);
     bool empty() const { return pending_.empty(); }
     // Files added and not yet put in place (after a failed commit: those left old).
@@ -136,16 +162,20 @@ private:
         std::string path, temporary, backup;
     };
     bool flushTemporaries(int& error);
+    bool addChecked(const std::string& path, const std::string& bytes, std::string backupPath,
+                    const FileRights* old, int& error);
 
     Flush flush_;
     std::vector<Pending> pending_;
+    std::unique_ptr<NewFileRules> newFiles_;  // what a file created in each folder gets by itself
 };
 
 // WriteFileToDisk's "Output" into a group: the new file is written and added
 // to `group` now, and replaces the old one when the group is committed.
 // Reported as WriteFileToDisk reports a failure when it could not be added.
+// With `opened`, the file was just opened for reading and writing and had these rights.
 bool AddFileToReplace(const ProgramState& st, UiServices& ui, const std::string& path, const std::string& text,
-                      FileReplacement& group);
+                      FileReplacement& group, const FileRights* opened = nullptr);
 
 // One file through a FileReplacement. False with `error` when nothing was replaced.
 bool ReplaceFile(const std::string& path, const std::string& backupPath, const std::string& bytes, int& error);
