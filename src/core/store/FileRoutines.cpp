@@ -492,21 +492,26 @@ void ClearEmptyLines(std::string& text) {
     if (text.size() >= 2 && text.compare(text.size() - 2, 2, kCrLf) == 0) text.erase(text.size() - 2);
 }
 
-std::string ReadFileFromDisk(const ProgramState& st, UiServices& ui, const std::string& path) {
+std::string ReadFileBytes(const ProgramState& st, UiServices& ui, const std::string& path) {
     if (path.empty() || path.back() == '/' || path.back() == '\\') return {};
     std::error_code ec;
     if (!fs::exists(path, ec)) return {};
-    std::string text;
+    std::string bytes;
     // A folder (or anything else) under a file's name is an error, not an empty file.
     if (!FileExists(path)) {
         reportFileError(st, ui, "ReadFileFromDisk", err::PathFileAccess, accessError(EISDIR), path);
         return {};
     }
-    if (!ReadRawFile(path, text)) {
+    if (!ReadRawFile(path, bytes)) {
         reportFileError(st, ui, "ReadFileFromDisk", err::PathFileAccess, accessError(errno), path);
         return {};
     }
-    text = NormaliseLineEnds(std::move(text));
+    return bytes;
+}
+
+std::string CleanFileText(const ProgramState& st, UiServices& ui, const std::string& path, std::string bytes,
+                          const std::function<void(const std::string&)>& writeBack) {
+    std::string text = NormaliseLineEnds(std::move(bytes));
     if (text.find(kCrLf + kCrLf) == std::string::npos) return text;
 
     ClearEmptyLines(text);
@@ -514,8 +519,13 @@ std::string ReadFileFromDisk(const ProgramState& st, UiServices& ui, const std::
         reportFileError(st, ui, "ReadFileFromDisk", err::ClearEmptyLines, "ClearEmptyLines Error", path);
         return {};
     }
-    WriteFileToDisk(st, ui, path, "Output", text);
+    if (writeBack) writeBack(text);
     return text + kCrLf;
+}
+
+std::string ReadFileFromDisk(const ProgramState& st, UiServices& ui, const std::string& path) {
+    return CleanFileText(st, ui, path, ReadFileBytes(st, ui, path),
+                         [&](const std::string& cleaned) { WriteFileToDisk(st, ui, path, "Output", cleaned); });
 }
 
 namespace {
@@ -768,6 +778,11 @@ LastQuoteFields ReadLastQuoteFields(const ProgramState& st, UiServices& ui, cons
         return end;
     }
     const bool wholeFile = text.size() < static_cast<std::size_t>(kTailBytes);
+    return LastQuoteFieldsOfEnd(std::move(text), wholeFile);
+}
+
+LastQuoteFields LastQuoteFieldsOfEnd(std::string text, bool wholeFile) {
+    LastQuoteFields end;
     text = NormaliseLineEnds(std::move(text));
     if (text.size() >= 2) text.erase(text.size() - 2);  // the final CR LF
     // A last line without its six fields (a header only, a cut-off quote)
