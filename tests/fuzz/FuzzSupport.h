@@ -4,6 +4,7 @@
 // nothing, and a recorder for messages with no documents folder.
 
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 
@@ -37,7 +38,7 @@ inline KeyAndFile SplitFirstLine(const std::string& input) {
 #define FUZZ_CHECK(condition)                                                                  \
     do {                                                                                       \
         if (!(condition)) {                                                                    \
-            __builtin_printf("check failed: %s (%s:%d)\n", #condition, __FILE__, __LINE__); \
+            std::fprintf(stderr, "check failed: %s (%s:%d)\n", #condition, __FILE__, __LINE__); \
             std::abort();                                                                      \
         }                                                                                      \
     } while (0)
