@@ -469,6 +469,12 @@ void CreateTekstBeforeAfter(const std::vector<QuoteRecord>& kept, std::vector<Qu
 
 namespace {
 
+// A day of the calendar that a quote file can hold once written: a year
+// before 1000 would be written as a date every later read refuses.
+bool IsImportableSortDate(const std::string& sortDate) {
+    return IsValidSortDate(sortDate) && IsQuoteFileDate(SortDateToMmDdYy(sortDate));
+}
+
 bool isMonthName(const std::string& text) {
     return text.size() == 3 && std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isalpha(c); });
 }
@@ -476,7 +482,7 @@ bool isMonthName(const std::string& text) {
 // The date of an import record as a sort date, or empty when it does not
 // match the layout's date format (or names no day of the calendar).
 std::string importSortDate(const std::string& date, int format) {
-    if (format == kDateFormatYyyymmdd) return IsValidSortDate(date) ? date : std::string();
+    if (format == kDateFormatYyyymmdd) return IsImportableSortDate(date) ? date : std::string();
     std::string text = date;
     std::replace(text.begin(), text.end(), '-', '/');
     const auto parts = SplitFields(text, '/');
@@ -492,7 +498,7 @@ std::string importSortDate(const std::string& date, int format) {
             return {};
     }
     const std::string sortDate = SortDate(date, format);
-    return IsValidSortDate(sortDate) ? sortDate : std::string();
+    return IsImportableSortDate(sortDate) ? sortDate : std::string();
 }
 
 // Turns the records' dates into sort dates. A date that does not match the
