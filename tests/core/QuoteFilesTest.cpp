@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 
 #include "TestSupport.h"
 #include "core/store/FileRoutines.h"
@@ -39,6 +40,26 @@ TEST(ReadQuotes, ParsesRecordsOldestFirstAndSetsStock) {
     EXPECT_FLOAT_EQ(l.close[2], 12345680.0f);
     EXPECT_FLOAT_EQ(l.volume[1], 950.0f);
     EXPECT_TRUE(f.ui.messages.empty());
+}
+
+TEST(QuoteLine, EveryNumberWrittenReadsBackAsTheSameText) {
+    const float inf = std::numeric_limits<float>::infinity();
+    struct Case {
+        float value;
+        std::string text;
+    };
+    for (const Case& c : {Case{inf, "3.402823E+38"}, Case{-inf, "-3.402823E+38"},
+                          Case{std::numeric_limits<float>::max(), "3.402823E+38"}, Case{1e-40f, "9.999946E-41"},
+                          Case{12.25f, "12.25"}}) {
+        SCOPED_TRACE(c.text);
+        const std::string line = QuoteLine("01/02/03", c.value, c.value, c.value, c.value, c.value);
+        EXPECT_EQ(line, "01/02/03," + c.text + "," + c.text + "," + c.text + "," + c.text + "," + c.text);
+        TempDataFolder f;
+        f.write("Quotes/ex.prn", "Example Corp,EXC\r\n" + line + "\r\n");
+        const Loaded l = read(f, "ex.prn");
+        ASSERT_EQ(l.last, 0);
+        EXPECT_EQ(QuoteLine(l.dates[0], l.open[0], l.high[0], l.low[0], l.close[0], l.volume[0]), line);
+    }
 }
 
 TEST(ReadQuotes, HeaderOnlyOrMissingFileIsNoQuotes) {

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 #include <filesystem>
+#include <limits>
 #include <string_view>
 #include <vector>
 
@@ -161,6 +162,9 @@ std::string QuoteLine(const std::string& date, float open, float high, float low
     std::string line = date;
     for (float v : {open, high, low, close, volume}) {
         line += ',';
+        // A number beyond the float range (a product that overflowed) is
+        // written as the largest float of its sign: "inf" would read back as 0.
+        if (std::isinf(v)) v = std::copysign(std::numeric_limits<float>::max(), v);
         line += FormatGeneral(v);
     }
     return line;

@@ -56,7 +56,8 @@ std::string TextWithoutLines(const std::string& indexList, const std::vector<std
 bool RemoveDoubleLines(const ProgramState& st, UiServices& ui, const std::string& indexList,
                        const std::string& fileName, const std::vector<std::string>& lines);
 
-// One data line as the program writes it: date,open,high,low,close,volume.
+// One data line as the program writes it: date,open,high,low,close,volume;
+// an infinite number is written as the largest float of its sign.
 std::string QuoteLine(const std::string& date, float open, float high, float low, float close, float volume);
 
 // A record as the program rewrites it: QuoteLine, except that a record with a
