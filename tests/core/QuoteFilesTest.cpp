@@ -333,18 +333,23 @@ TEST(FileRoutines, ReplaceFileOnDiskKeepsBackupAndWriteNeverTruncatesOnFailure) 
 }
 
 TEST(FileRoutines, OverWriteFileWritesTheSeriesBehindTheHeader) {
-    TempDataFolder f;
-    f.write("Quotes/o.prn", "Orig,ORG,extra\r\n01/02/03,9,9,9,9,9\r\n");
-    f.st.Datum = {"01/02/03", "01/03/03"};
-    f.st.QuoteOpen = {3.0f, 1.0f};
-    f.st.QuoteHigh = {3.5f, 1.25f};
-    f.st.QuoteLow = {2.5f, 0.75f};
-    f.st.QuoteClose = {3.0f, 1.0f};
-    f.st.QuoteVolume = {12345678.0f, 300.0f};
-    f.st.NrOfRecords = 0;  // a scrolled view does not shorten the file
-    ASSERT_TRUE(OverWriteFile(f.st, f.ui, "o.prn"));
-    EXPECT_EQ(f.read("Quotes/o.prn"), "Orig,ORG,extra\r\n01/02/03,3,3.5,2.5,3,1.234568E+07\r\n01/03/03,1,1.25,0.75,1,300\r\n");
-    EXPECT_EQ(f.st.FileNameQuotes, "o.prn");
+    // The header goes back as it stands, blanks after its commas too.
+    for (const std::string header : {"Orig,ORG,extra", "Orig Corp, ORG", "Orig,  ORG "}) {
+        SCOPED_TRACE(header);
+        TempDataFolder f;
+        f.write("Quotes/o.prn", header + "\r\n01/02/03,9,9,9,9,9\r\n");
+        f.st.Datum = {"01/02/03", "01/03/03"};
+        f.st.QuoteOpen = {3.0f, 1.0f};
+        f.st.QuoteHigh = {3.5f, 1.25f};
+        f.st.QuoteLow = {2.5f, 0.75f};
+        f.st.QuoteClose = {3.0f, 1.0f};
+        f.st.QuoteVolume = {12345678.0f, 300.0f};
+        f.st.NrOfRecords = 0;  // a scrolled view does not shorten the file
+        ASSERT_TRUE(OverWriteFile(f.st, f.ui, "o.prn"));
+        EXPECT_EQ(f.read("Quotes/o.prn"),
+                  header + "\r\n01/02/03,3,3.5,2.5,3,1.234568E+07\r\n01/03/03,1,1.25,0.75,1,300\r\n");
+        EXPECT_EQ(f.st.FileNameQuotes, "o.prn");
+    }
 }
 
 TEST(FileRoutines, GetLastQuoteReadsTheEndOfALongFileAsTheWholeFileRuleGives) {

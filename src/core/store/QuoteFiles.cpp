@@ -306,13 +306,15 @@ bool OverWriteFile(ProgramState& st, UiServices& ui, const std::string& fileName
                                             {{"FileName", fileName}}));
         return false;
     }
-    std::string text = SplitLines(NormaliseLineEnds(old)).front();
+    // The header stays as it stands, its blanks too: only the data lines are the program's own.
+    std::string records;
     for (std::size_t i = 0; i < st.Datum.size(); ++i) {
-        text += "\r\n";
-        text += QuoteLine(st.Datum[i], st.QuoteOpen[i], st.QuoteHigh[i], st.QuoteLow[i], st.QuoteClose[i],
-                          st.QuoteVolume[i]);
+        records += "\r\n";
+        records += QuoteLine(st.Datum[i], st.QuoteOpen[i], st.QuoteHigh[i], st.QuoteLow[i], st.QuoteClose[i],
+                             st.QuoteVolume[i]);
     }
-    replaceAll(text, ", ", ",");
+    replaceAll(records, ", ", ",");
+    const std::string text = SplitLines(NormaliseLineEnds(old)).front() + records;
     if (!ReplaceFileOnDisk(st, ui, path, text)) return false;
     st.FileNameQuotes = fileName;
     return true;
