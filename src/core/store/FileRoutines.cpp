@@ -388,16 +388,14 @@ std::string NormaliseLineEnds(std::string text) {
     if (!onlyCrLfLineEnds(text)) {
         std::string out;
         out.reserve(text.size() + text.size() / 32);
-        for (std::size_t i = 0; i < text.size(); ++i) {
-            if (text[i] == '\r') {
-                out += kCrLf;
-                if (i + 1 < text.size() && text[i + 1] == '\n') ++i;
-            } else if (text[i] == '\n') {
-                out += kCrLf;
-            } else {
-                out += text[i];
-            }
+        // The text between line ends goes over in one piece.
+        std::size_t start = 0;
+        for (auto at = text.find_first_of("\r\n"); at != std::string::npos; at = text.find_first_of("\r\n", start)) {
+            out.append(text, start, at - start);
+            out += kCrLf;
+            start = at + (text[at] == '\r' && at + 1 < text.size() && text[at + 1] == '\n' ? 2 : 1);
         }
+        out.append(text, start, std::string::npos);
         text.swap(out);
     }
     // A last line without its CR LF is still a line; without the line end the
