@@ -15,7 +15,7 @@ namespace chartelion::fuzz {
 
 inline void FreshState(ProgramState& st) {
     st = ProgramState();
-    st.setDataFolder("/nonexistent/chartelion-fuzz/");
+    st.setDataFolder("/-/");  // short: its paths are made for every input
     st.sTaal = "English";
 }
 

@@ -20,6 +20,7 @@ struct Read {
     std::string stock;
     std::string rewritten;  // the last text written back in place of the file (no final CR LF)
     bool sortedOrThinned = false;
+    std::string sorted;     // the text a sort wrote back, if any
 };
 
 Read readQuotes(const std::string& bytes, bool checked) {
@@ -32,6 +33,7 @@ Read readQuotes(const std::string& bytes, bool checked) {
     side.path = "q.prn";
     side.write = [&r](QuoteRewrite kind, const std::string& text) {
         r.rewritten = text;
+        if (kind == QuoteRewrite::Sorted) r.sorted = text;
         r.sortedOrThinned = r.sortedOrThinned || kind != QuoteRewrite::Cleaned;
         return true;
     };
@@ -55,6 +57,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string bytes = fuzz::Bytes(data, size);
     const Read checked = readQuotes(bytes, true);
     readQuotes(bytes, false);
+
+    // A sort keeps every line of the file.
+    if (!checked.sorted.empty()) {
+        ProgramState st;
+        fuzz::FreshState(st);
+        RecordingUiServices ui;
+        const std::string cleaned = CleanFileText(st, ui, "q.prn", bytes, nullptr);
+        FUZZ_CHECK(SplitLines(checked.sorted).size() + 1 == SplitLines(cleaned).size());
+    }
 
     // A file the check sorted or thinned reads back as the records it gave.
     if (checked.sortedOrThinned && !checked.fout && checked.last >= 0) {
