@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "TestSupport.h"
 #include "core/shell/ErrorReport.h"
 
@@ -23,13 +25,23 @@ TEST(ErrorReport, TextAndLogEntriesSeparatedByAnEmptyLine) {
 }
 
 TEST(ErrorReport, UnwritableLogIsToldNotReportedAgain) {
-    TempDataFolder f;
-    RecordingUiServices nowhere("/nonexistent-folder/for/chartelion/");
-    f.st.sTaal = "Nederlands";
-    ReportError(f.st, nowhere, "report");
-    ASSERT_EQ(nowhere.messages.size(), 1u);
-    EXPECT_EQ(nowhere.messages[0],
-              "ErrorChartelion.log: opslaan van een foutenlog is niet mogelijk. Controleer uw schrijfrechten.");
+    // A folder that cannot be made, and no documents folder at all: the log
+    // never lands in the folder the program was started from.
+    for (const std::string documents : {"/nonexistent-folder/for/chartelion/", ""}) {
+        SCOPED_TRACE(documents);
+        TempDataFolder f;
+        const auto startedFrom = std::filesystem::current_path();
+        std::filesystem::current_path(f.path(""));
+        RecordingUiServices nowhere(documents);
+        f.st.sTaal = "Nederlands";
+        ReportError(f.st, nowhere, "report");
+        const bool logHere = std::filesystem::exists(kErrorLogName);
+        std::filesystem::current_path(startedFrom);
+        EXPECT_FALSE(logHere);
+        ASSERT_EQ(nowhere.messages.size(), 1u);
+        EXPECT_EQ(nowhere.messages[0],
+                  "ErrorChartelion.log: opslaan van een foutenlog is niet mogelijk. Controleer uw schrijfrechten.");
+    }
 }
 
 TEST(ErrorReport, RoutineErrorTakesTheHourglassAwayBeforeTellingTheUser) {

@@ -280,6 +280,26 @@ TEST(HistoricalImport, MergesAroundFourDigitYearsAndRefusesADateItCannotPlace) {
     }
 }
 
+TEST(HistoricalImport, RefusesADateOfAYearBeforeOneThousandThatNoQuoteFileCouldHold) {
+    struct Case {
+        std::string settings, date;
+    };
+    for (const Case& c : {Case{kDefaultImportSettings, "02/10/0130"},
+                          Case{"0,1,2,3,4,5,6,7,8,0,12,False,0,,0,0", "01300210"}}) {
+        SCOPED_TRACE(c.date);
+        ImportFolder f;
+        const std::string existing = lines({kHeader, existingLine(3)});
+        f.write("Quotes/ex.prn", existing);
+        f.write("Temp/in.csv", lines({"Example Corp,EXC," + c.date + ",1,2,0.5,1.5,100,0", importLine(2)}));
+        f.run({"in.csv"}, c.settings);
+        EXPECT_EQ(f.read("Quotes/ex.prn"), existing);
+        ASSERT_EQ(f.ui.messages.size(), 1u);
+        EXPECT_NE(f.ui.messages[0].find("the date \"" + c.date + "\" does not match the date format"),
+                  std::string::npos)
+            << f.ui.messages[0];
+    }
+}
+
 TEST(HistoricalImport, BackupMoveWithAndWithoutOverwrite) {
     for (bool overwrite : {false, true}) {
         TempDataFolder f;

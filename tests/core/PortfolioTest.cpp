@@ -301,6 +301,18 @@ TEST(PortfolioChange, BoxesShowTheFileNumbersAndTheLineKeepsThem) {
                                "You must type a valid number under 'Amount', 'Investment' and 'Income'."}));
 }
 
+TEST(PortfolioChange, AChangedLineKeepsItsTypeFieldAsItStands) {
+    const Catalog texts("English");
+    RecordingUiServices ui;
+    for (const std::string type : {"B", " B", "", "Bond", "S "}) {
+        SCOPED_TRACE("[" + type + "]");
+        const std::string line = "n,Name,1,2,3," + type + ",file.prn";
+        EXPECT_EQ(MakeWriteStringForPortfolio(texts, ui, ChangeFieldsOf(line, '.'), line),
+                  "n,Name,1,2,3," + type + ",file.prn");
+    }
+    EXPECT_TRUE(ui.messages.empty());
+}
+
 TEST(PortfolioChange, EveryStoredEntryReadsBackIntoTheBoxes) {
     // A note left empty is stored as one space, which the field reader skips.
     const struct {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 
 #include "TestSupport.h"
 #include "core/store/FileRoutines.h"
@@ -39,6 +40,26 @@ TEST(ReadQuotes, ParsesRecordsOldestFirstAndSetsStock) {
     EXPECT_FLOAT_EQ(l.close[2], 12345680.0f);
     EXPECT_FLOAT_EQ(l.volume[1], 950.0f);
     EXPECT_TRUE(f.ui.messages.empty());
+}
+
+TEST(QuoteLine, EveryNumberWrittenReadsBackAsTheSameText) {
+    const float inf = std::numeric_limits<float>::infinity();
+    struct Case {
+        float value;
+        std::string text;
+    };
+    for (const Case& c : {Case{inf, "3.402823E+38"}, Case{-inf, "-3.402823E+38"},
+                          Case{std::numeric_limits<float>::max(), "3.402823E+38"}, Case{1e-40f, "9.999946E-41"},
+                          Case{12.25f, "12.25"}}) {
+        SCOPED_TRACE(c.text);
+        const std::string line = QuoteLine("01/02/03", c.value, c.value, c.value, c.value, c.value);
+        EXPECT_EQ(line, "01/02/03," + c.text + "," + c.text + "," + c.text + "," + c.text + "," + c.text);
+        TempDataFolder f;
+        f.write("Quotes/ex.prn", "Example Corp,EXC\r\n" + line + "\r\n");
+        const Loaded l = read(f, "ex.prn");
+        ASSERT_EQ(l.last, 0);
+        EXPECT_EQ(QuoteLine(l.dates[0], l.open[0], l.high[0], l.low[0], l.close[0], l.volume[0]), line);
+    }
 }
 
 TEST(ReadQuotes, HeaderOnlyOrMissingFileIsNoQuotes) {
@@ -312,18 +333,23 @@ TEST(FileRoutines, ReplaceFileOnDiskKeepsBackupAndWriteNeverTruncatesOnFailure) 
 }
 
 TEST(FileRoutines, OverWriteFileWritesTheSeriesBehindTheHeader) {
-    TempDataFolder f;
-    f.write("Quotes/o.prn", "Orig,ORG,extra\r\n01/02/03,9,9,9,9,9\r\n");
-    f.st.Datum = {"01/02/03", "01/03/03"};
-    f.st.QuoteOpen = {3.0f, 1.0f};
-    f.st.QuoteHigh = {3.5f, 1.25f};
-    f.st.QuoteLow = {2.5f, 0.75f};
-    f.st.QuoteClose = {3.0f, 1.0f};
-    f.st.QuoteVolume = {12345678.0f, 300.0f};
-    f.st.NrOfRecords = 0;  // a scrolled view does not shorten the file
-    ASSERT_TRUE(OverWriteFile(f.st, f.ui, "o.prn"));
-    EXPECT_EQ(f.read("Quotes/o.prn"), "Orig,ORG,extra\r\n01/02/03,3,3.5,2.5,3,1.234568E+07\r\n01/03/03,1,1.25,0.75,1,300\r\n");
-    EXPECT_EQ(f.st.FileNameQuotes, "o.prn");
+    // The header goes back as it stands, blanks after its commas too.
+    for (const std::string header : {"Orig,ORG,extra", "Orig Corp, ORG", "Orig,  ORG "}) {
+        SCOPED_TRACE(header);
+        TempDataFolder f;
+        f.write("Quotes/o.prn", header + "\r\n01/02/03,9,9,9,9,9\r\n");
+        f.st.Datum = {"01/02/03", "01/03/03"};
+        f.st.QuoteOpen = {3.0f, 1.0f};
+        f.st.QuoteHigh = {3.5f, 1.25f};
+        f.st.QuoteLow = {2.5f, 0.75f};
+        f.st.QuoteClose = {3.0f, 1.0f};
+        f.st.QuoteVolume = {12345678.0f, 300.0f};
+        f.st.NrOfRecords = 0;  // a scrolled view does not shorten the file
+        ASSERT_TRUE(OverWriteFile(f.st, f.ui, "o.prn"));
+        EXPECT_EQ(f.read("Quotes/o.prn"),
+                  header + "\r\n01/02/03,3,3.5,2.5,3,1.234568E+07\r\n01/03/03,1,1.25,0.75,1,300\r\n");
+        EXPECT_EQ(f.st.FileNameQuotes, "o.prn");
+    }
 }
 
 TEST(FileRoutines, GetLastQuoteReadsTheEndOfALongFileAsTheWholeFileRuleGives) {

@@ -1,24 +1,36 @@
-// A daily quote file: added to a small data folder, appended and (by the
-// input's first byte) with the date check that reads and rewrites quote files.
+// A daily quote file: each stock of a small list receives the first line of
+// its code, appended to its quote file or (by the input's first byte) put in
+// date order.
 #include <cstdint>
 
 #include "FuzzSupport.h"
 #include "core/import/DailyQuotes.h"
+#include "core/store/FileRoutines.h"
+#include "core/store/StockList.h"
 
 using namespace chartelion;
 
+namespace {
+const std::string kQuoteText = "Abc Corp,ABC\r\n01/06/03,1,2,0.5,1.5,100\r\n01/08/03,2,3,1,2.5,200\r\n";
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size == 0) return 0;
-    const auto* folder = fuzz::FuzzFolder::Instance();
-    folder->reset();
     ProgramState st;
-    folder->fresh(st);
-    RecordingUiServices ui(folder->docs());
-    folder->write("StockList.clx", "Shares,Abc Corp,ABC,abc.prn\r\nShares,New Co,NEW,new.prn\r\n");
-    folder->write("Quotes/abc.prn", "Abc Corp,ABC\r\n01/06/03,1,2,0.5,1.5,100\r\n01/08/03,2,3,1,2.5,200\r\n");
-    folder->write("Temp/d.csv", fuzz::Bytes(data + 1, size - 1));
-    DailyOptions options;
-    options.checkDate = (data[0] & 1) != 0;
-    RunDailyQuotes(st, ui, {folder->path("Temp/d.csv")}, options);
+    fuzz::FreshState(st);
+    RecordingUiServices ui;
+    const bool checkDate = (data[0] & 1) != 0;
+    const std::string text = CleanFileText(st, ui, "d.csv", fuzz::Bytes(data + 1, size - 1), nullptr);
+    if (text.empty()) return 0;
+    const std::vector<std::string> lines = ListLinesOfText(text);
+    const auto firstLine = FirstDailyLineOfEachCode(lines);
+    for (const char* code : {"ABC", "NEW"}) {
+        const auto it = firstLine.find(code);
+        if (it == firstLine.end() || !DailyLineProblem(st, lines[it->second]).empty()) continue;
+        const std::string quoteText = std::string(code) == "ABC" ? kQuoteText : std::string("New Co,NEW\r\n");
+        const std::string added = QuoteTextWithDailyLine(st, ui, quoteText, lines[it->second], checkDate);
+        // One line more, every one ended.
+        FUZZ_CHECK(ListLinesOfText(added).size() == ListLinesOfText(quoteText).size() + 1);
+    }
     return 0;
 }

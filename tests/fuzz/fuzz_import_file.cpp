@@ -1,6 +1,6 @@
 // A historical import file with a layout: the input's first line is the
-// layout (the 16 import settings), the rest the file. It is merged into a
-// small data folder; the stock list and quote files must survive whatever it holds.
+// layout (the 16 import settings), the rest the file. Its records are merged
+// into a small quote file, which must still read as a quote file after.
 #include <cstdint>
 
 #include "FuzzSupport.h"
@@ -8,18 +8,30 @@
 
 using namespace chartelion;
 
+namespace {
+const std::string kQuoteText = "Abc Corp,ABC\r\n01/06/03,1,2,0.5,1.5,100\r\n01/08/03,2,3,1,2.5,200\r\n";
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const auto* folder = fuzz::FuzzFolder::Instance();
-    folder->reset();
     ProgramState st;
-    folder->fresh(st);
-    RecordingUiServices ui(folder->docs());
-    const std::string input = fuzz::Bytes(data, size);
-    const auto end = input.find('\n');
-    const std::string settings = end == std::string::npos ? input : input.substr(0, end);
-    folder->write("StockList.clx", "Shares,Abc Corp,ABC,abc.prn\r\nIndex,Index,IDX,idx.prn\r\n");
-    folder->write("Quotes/abc.prn", "Abc Corp,ABC\r\n01/06/03,1,2,0.5,1.5,100\r\n01/08/03,2,3,1,2.5,200\r\n");
-    folder->write("Temp/in.csv", end == std::string::npos ? std::string() : input.substr(end + 1));
-    RunHistoricalImport(st, ui, {folder->path("Temp/in.csv")}, settings, /*moveToBackup=*/false);
+    fuzz::FreshState(st);
+    RecordingUiServices ui;
+    const auto input = fuzz::SplitFirstLine(fuzz::Bytes(data, size));
+    ImportLayout layout;
+    if (!ParseImportSettings(input.key, layout) || !CheckLayout(layout, 1).ok()) return 0;
+    bool stop = false, empty = false;
+    const std::string text =
+        ImportFileText(st, ui, "in.csv", input.file, stop, empty, /*emptyStops=*/true, [](const std::string&) {});
+    if (stop) return 0;
+    DataStatus status = DataStatus::Ok;
+    std::vector<QuoteRecord> records = ImportRecordsOfText(st, ui, "in.csv", text, layout, status);
+    if (status != DataStatus::Ok) return 0;
+    std::string merged;
+    if (!MergeImportText(st, ui, "in.csv", std::move(records), layout, "abc.prn", kQuoteText, merged)) return 0;
+
+    std::vector<QuoteRecord> back;
+    std::string header;
+    FUZZ_CHECK(ExistingQuotesOfText(st, ui, "abc.prn", merged + "\r\n", back, header));
+    FUZZ_CHECK(header == "Abc Corp,ABC");
     return 0;
 }

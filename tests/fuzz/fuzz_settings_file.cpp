@@ -6,14 +6,23 @@
 
 using namespace chartelion;
 
+namespace {
+
+// The stock a settings file lacks comes from a stock list in memory.
+class ListHost : public SettingsHost {
+public:
+    std::string stockListText(const ProgramState&, UiServices&) override {
+        return "Shares,Abc Corp,ABC,abc.prn\r\n";
+    }
+};
+
+}  // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const auto* folder = fuzz::FuzzFolder::Instance();
-    folder->reset();
     ProgramState st;
-    folder->fresh(st);
-    RecordingUiServices ui(folder->docs());
-    SettingsHost host;
-    folder->write(kSettingsFileName, fuzz::Bytes(data, size));
-    ReadStartupSettings(st, ui, host, /*createIfMissing=*/false);
+    fuzz::FreshState(st);
+    RecordingUiServices ui;
+    ListHost host;
+    ReadSettingsText(st, ui, host, fuzz::Bytes(data, size), /*createIfMissing=*/false, nullptr);
     return 0;
 }

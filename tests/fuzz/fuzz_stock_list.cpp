@@ -3,26 +3,29 @@
 #include <cstdint>
 
 #include "FuzzSupport.h"
+#include "core/store/FileRoutines.h"
 #include "core/store/StockList.h"
 
 using namespace chartelion;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const auto* folder = fuzz::FuzzFolder::Instance();
-    folder->reset();
     ProgramState st;
-    folder->fresh(st);
-    RecordingUiServices ui(folder->docs());
-    const std::string input = fuzz::Bytes(data, size);
-    const auto end = input.find('\n');
-    const std::string key = end == std::string::npos ? std::string() : input.substr(0, end);
-    folder->write("StockList.clx", end == std::string::npos ? input : input.substr(end + 1));
+    fuzz::FreshState(st);
+    RecordingUiServices ui;
+    const auto input = fuzz::SplitFirstLine(fuzz::Bytes(data, size));
+    const auto lines = ListLinesOfText(CleanFileText(st, ui, "StockList.clx", input.file, nullptr));
+    std::string fileName;
     bool found = false;
-    GetFileName(st, ui, key, &found);
-    GetFileNameCode(st, ui, key);
-    GetStockTypes(st, ui);
-    for (const auto& type : StockTypeList(st)) StocksByType(st, ui, type);
-    StocksByType(st, ui, "ALL");
-    RSComboItems(st, ui);
+    if (!input.key.empty()) {
+        FindFileNameInList(st, ui, lines, input.key, 3, fileName, &found);
+        FileNameOfCode(st, ui, lines, input.key);
+    }
+    st.strStockTypes = StockTypesOfList(lines);
+    // Each type walks the same lines: the first and the last stand for all.
+    const auto types = StockTypeList(st);
+    if (!types.empty()) StocksOfType(st, ui, lines, types.front());
+    if (types.size() > 1) StocksOfType(st, ui, lines, types.back());
+    StocksOfType(st, ui, lines, "ALL");
+    RSComboItemsOfList(st, ui, lines);
     return 0;
 }

@@ -182,7 +182,43 @@ int shiftFromTail(const ProgramState& st, UiServices& ui, const std::string& tai
     return static_cast<int>(days);
 }
 
+// Whether the quote line goes at the file's end, and then the text to
+// append; otherwise `shift` tells how far back it belongs.
+bool appendedText(const ProgramState& st, UiServices& ui, const FileEnd& end, const std::string& quoteLine,
+                  bool checkDate, int& shift, std::string& text) {
+    if (checkDate) {
+        shift = shiftFromTail(st, ui, GainersLosersTail(end.length, end.lastBytes, kTailBytes), quoteLine);
+        if (shift > 0) return false;
+    }
+    const bool lineEnded = end.lastBytes.empty() || end.lastBytes.back() == '\n';
+    text = lineEnded ? quoteLine : kCrLf + quoteLine;
+    return true;
+}
+
 }  // namespace
+
+std::string QuoteTextWithDailyLine(const ProgramState& st, UiServices& ui, const std::string& quoteText,
+                                   const std::string& dailyLine, bool checkDate) {
+    const std::string quoteLine = DailyQuoteLine(dailyLine);
+    FileEnd end;
+    end.length = static_cast<long long>(quoteText.size());
+    end.lastBytes = quoteText.substr(quoteText.size() - std::min(quoteText.size(), std::size_t{kTailBytes + 2}));
+    int shift = 0;
+    std::string appended;
+    if (appendedText(st, ui, end, quoteLine, checkDate, shift, appended)) return quoteText + appended + kCrLf;
+    const std::string text = CleanFileText(st, ui, std::string(), quoteText, nullptr);
+    const std::string insertDate = ConvertDate(st, ui, firstField(quoteLine));
+    return InsertRegelInKoers(st, ui, text, quoteLine, shift, insertDate) + kCrLf;
+}
+
+std::unordered_map<std::string, std::size_t> FirstDailyLineOfEachCode(const std::vector<std::string>& lines) {
+    std::unordered_map<std::string, std::size_t> firstLine;
+    firstLine.reserve(lines.size());
+    std::string code;
+    for (std::size_t j = 0; j < lines.size(); ++j)
+        if (secondField(lines[j], code) && !code.empty()) firstLine.emplace(UpperCp1252(code), j);
+    return firstLine;
+}
 
 int calcShift(const ProgramState& st, UiServices& ui, const std::string& fileName, const std::string& quoteLine) {
     return shiftFromTail(st, ui, GainersLosersData(st, ui, st.QuotesS + fileName, kTailBytes), quoteLine);
@@ -259,13 +295,7 @@ bool AppendToFile(const ProgramState& st, UiServices& ui, const std::string& fil
     const AppendOutcome outcome = AppendAfterReadingEnd(
         st, ui, path, kTailBytes + 2,
         [&](const FileEnd& end, std::string& text) {
-            if (checkDate) {
-                shift = shiftFromTail(st, ui, GainersLosersTail(end.length, end.lastBytes, kTailBytes), quoteLine);
-                if (shift > 0) return false;
-            }
-            const bool lineEnded = end.lastBytes.empty() || end.lastBytes.back() == '\n';
-            text = lineEnded ? quoteLine : kCrLf + quoteLine;
-            return true;
+            return appendedText(st, ui, end, quoteLine, checkDate, shift, text);
         },
         &whole);
     if (outcome == AppendOutcome::Appended) return true;
@@ -274,7 +304,10 @@ bool AppendToFile(const ProgramState& st, UiServices& ui, const std::string& fil
     std::string text;
     if (outcome == AppendOutcome::Declined) {
         bool rewritten = false;
-        text = CleanReadFile(st, ui, path, std::move(whole.bytes), rewritten);
+        text = CleanFileText(st, ui, path, std::move(whole.bytes), [&](const std::string& cleaned) {
+            WriteFileToDisk(st, ui, path, "Output", cleaned);
+            rewritten = true;
+        });
         // Unless the file was written back since, the open for reading and
         // writing has shown that the user may replace it.
         if (!rewritten) opened = &whole.rights;
@@ -420,11 +453,7 @@ DailyRunResult RunDailyQuotes(ProgramState& st, UiServices& ui, const std::vecto
                 std::vector<std::string> lines = SplitLines(text);
                 lines.pop_back();
                 // The first line of each code, found once instead of once per stock.
-                std::unordered_map<std::string, std::size_t> firstLine;
-                firstLine.reserve(lines.size());
-                std::string code;
-                for (std::size_t j = 0; j < lines.size(); ++j)
-                    if (secondField(lines[j], code) && !code.empty()) firstLine.emplace(UpperCp1252(code), j);
+                const auto firstLine = FirstDailyLineOfEachCode(lines);
                 positie = 30;
                 for (std::size_t k = 0; k < stocks.size(); ++k) {
                     const StockEntry& stock = stocks[k];

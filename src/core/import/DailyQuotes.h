@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "core/shell/ProgramState.h"
@@ -53,6 +54,15 @@ long calcPositie(const ProgramState& st, UiServices& ui, const std::vector<std::
 // ConvertDate gives it.
 std::string InsertRegelInKoers(const ProgramState& st, UiServices& ui, const std::string& text,
                                const std::string& quoteLine, int shift, const std::string& insertDate);
+
+// AppendToFile in memory: the quote file's text (as it stands on disk) with
+// the daily line's quote added, as AppendToFile leaves the file.
+std::string QuoteTextWithDailyLine(const ProgramState& st, UiServices& ui, const std::string& quoteText,
+                                   const std::string& dailyLine, bool checkDate);
+
+// The index of the first line of each code (upper case) among a daily file's
+// lines: the line each stock of that code receives.
+std::unordered_map<std::string, std::size_t> FirstDailyLineOfEachCode(const std::vector<std::string>& lines);
 
 struct DailyOptions {
     bool checkDate = false;     // "Check date (recommended)"

@@ -33,19 +33,30 @@ std::string settingsLines(const ImportLayout& layout) {
     return lines;
 }
 
-// The text of an import file once its line ends are CR LF, read once and
-// cleaned as every read of a file is (empty lines removed, on disk too).
-// `empty` tells an empty (or missing) file apart from one that stops the import.
-std::string readChecked(const ProgramState& st, UiServices& ui, const std::string& path, bool& stopImport,
-                        bool& empty, bool emptyStops = true) {
+// The bytes of an import file as they are; empty for a missing or unreadable file.
+std::string importBytes(const std::string& path) {
+    std::string bytes;
+    if (!FileExists(path) || !ReadRawFile(path, bytes)) bytes.clear();
+    return bytes;
+}
+
+ImportFileWriter diskWriter(const ProgramState& st, UiServices& ui, const std::string& path) {
+    return [&st, &ui, path](const std::string& text) { WriteFileToDisk(st, ui, path, "Output", text); };
+}
+
+bool checkFileType(const ProgramState& st, UiServices& ui, std::string& text, const std::string& path,
+                   const ImportFileWriter& write);
+
+}  // namespace
+
+std::string ImportFileText(const ProgramState& st, UiServices& ui, const std::string& path, std::string text,
+                           bool& stopImport, bool& empty, bool emptyStops, const ImportFileWriter& write) {
     stopImport = false;
-    std::string text;
-    if (!FileExists(path) || !ReadRawFile(path, text)) text.clear();
     empty = text.empty();
     // The preview says "empty" and nothing else; only the run takes an empty file for one without line ends.
     if (empty && !emptyStops) return {};
     const bool hadCrLf = text.find(kCrLf) != std::string::npos;
-    if (CheckFileType(st, ui, text, path)) {
+    if (checkFileType(st, ui, text, path, write)) {
         stopImport = true;
         return {};
     }
@@ -57,13 +68,23 @@ std::string readChecked(const ProgramState& st, UiServices& ui, const std::strin
                                                 "ClearEmptyLines Error", {{"strPadEnBestand", path}}));
             // Nothing but blank lines reads as an empty file.
             empty = true;
-            if (emptyStops) stopImport = CheckFileType(st, ui, text, path);
+            if (emptyStops) stopImport = checkFileType(st, ui, text, path, write);
             return {};
         }
-        WriteFileToDisk(st, ui, path, "Output", text);
+        write(text);
         text += kCrLf;
     }
     return text;
+}
+
+namespace {
+
+// The text of an import file once its line ends are CR LF, read once and
+// cleaned as every read of a file is (empty lines removed, on disk too).
+// `empty` tells an empty (or missing) file apart from one that stops the import.
+std::string readChecked(const ProgramState& st, UiServices& ui, const std::string& path, bool& stopImport,
+                        bool& empty, bool emptyStops = true) {
+    return ImportFileText(st, ui, path, importBytes(path), stopImport, empty, emptyStops, diskWriter(st, ui, path));
 }
 
 // The fields of the first data line of an import file's text.
@@ -125,8 +146,9 @@ void ensureQuoteFile(const ProgramState& st, UiServices& ui, const ImportTarget&
 
 // ---- reading an import file --------------------------------------------------------
 
-std::string Convert2Windows(const ProgramState& st, UiServices& ui, const std::string& text, const std::string& path,
-                            char lineEnd) {
+namespace {
+
+std::string convert2Windows(const std::string& text, char lineEnd, const ImportFileWriter& write) {
     std::string converted;
     converted.reserve(text.size() + text.size() / 16);
     for (char c : text) {
@@ -137,21 +159,33 @@ std::string Convert2Windows(const ProgramState& st, UiServices& ui, const std::s
     }
     if (converted.size() >= 2 && converted.compare(converted.size() - 2, 2, kCrLf) == 0)
         converted.erase(converted.size() - 2);
-    WriteFileToDisk(st, ui, path, "Output", converted);
+    write(converted);
     return converted + kCrLf;
 }
 
-bool CheckFileType(const ProgramState& st, UiServices& ui, std::string& text, const std::string& path) {
+bool checkFileType(const ProgramState& st, UiServices& ui, std::string& text, const std::string& path,
+                   const ImportFileWriter& write) {
     if (text.find(kCrLf) != std::string::npos) return false;
     if (text.find('\n') != std::string::npos) {
-        text = Convert2Windows(st, ui, text, path, '\n');
+        text = convert2Windows(text, '\n', write);
     } else if (text.find('\r') != std::string::npos) {
-        text = Convert2Windows(st, ui, text, path, '\r');
+        text = convert2Windows(text, '\r', write);
     } else {
         ui.showMessage(Catalog(st.sTaal).line(txt::importNewQuotes::msgErrorInFile) + path);
         return true;
     }
     return false;
+}
+
+}  // namespace
+
+std::string Convert2Windows(const ProgramState& st, UiServices& ui, const std::string& text, const std::string& path,
+                            char lineEnd) {
+    return convert2Windows(text, lineEnd, diskWriter(st, ui, path));
+}
+
+bool CheckFileType(const ProgramState& st, UiServices& ui, std::string& text, const std::string& path) {
+    return checkFileType(st, ui, text, path, diskWriter(st, ui, path));
 }
 
 std::string ReadImportFile(const ProgramState& st, UiServices& ui, const std::string& path, bool& stopImport) {
@@ -186,10 +220,8 @@ ImportColumns ExtractSettings(const ImportLayout& layout) {
     return c;
 }
 
-namespace {
-
-std::vector<QuoteRecord> recordsOfText(const ProgramState& st, UiServices& ui, const std::string& path,
-                                       const std::string& text, const ImportLayout& layout, DataStatus& status) {
+std::vector<QuoteRecord> ImportRecordsOfText(const ProgramState& st, UiServices& ui, const std::string& path,
+                                             const std::string& text, const ImportLayout& layout, DataStatus& status) {
     status = DataStatus::Ok;
     const ImportColumns c = ExtractSettings(layout);
     const auto pieces = SplitLines(text);
@@ -227,8 +259,6 @@ std::vector<QuoteRecord> recordsOfText(const ProgramState& st, UiServices& ui, c
     return records;
 }
 
-}  // namespace
-
 std::vector<QuoteRecord> CreateDataArray(const ProgramState& st, UiServices& ui, const std::string& path,
                                          const ImportLayout& layout, DataStatus& status) {
     bool stop = false;
@@ -237,7 +267,7 @@ std::vector<QuoteRecord> CreateDataArray(const ProgramState& st, UiServices& ui,
         status = DataStatus::Stop;
         return {};
     }
-    return recordsOfText(st, ui, path, text, layout, status);
+    return ImportRecordsOfText(st, ui, path, text, layout, status);
 }
 
 // ---- finding the stock ---------------------------------------------------------------
@@ -366,9 +396,14 @@ bool FindImportTarget(const ProgramState& st, UiServices& ui, const std::string&
 
 bool ReadExistingQuotes(const ProgramState& st, UiServices& ui, const std::string& fileName,
                         std::vector<QuoteRecord>& records, std::string& header, std::string& text) {
+    text = ReadFileFromDisk(st, ui, st.QuotesS + fileName);
+    return ExistingQuotesOfText(st, ui, fileName, text, records, header);
+}
+
+bool ExistingQuotesOfText(const ProgramState& st, UiServices& ui, const std::string& fileName,
+                          const std::string& text, std::vector<QuoteRecord>& records, std::string& header) {
     records.clear();
     header.clear();
-    text = ReadFileFromDisk(st, ui, st.QuotesS + fileName);
     if (text.empty()) {
         ReportError(st, ui, ErrorReportText("frmImportNewQuotes.ProcessBestand", err::SubscriptOutOfRange,
                                             "Subscript out of range", {{"Bestand", " " + st.QuotesS + fileName}}));
@@ -434,6 +469,12 @@ void CreateTekstBeforeAfter(const std::vector<QuoteRecord>& kept, std::vector<Qu
 
 namespace {
 
+// A day of the calendar that a quote file can hold once written: a year
+// before 1000 would be written as a date every later read refuses.
+bool IsImportableSortDate(const std::string& sortDate) {
+    return IsValidSortDate(sortDate) && IsQuoteFileDate(SortDateToMmDdYy(sortDate));
+}
+
 bool isMonthName(const std::string& text) {
     return text.size() == 3 && std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isalpha(c); });
 }
@@ -441,7 +482,7 @@ bool isMonthName(const std::string& text) {
 // The date of an import record as a sort date, or empty when it does not
 // match the layout's date format (or names no day of the calendar).
 std::string importSortDate(const std::string& date, int format) {
-    if (format == kDateFormatYyyymmdd) return IsValidSortDate(date) ? date : std::string();
+    if (format == kDateFormatYyyymmdd) return IsImportableSortDate(date) ? date : std::string();
     std::string text = date;
     std::replace(text.begin(), text.end(), '-', '/');
     const auto parts = SplitFields(text, '/');
@@ -457,7 +498,7 @@ std::string importSortDate(const std::string& date, int format) {
             return {};
     }
     const std::string sortDate = SortDate(date, format);
-    return IsValidSortDate(sortDate) ? sortDate : std::string();
+    return IsImportableSortDate(sortDate) ? sortDate : std::string();
 }
 
 // Turns the records' dates into sort dates. A date that does not match the
@@ -490,24 +531,11 @@ bool checkAndConvertRecords(const ProgramState& st, UiServices& ui, const std::s
     return true;
 }
 
-// Merges the records of an import file (dates as the file writes them) into
-// the target quote file; a pending new stock joins the stock list once its
-// quote file is written.
-bool mergeRecords(const ProgramState& st, UiServices& ui, const std::string& path, std::vector<QuoteRecord> records,
-                  const ImportLayout& layout, ImportTarget& target) {
-    const std::string& targetFileName = target.fileName;
-    if (!target.pending && records.empty()) return true;  // nothing to merge
-    if (!checkAndConvertRecords(st, ui, path, records, layout)) return false;
-    if (!records.empty()) QuickSort(records, 0, static_cast<long>(records.size()) - 1);
-
-    std::vector<QuoteRecord> existing;
-    std::string header, existingText;
-    if (target.pending) {
-        header = target.name + "," + target.code;
-        existingText = header + kCrLf;
-    } else if (!ReadExistingQuotes(st, ui, targetFileName, existing, header, existingText)) {
-        return false;
-    }
+// The merged quote file's text: `records` (sort dates, sorted) merged into
+// the existing records read from `existingText`.
+bool mergedText(const ProgramState& st, UiServices& ui, std::vector<QuoteRecord> records, const ImportLayout& layout,
+                std::vector<QuoteRecord> existing, const std::string& header, const std::string& existingText,
+                std::string& text) {
     const std::vector<std::string> existingLines = SplitLines(existingText);
     if (!existing.empty() && !Convert2SortDate(st, ui, existing, MM_DD_YY)) return false;
 
@@ -526,9 +554,32 @@ bool mergeRecords(const ProgramState& st, UiServices& ui, const std::string& pat
         if (firstEnd != std::string::npos) body.assign(existingText, firstEnd);
         if (body.size() >= 2) body.erase(body.size() - 2);  // the final CR LF
     }
-    std::string text;
+    text.clear();
     text.reserve(header.size() + before.size() + body.size() + after.size());
     text.append(header).append(before).append(body).append(after);
+    return true;
+}
+
+// Merges the records of an import file (dates as the file writes them) into
+// the target quote file; a pending new stock joins the stock list once its
+// quote file is written.
+bool mergeRecords(const ProgramState& st, UiServices& ui, const std::string& path, std::vector<QuoteRecord> records,
+                  const ImportLayout& layout, ImportTarget& target) {
+    const std::string& targetFileName = target.fileName;
+    if (!target.pending && records.empty()) return true;  // nothing to merge
+    if (!checkAndConvertRecords(st, ui, path, records, layout)) return false;
+    if (!records.empty()) QuickSort(records, 0, static_cast<long>(records.size()) - 1);
+
+    std::vector<QuoteRecord> existing;
+    std::string header, existingText;
+    if (target.pending) {
+        header = target.name + "," + target.code;
+        existingText = header + kCrLf;
+    } else if (!ReadExistingQuotes(st, ui, targetFileName, existing, header, existingText)) {
+        return false;
+    }
+    std::string text;
+    if (!mergedText(st, ui, std::move(records), layout, std::move(existing), header, existingText, text)) return false;
     if (!WriteFileToDisk(st, ui, st.QuotesS + targetFileName, "Output", text)) {
         std::string report = ErrorReportText("frmImportNewQuotes.ProcessBestand", err::PathFileAccess,
                                              "Path/File access error",
@@ -550,6 +601,23 @@ bool mergeRecords(const ProgramState& st, UiServices& ui, const std::string& pat
 }
 
 }  // namespace
+
+bool MergeImportText(const ProgramState& st, UiServices& ui, const std::string& path, std::vector<QuoteRecord> records,
+                     const ImportLayout& layout, const std::string& quoteFileName, const std::string& quoteText,
+                     std::string& merged) {
+    merged = quoteText;
+    if (records.empty()) {
+        // Nothing to merge: the text as it would be written back.
+        if (merged.size() >= 2 && merged.compare(merged.size() - 2, 2, kCrLf) == 0) merged.erase(merged.size() - 2);
+        return true;
+    }
+    if (!checkAndConvertRecords(st, ui, path, records, layout)) return false;
+    QuickSort(records, 0, static_cast<long>(records.size()) - 1);
+    std::vector<QuoteRecord> existing;
+    std::string header;
+    if (!ExistingQuotesOfText(st, ui, quoteFileName, quoteText, existing, header)) return false;
+    return mergedText(st, ui, std::move(records), layout, std::move(existing), header, quoteText, merged);
+}
 
 bool ProcessBestand(const ProgramState& st, UiServices& ui, const std::string& path, const ImportLayout& layout,
                     const std::string& targetFileName, bool& stopImport) {
@@ -605,7 +673,7 @@ ImportRunResult RunHistoricalImport(ProgramState& st, UiServices& ui, const std:
                 positie = 30;
                 ui.processEvents();
                 DataStatus status = DataStatus::Ok;
-                std::vector<QuoteRecord> records = recordsOfText(st, ui, path, text, layout, status);
+                std::vector<QuoteRecord> records = ImportRecordsOfText(st, ui, path, text, layout, status);
                 positie = 40;
                 if (status == DataStatus::Ok && mergeRecords(st, ui, path, std::move(records), layout, target))
                     ++result.filesMerged;

@@ -33,6 +33,16 @@ std::string Convert2Windows(const ProgramState& st, UiServices& ui, const std::s
 // empty or missing one).
 std::string ReadImportFile(const ProgramState& st, UiServices& ui, const std::string& path, bool& stopImport);
 
+// What reading an import file writes back in its place: its text with CR LF
+// line ends and without empty lines (no final CR LF).
+using ImportFileWriter = std::function<void(const std::string& text)>;
+
+// ReadImportFile over the file's bytes, already read (empty for a missing
+// file): the one reader of an import file's text. `empty` tells an empty file;
+// unless `emptyStops`, it reads as empty text without stopping the import.
+std::string ImportFileText(const ProgramState& st, UiServices& ui, const std::string& path, std::string bytes,
+                           bool& stopImport, bool& empty, bool emptyStops, const ImportFileWriter& write);
+
 // The preview of an import file: the first three and the last two lines with
 // a row of ":" between them when it has more than eight; all lines otherwise.
 // An empty file gives the one line "First selected file is empty".
@@ -49,6 +59,10 @@ enum class DataStatus { Ok, Stop, Failed };
 // The records of an import file, dates as the file writes them, in file order.
 std::vector<QuoteRecord> CreateDataArray(const ProgramState& st, UiServices& ui, const std::string& path,
                                          const ImportLayout& layout, DataStatus& status);
+
+// CreateDataArray over the text ReadImportFile gives.
+std::vector<QuoteRecord> ImportRecordsOfText(const ProgramState& st, UiServices& ui, const std::string& path,
+                                             const std::string& text, const ImportLayout& layout, DataStatus& status);
 
 // ---- finding the stock ----------------------------------------------------------
 
@@ -85,6 +99,10 @@ bool FindImportTarget(const ProgramState& st, UiServices& ui, const std::string&
 bool ReadExistingQuotes(const ProgramState& st, UiServices& ui, const std::string& fileName,
                         std::vector<QuoteRecord>& records, std::string& header, std::string& text);
 
+// ReadExistingQuotes over the quote file's text as read.
+bool ExistingQuotesOfText(const ProgramState& st, UiServices& ui, const std::string& fileName,
+                          const std::string& text, std::vector<QuoteRecord>& records, std::string& header);
+
 // Index of the first record whose date, read as a number, is not below `date`;
 // the number of records when there is none.
 std::size_t FindDatePosition(const std::vector<QuoteRecord>& records, double date);
@@ -99,6 +117,14 @@ void CreateTekstBeforeAfter(const std::vector<QuoteRecord>& kept, std::vector<Qu
 // not merged; `stopImport` is set when the run must stop at this file.
 bool ProcessBestand(const ProgramState& st, UiServices& ui, const std::string& path, const ImportLayout& layout,
                     const std::string& targetFileName, bool& stopImport);
+
+// The merge of ProcessBestand in memory: `merged` becomes the text the
+// quote file `quoteFileName` (its text as read: `quoteText`) is rewritten
+// with when the import file's records are merged into it. False (after
+// telling why) when they cannot be merged.
+bool MergeImportText(const ProgramState& st, UiServices& ui, const std::string& path, std::vector<QuoteRecord> records,
+                     const ImportLayout& layout, const std::string& quoteFileName, const std::string& quoteText,
+                     std::string& merged);
 
 // ---- the run -----------------------------------------------------------------
 

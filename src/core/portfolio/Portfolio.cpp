@@ -56,23 +56,27 @@ std::vector<std::string> PortfolioFields(const std::string& line) {
 bool PortfolioHasData(const ProgramState& st) { return FileLength(st.Pad + kPortfolioFileName) > 0; }
 
 std::vector<PortfolioEntry> ReadPortfolio(const ProgramState& st, UiServices& ui, int* skipped) {
+    std::string text;
+    if (!ReadRawFile(st.Pad + kPortfolioFileName, text)) text.clear();
+    return PortfolioEntriesOfText(st, ui, std::move(text), skipped);
+}
+
+std::vector<PortfolioEntry> PortfolioEntriesOfText(const ProgramState& st, UiServices& ui, std::string text,
+                                                   int* skipped) {
     std::vector<PortfolioEntry> entries;
     int skippedLines = 0;
-    std::string text;
-    if (ReadRawFile(st.Pad + kPortfolioFileName, text)) {
-        std::vector<std::string> lines = SplitLines(NormaliseLineEnds(std::move(text)));
-        lines.pop_back();  // the remainder after the final CR LF
-        for (std::size_t i = 0; i < lines.size(); ++i) {
-            if (lines[i].find_first_not_of(' ') == std::string::npos) continue;
-            const auto fields = PortfolioFields(lines[i]);
-            if (fields.size() != kFieldCount) {
-                // A line of another field count would shift every later entry.
-                TellSkippedLine(st, ui, i + 1, lines[i]);
-                ++skippedLines;
-                continue;
-            }
-            entries.push_back(EntryOf(lines[i], fields));
+    std::vector<std::string> lines = SplitLines(NormaliseLineEnds(std::move(text)));
+    lines.pop_back();  // the remainder after the final CR LF
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (lines[i].find_first_not_of(' ') == std::string::npos) continue;
+        const auto fields = PortfolioFields(lines[i]);
+        if (fields.size() != kFieldCount) {
+            // A line of another field count would shift every later entry.
+            TellSkippedLine(st, ui, i + 1, lines[i]);
+            ++skippedLines;
+            continue;
         }
+        entries.push_back(EntryOf(lines[i], fields));
     }
     if (skipped) *skipped = skippedLines;
     return entries;

@@ -31,6 +31,10 @@ struct PortfolioEntry {
 // (naming its line number) and skipped; `skipped` counts those lines.
 std::vector<PortfolioEntry> ReadPortfolio(const ProgramState& st, UiServices& ui, int* skipped = nullptr);
 
+// ReadPortfolio over the file's bytes, already read (empty for a missing file).
+std::vector<PortfolioEntry> PortfolioEntriesOfText(const ProgramState& st, UiServices& ui, std::string text,
+                                                   int* skipped = nullptr);
+
 // The fields of one line: split at ",", leading spaces of each field skipped.
 std::vector<std::string> PortfolioFields(const std::string& line);
 

@@ -174,6 +174,14 @@ std::string EntryFileOf(const std::string& line) {
     return comma == std::string::npos ? std::string() : line.substr(comma + 1);
 }
 
+std::string EntryTypeFieldOf(const std::string& line) {
+    const auto last = line.rfind(',');
+    if (last == std::string::npos || last == 0) return {};
+    const auto before = line.rfind(',', last - 1);
+    const auto start = before == std::string::npos ? 0 : before + 1;
+    return line.substr(start, last - start);
+}
+
 std::string EntryTypeOf(const std::string& line) {
     const auto comma = line.rfind(',');
     return comma == std::string::npos || comma == 0 ? std::string() : line.substr(comma - 1, 1);
@@ -221,10 +229,11 @@ std::string MakeWriteStringForPortfolio(const Catalog& texts, UiServices& ui, Po
             return {};
         }
     }
-    const std::string type = EntryTypeOf(selectedLine);
-    const std::string investment = type == "S" ? "0" : FileNumber(f.investment);
+    const std::string investment = EntryTypeOf(selectedLine) == "S" ? "0" : FileNumber(f.investment);
+    // The type goes back as it stands: its last character alone would cut a
+    // longer field, and an empty one would become a separator of its own.
     return JoinFields({PortfolioFreeText(f.note), PortfolioFreeText(f.name), FileNumber(f.amount), investment,
-                       FileNumber(f.income), type, EntryFileOf(selectedLine)});
+                       FileNumber(f.income), EntryTypeFieldOf(selectedLine), EntryFileOf(selectedLine)});
 }
 
 bool AddQuote2File(const ProgramState& st, UiServices& ui, const Catalog& texts, const std::string& fileName,

@@ -76,6 +76,8 @@ PortfolioChangeFields ChangeFieldsOf(const std::string& line, char sep);
 // The text after the line's last ",", and the character before it.
 std::string EntryFileOf(const std::string& line);
 std::string EntryTypeOf(const std::string& line);
+// The whole field before the last "," as it stands: the type a changed line keeps.
+std::string EntryTypeFieldOf(const std::string& line);
 
 // The quote box of a holding whose quote file no stock-list line names: shown,
 // with the last close of the file. Hidden for every other entry.

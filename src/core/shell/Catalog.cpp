@@ -31,18 +31,30 @@ std::vector<std::string> SplitCatalogLines(const std::string& text)
     }
 }
 
-Catalog::Catalog(const std::string& language)
-    : dutch_(IsDutch(language)), lines_(SplitCatalogLines(LoadLanguageTexts(language)))
+namespace {
+
+// Each language's lines, split once: a catalogue is made for nearly every
+// message, often once per file of a long run.
+const std::vector<std::string>& languageLines(bool dutch)
+{
+    static const std::vector<std::string> english = SplitCatalogLines(LoadLanguageTexts("English"));
+    static const std::vector<std::string> nederlands = SplitCatalogLines(LoadLanguageTexts("Nederlands"));
+    return dutch ? nederlands : english;
+}
+
+}  // namespace
+
+Catalog::Catalog(const std::string& language) : dutch_(IsDutch(language)), lines_(&languageLines(dutch_))
 {
 }
 
 const std::string& Catalog::line(int n) const
 {
     static const std::string none;
-    if (n < 0 || n >= kCatalogLineCount || static_cast<std::size_t>(n) >= lines_.size()) {
+    if (n < 0 || n >= kCatalogLineCount || static_cast<std::size_t>(n) >= lines_->size()) {
         return none;
     }
-    return lines_[static_cast<std::size_t>(n)];
+    return (*lines_)[static_cast<std::size_t>(n)];
 }
 
 }  // namespace chartelion

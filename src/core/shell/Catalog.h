@@ -39,7 +39,7 @@ public:
 
 private:
     bool dutch_;
-    std::vector<std::string> lines_;
+    const std::vector<std::string>* lines_;  // the language's lines, shared by every catalogue of it
 };
 
 }  // namespace chartelion

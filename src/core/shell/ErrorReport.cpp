@@ -34,7 +34,9 @@ void ReportError(const ProgramState& st, UiServices& ui, const std::string& repo
         std::error_code ec;
         if (!folder.empty() && !std::filesystem::is_directory(folder, ec)) std::filesystem::create_directory(folder, ec);
         const std::string logPath = folder + kErrorLogName;
-        const bool written = AppendToErrorLog(logPath, report);
+        // Without a documents folder the bare name would put the log in
+        // whatever folder the program was started from.
+        const bool written = !folder.empty() && AppendToErrorLog(logPath, report);
         if (ui.showsReportText()) {
             ui.showMessage(report + (written ? st.lang("This report has been written in " + logPath + ".",
                                                        "Dit bericht is geschreven in " + logPath + ".")

@@ -235,10 +235,21 @@ std::string GetDefaultLanguage() {
 }
 
 void ReadStartupSettings(ProgramState& st, UiServices& ui, SettingsHost& host, bool createIfMissing) {
+    const std::string path = st.Pad + kSettingsFileName;
+    ReadSettingsText(st, ui, host, ReadFileBytes(st, ui, path), createIfMissing,
+                     [&](const std::string& cleaned) { WriteFileToDisk(st, ui, path, "Output", cleaned); });
+}
+
+std::string SettingsHost::stockListText(const ProgramState& st, UiServices& ui) {
+    return ReadFileFromDisk(st, ui, st.Pad + "StockList.clx");
+}
+
+void ReadSettingsText(ProgramState& st, UiServices& ui, SettingsHost& host, std::string bytes, bool createIfMissing,
+                      const std::function<void(const std::string&)>& writeBack) {
     int positie = 0;
     try {
         positie = 10;
-        st.strSettings = ReadFileFromDisk(st, ui, st.Pad + kSettingsFileName);
+        st.strSettings = CleanFileText(st, ui, st.Pad + kSettingsFileName, std::move(bytes), writeBack);
         if (st.strSettings.empty()) {
             writeDefaultSettings(st, ui, host, createIfMissing);
             return;

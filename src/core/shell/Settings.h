@@ -4,6 +4,7 @@
 // rows of core/shell/SettingsTable; the routines here loop over them.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,8 @@ public:
     }
     virtual int rsSelectionIndex(const ProgramState& st) { return st.RS_i; }
     virtual void graphBackgroundsChanged() {}
+    // The stock list's text, for the stock a settings file lacks: read from the data folder.
+    virtual std::string stockListText(const ProgramState& st, UiServices& ui);
 };
 
 // Finds "key=value" among the lines; true when a value is there. See the
@@ -58,6 +61,11 @@ std::string GetDefaultLanguage();
 // Reads Chartelion.ini into the members; creates it with defaults when it is
 // missing or empty (unless `createIfMissing` is false: then only the defaults are set).
 void ReadStartupSettings(ProgramState& st, UiServices& ui, SettingsHost& host, bool createIfMissing = true);
+
+// ReadStartupSettings over the file's bytes, already read (empty for a
+// missing file); `writeBack` gets the text without its empty lines when it had any.
+void ReadSettingsText(ProgramState& st, UiServices& ui, SettingsHost& host, std::string bytes, bool createIfMissing,
+                      const std::function<void(const std::string&)>& writeBack);
 
 // Sets the members to their defaults and writes a new settings file
 // (`write` false: members only).

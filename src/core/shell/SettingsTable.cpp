@@ -11,8 +11,9 @@ namespace chartelion {
 namespace {
 
 // Type, name, code and file of the first stock-list line (fields may be empty).
-void firstStock(const ProgramState& st, UiServices& ui, std::string& fileName, std::string& stock) {
-    const auto lines = SplitLines(ReadFileFromDisk(st, ui, st.Pad + "StockList.clx"));
+void firstStock(const ProgramState& st, UiServices& ui, SettingsHost& host, std::string& fileName,
+                std::string& stock) {
+    const auto lines = SplitLines(host.stockListText(st, ui));
     const auto fields = SplitFields(lines.front());
     fileName = fields.size() > 3 ? fields[3] : std::string();
     stock = fields.size() > 1 ? fields[1] : std::string();
@@ -27,19 +28,19 @@ void copyStockToSettings(ProgramState& st) {
 // from the first line of the stock list.
 constexpr SettingHooks kStockPair{
     .afterRead =
-        [](ProgramState& st, UiServices& ui, SettingsHost&) {
-            if (st.FileNameQuotes.empty() || st.Stock.empty()) firstStock(st, ui, st.FileNameQuotes, st.Stock);
+        [](ProgramState& st, UiServices& ui, SettingsHost& host) {
+            if (st.FileNameQuotes.empty() || st.Stock.empty()) firstStock(st, ui, host, st.FileNameQuotes, st.Stock);
             copyStockToSettings(st);
         },
     .onDefaults =
-        [](ProgramState& st, UiServices& ui, SettingsHost&) {
-            firstStock(st, ui, st.FileNameQuotes, st.Stock);
+        [](ProgramState& st, UiServices& ui, SettingsHost& host) {
+            firstStock(st, ui, host, st.FileNameQuotes, st.Stock);
             copyStockToSettings(st);
         },
     .beforeWrite =
-        [](ProgramState& st, UiServices& ui, SettingsHost&) {
+        [](ProgramState& st, UiServices& ui, SettingsHost& host) {
             if (st.FileNameQuotesSetting.empty() || st.StockSetting.empty())
-                firstStock(st, ui, st.FileNameQuotesSetting, st.StockSetting);
+                firstStock(st, ui, host, st.FileNameQuotesSetting, st.StockSetting);
         },
 };
 

@@ -72,7 +72,10 @@ float SignalEntry::stopLossValue() const { return levelValue(stopLoss); }
 std::string SignalsPath(const ProgramState& st) { return st.Pad + kSignalsFileName; }
 
 std::vector<std::string> ReadSignalsLines(const ProgramState& st, UiServices& ui) {
-    const std::string text = ReadFileFromDisk(st, ui, SignalsPath(st));
+    return SignalsLinesOfText(ReadFileFromDisk(st, ui, SignalsPath(st)));
+}
+
+std::vector<std::string> SignalsLinesOfText(const std::string& text) {
     if (text.empty()) return {};
     std::vector<std::string> lines = SplitLines(text);
     lines.pop_back();  // the remainder after the final CR LF

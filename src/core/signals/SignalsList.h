@@ -27,6 +27,9 @@ std::string SignalsPath(const ProgramState& st);
 // The lines of Signals.ini (empty lines dropped); none when it is absent.
 std::vector<std::string> ReadSignalsLines(const ProgramState& st, UiServices& ui);
 
+// The lines of the list's text as ReadFileFromDisk (or CleanFileText) gives it.
+std::vector<std::string> SignalsLinesOfText(const std::string& text);
+
 // The same lines read without the clean-up write: for readers that promise
 // to leave the data folder as it is.
 std::vector<std::string> PeekSignalsLines(const ProgramState& st);

@@ -470,16 +470,14 @@ std::string NormaliseLineEnds(std::string text) {
     if (!onlyCrLfLineEnds(text)) {
         std::string out;
         out.reserve(text.size() + text.size() / 32);
-        for (std::size_t i = 0; i < text.size(); ++i) {
-            if (text[i] == '\r') {
-                out += kCrLf;
-                if (i + 1 < text.size() && text[i + 1] == '\n') ++i;
-            } else if (text[i] == '\n') {
-                out += kCrLf;
-            } else {
-                out += text[i];
-            }
+        // The text between line ends goes over in one piece.
+        std::size_t start = 0;
+        for (auto at = text.find_first_of("\r\n"); at != std::string::npos; at = text.find_first_of("\r\n", start)) {
+            out.append(text, start, at - start);
+            out += kCrLf;
+            start = at + (text[at] == '\r' && at + 1 < text.size() && text[at + 1] == '\n' ? 2 : 1);
         }
+        out.append(text, start, std::string::npos);
         text.swap(out);
     }
     // A last line without its CR LF is still a line; without the line end the
@@ -576,27 +574,25 @@ void ClearEmptyLines(std::string& text) {
     if (text.size() >= 2 && text.compare(text.size() - 2, 2, kCrLf) == 0) text.erase(text.size() - 2);
 }
 
-std::string ReadFileFromDisk(const ProgramState& st, UiServices& ui, const std::string& path) {
+std::string ReadFileBytes(const ProgramState& st, UiServices& ui, const std::string& path) {
     if (path.empty() || path.back() == '/' || path.back() == '\\') return {};
     std::error_code ec;
     if (!fs::exists(path, ec)) return {};
-    std::string text;
+    std::string bytes;
     // A folder (or anything else) under a file's name is an error, not an empty file.
     if (!FileExists(path)) {
         reportFileError(st, ui, "ReadFileFromDisk", err::PathFileAccess, accessError(EISDIR), path);
         return {};
     }
-    if (!ReadRawFile(path, text)) {
+    if (!ReadRawFile(path, bytes)) {
         reportFileError(st, ui, "ReadFileFromDisk", err::PathFileAccess, accessError(errno), path);
         return {};
     }
-    bool rewritten = false;
-    return CleanReadFile(st, ui, path, std::move(text), rewritten);
+    return bytes;
 }
 
-std::string CleanReadFile(const ProgramState& st, UiServices& ui, const std::string& path, std::string bytes,
-                          bool& rewritten) {
-    rewritten = false;
+std::string CleanFileText(const ProgramState& st, UiServices& ui, const std::string& path, std::string bytes,
+                          const std::function<void(const std::string&)>& writeBack) {
     std::string text = NormaliseLineEnds(std::move(bytes));
     if (text.find(kCrLf + kCrLf) == std::string::npos) return text;
 
@@ -605,9 +601,13 @@ std::string CleanReadFile(const ProgramState& st, UiServices& ui, const std::str
         reportFileError(st, ui, "ReadFileFromDisk", err::ClearEmptyLines, "ClearEmptyLines Error", path);
         return {};
     }
-    rewritten = true;
-    WriteFileToDisk(st, ui, path, "Output", text);
+    if (writeBack) writeBack(text);
     return text + kCrLf;
+}
+
+std::string ReadFileFromDisk(const ProgramState& st, UiServices& ui, const std::string& path) {
+    return CleanFileText(st, ui, path, ReadFileBytes(st, ui, path),
+                         [&](const std::string& cleaned) { WriteFileToDisk(st, ui, path, "Output", cleaned); });
 }
 
 namespace {
@@ -868,6 +868,11 @@ LastQuoteFields ReadLastQuoteFields(const ProgramState& st, UiServices& ui, cons
         return end;
     }
     const bool wholeFile = text.size() < static_cast<std::size_t>(kTailBytes);
+    return LastQuoteFieldsOfEnd(std::move(text), wholeFile);
+}
+
+LastQuoteFields LastQuoteFieldsOfEnd(std::string text, bool wholeFile) {
+    LastQuoteFields end;
     text = NormaliseLineEnds(std::move(text));
     if (text.size() >= 2) text.erase(text.size() - 2);  // the final CR LF
     // A last line without its six fields (a header only, a cut-off quote)

@@ -49,13 +49,20 @@ bool WriteOutputFile(const std::string& path, const std::string& bytes, int& err
 // Replaces every CR LF CR LF by CR LF until none is left, then removes one trailing CR LF.
 void ClearEmptyLines(std::string& text);
 
+// ReadFileFromDisk's reading: the file's bytes as they are; empty for a
+// missing file, and (after a report) for a folder or a file that cannot be read.
+std::string ReadFileBytes(const ProgramState& st, UiServices& ui, const std::string& path);
+
+// ReadFileFromDisk's cleaning of the bytes read, in memory: line ends
+// normalised, empty lines removed. When lines were removed, `writeBack` gets
+// the cleaned text (without its final CR LF) to put in the file's place; a
+// text of nothing but empty lines is reported under `path` and gives empty text.
+std::string CleanFileText(const ProgramState& st, UiServices& ui, const std::string& path, std::string bytes,
+                          const std::function<void(const std::string&)>& writeBack);
+
 // The whole file, with line ends normalised. Empty lines are removed and the
 // cleaned file is written back. Empty text when missing or when nothing is left.
 std::string ReadFileFromDisk(const ProgramState& st, UiServices& ui, const std::string& path);
-// ReadFileFromDisk for the bytes of `path` read already; `rewritten` tells
-// whether the cleaned file was written back.
-std::string CleanReadFile(const ProgramState& st, UiServices& ui, const std::string& path, std::string bytes,
-                          bool& rewritten);
 
 // Writes text + CR LF; mode "Append" appends, anything else replaces the file
 // through a FileReplacement, so a failed write leaves the old content. Only a
@@ -233,6 +240,9 @@ struct LastQuoteFields {
     std::vector<std::string> fields;  // the last one is the volume of the last line
 };
 LastQuoteFields ReadLastQuoteFields(const ProgramState& st, UiServices& ui, const std::string& fileName);
+// The same over the file's last bytes in memory (at least 128 of them, or the
+// whole file when `wholeFile`).
+LastQuoteFields LastQuoteFieldsOfEnd(std::string lastBytes, bool wholeFile);
 // The field `fromEnd` of a read end: "0" for a missing file, empty for an
 // empty name, a report and empty text when the line has no such field.
 std::string LastQuoteField(const ProgramState& st, UiServices& ui, const std::string& fileName,

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 #include <filesystem>
+#include <limits>
 #include <string_view>
 #include <vector>
 
@@ -122,7 +123,23 @@ ReadLines readRecords(const std::vector<std::string_view>& lines, std::size_t co
 }
 
 // CheckBestand on a text already read.
-std::string checkQuoteText(ProgramState& st, UiServices& ui, const std::string& path, const std::string& text);
+std::string checkQuoteText(ProgramState& st, UiServices& ui, const QuoteFileSide& side, const std::string& text);
+
+// Something other than a file stands at the path (its read has reported it).
+bool standsForFolder(const std::string& path) {
+    std::error_code ec;
+    return !path.empty() && path.back() != '/' && std::filesystem::exists(path, ec) && !FileExists(path);
+}
+
+// The quote file without the earlier line of each pair of equal dates, in its place.
+bool replaceWithoutDoubles(const ProgramState& st, UiServices& ui, const std::string& path, const std::string& text) {
+    int error = 0;
+    if (ReplaceFile(path, BackupNameChange(path), text + "\r\n", error)) return true;
+    ReportError(st, ui, ErrorReportText("MainBas.bas.RemoveDoubleLines", err::PathFileAccess,
+                                        "Path/File access error (" + std::string(std::strerror(error)) + ")",
+                                        {{"strPadEnBestand", path}}));
+    return false;
+}
 
 }  // namespace
 
@@ -145,6 +162,9 @@ std::string QuoteLine(const std::string& date, float open, float high, float low
     std::string line = date;
     for (float v : {open, high, low, close, volume}) {
         line += ',';
+        // A number beyond the float range (a product that overflowed) is
+        // written as the largest float of its sign: "inf" would read back as 0.
+        if (std::isinf(v)) v = std::copysign(std::numeric_limits<float>::max(), v);
         line += FormatGeneral(v);
     }
     return line;
@@ -163,11 +183,32 @@ void ReadQuotes(ProgramState& st, UiServices& ui, std::vector<std::string>& date
     // Sorting and removing duplicates may rewrite the file twice: the backup
     // keeps the file as it was before this read.
     const KeepFirstBackup keepOriginal;
+    const std::string path = st.QuotesS + fileName;
+    QuoteFileSide side;
+    side.path = path;
+    side.write = [&](QuoteRewrite kind, const std::string& text) {
+        switch (kind) {
+            case QuoteRewrite::Cleaned: return WriteFileToDisk(st, ui, path, "Output", text);
+            case QuoteRewrite::Sorted: return ReplaceFileOnDisk(st, ui, path, text);
+            case QuoteRewrite::WithoutDoubles: return replaceWithoutDoubles(st, ui, path, text);
+        }
+        return false;
+    };
+    side.notAFile = [&path] { return standsForFolder(path); };
+    ReadQuoteText(st, ui, dates, opens, highs, lows, closes, volumes, ReadFileBytes(st, ui, path), side, lastIndex);
+}
+
+void ReadQuoteText(ProgramState& st, UiServices& ui, std::vector<std::string>& dates, std::vector<float>& opens,
+                   std::vector<float>& highs, std::vector<float>& lows, std::vector<float>& closes,
+                   std::vector<float>& volumes, std::string bytes, const QuoteFileSide& side,
+                   std::int32_t& lastIndex) {
     QuoteSeries series{dates, opens, highs, lows, closes, volumes};
     const bool check = st.CheckDataDefault != 0;
-    const std::string path = st.QuotesS + fileName;
+    const std::string& path = side.path;
     for (int attempt = 0; attempt < 2; ++attempt) {
-        std::string text = ReadFileFromDisk(st, ui, path);
+        std::string text = CleanFileText(st, ui, path, std::move(bytes), [&](const std::string& cleaned) {
+            side.write(QuoteRewrite::Cleaned, cleaned);
+        });
         std::vector<std::string_view> lines = SplitLineViews(text);
         ReadLines read;
         if (lines.size() >= 3) {
@@ -184,12 +225,12 @@ void ReadQuotes(ProgramState& st, UiServices& ui, std::vector<std::string>& date
             // The check sorts the file or reports its faults; a file whose
             // dates are in order it returns as it is.
             if (check && !read.plainDatesInOrder) {
-                text = checkQuoteText(st, ui, path, text);
+                text = checkQuoteText(st, ui, side, text);
                 lines = SplitLineViews(text);
                 if (lines.size() >= 3) read = readRecords(lines, lines.size() - 2, false, series);
             }
         } else if (check) {
-            text = checkQuoteText(st, ui, path, text);  // says the file holds no quotes
+            text = checkQuoteText(st, ui, side, text);  // says the file holds no quotes
             lines = SplitLineViews(text);
         }
         const long n = static_cast<long>(lines.size()) - 1;
@@ -220,9 +261,11 @@ void ReadQuotes(ProgramState& st, UiServices& ui, std::vector<std::string>& date
         if (read.duplicates.empty()) return;
         // The earlier line of each pair of equal dates goes; read the rewritten file again.
         const std::string list = "0" + read.duplicates + "," + std::to_string(n);
-        if (!RemoveDoubleLines(st, ui, list, fileName, std::vector<std::string>(lines.begin(), lines.end()))) return;
+        std::string rest = TextWithoutLines(list, std::vector<std::string>(lines.begin(), lines.end()));
+        if (!side.write(QuoteRewrite::WithoutDoubles, rest)) return;
         for (auto* v : {&opens, &highs, &lows, &closes, &volumes}) v->clear();
         dates.clear();
+        bytes = std::move(rest) + "\r\n";
     }
 }
 
@@ -236,8 +279,7 @@ bool ReadQuotes2(ProgramState& st, UiServices& ui, const std::string& fileName) 
     return true;
 }
 
-bool RemoveDoubleLines(const ProgramState& st, UiServices& ui, const std::string& indexList,
-                       const std::string& fileName, const std::vector<std::string>& lines) {
+std::string TextWithoutLines(const std::string& indexList, const std::vector<std::string>& lines) {
     const auto parts = SplitFields(indexList);
     std::string text = lines.empty() ? std::string() : lines[0];
     for (std::size_t k = 0; k + 1 < parts.size(); ++k) {
@@ -248,15 +290,12 @@ bool RemoveDoubleLines(const ProgramState& st, UiServices& ui, const std::string
             text += lines[static_cast<std::size_t>(j)];
         }
     }
-    const std::string path = st.QuotesS + fileName;
-    int error = 0;
-    if (!ReplaceFile(path, BackupNameChange(path), text + "\r\n", error)) {
-        ReportError(st, ui, ErrorReportText("MainBas.bas.RemoveDoubleLines", err::PathFileAccess,
-                                            "Path/File access error (" + std::string(std::strerror(error)) + ")",
-                                            {{"strPadEnBestand", path}}));
-        return false;
-    }
-    return true;
+    return text;
+}
+
+bool RemoveDoubleLines(const ProgramState& st, UiServices& ui, const std::string& indexList,
+                       const std::string& fileName, const std::vector<std::string>& lines) {
+    return replaceWithoutDoubles(st, ui, st.QuotesS + fileName, TextWithoutLines(indexList, lines));
 }
 
 bool OverWriteFile(ProgramState& st, UiServices& ui, const std::string& fileName) {
@@ -267,33 +306,41 @@ bool OverWriteFile(ProgramState& st, UiServices& ui, const std::string& fileName
                                             {{"FileName", fileName}}));
         return false;
     }
-    std::string text = SplitLines(NormaliseLineEnds(old)).front();
+    // The header stays as it stands, its blanks too: only the data lines are the program's own.
+    std::string records;
     for (std::size_t i = 0; i < st.Datum.size(); ++i) {
-        text += "\r\n";
-        text += QuoteLine(st.Datum[i], st.QuoteOpen[i], st.QuoteHigh[i], st.QuoteLow[i], st.QuoteClose[i],
-                          st.QuoteVolume[i]);
+        records += "\r\n";
+        records += QuoteLine(st.Datum[i], st.QuoteOpen[i], st.QuoteHigh[i], st.QuoteLow[i], st.QuoteClose[i],
+                             st.QuoteVolume[i]);
     }
-    replaceAll(text, ", ", ",");
+    replaceAll(records, ", ", ",");
+    const std::string text = SplitLines(NormaliseLineEnds(old)).front() + records;
     if (!ReplaceFileOnDisk(st, ui, path, text)) return false;
     st.FileNameQuotes = fileName;
     return true;
 }
 
 std::string CheckBestand(ProgramState& st, UiServices& ui, const std::string& path) {
-    return checkQuoteText(st, ui, path, ReadFileFromDisk(st, ui, path));
+    QuoteFileSide side;
+    side.path = path;
+    side.write = [&](QuoteRewrite, const std::string& text) { return ReplaceFileOnDisk(st, ui, path, text); };
+    side.notAFile = [&path] { return standsForFolder(path); };
+    return checkQuoteText(st, ui, side, ReadFileFromDisk(st, ui, path));
+}
+
+std::string CheckQuoteText(ProgramState& st, UiServices& ui, const QuoteFileSide& side, const std::string& text) {
+    return checkQuoteText(st, ui, side, text);
 }
 
 namespace {
 
-std::string checkQuoteText(ProgramState& st, UiServices& ui, const std::string& path, const std::string& text) {
+std::string checkQuoteText(ProgramState& st, UiServices& ui, const QuoteFileSide& side, const std::string& text) {
+    const std::string& path = side.path;
     const auto lines = SplitLines(text);
     const long n = static_cast<long>(lines.size()) - 1 - 2;
     if (n < 0) {
         // A folder under the file's name has been reported by the read; it is not an empty stock.
-        std::error_code ec;
-        const bool folderAsFile = !path.empty() && path.back() != '/' && std::filesystem::exists(path, ec) &&
-                                  !FileExists(path);
-        if (!folderAsFile)
+        if (!(side.notAFile && side.notAFile()))
             ui.showMessage(st.lang("No quotes present yet.", "Nog geen koersen aanwezig."));
         st.Fout = true;
         return text;
@@ -343,7 +390,7 @@ std::string checkQuoteText(ProgramState& st, UiServices& ui, const std::string& 
         sorted += RecordLine(r, lines);
     }
     replaceAll(sorted, ", ", ",");
-    if (!ReplaceFileOnDisk(st, ui, path, sorted)) return text;
+    if (!side.write(QuoteRewrite::Sorted, sorted)) return text;
     st.CheckDataSelect = 0;
     return sorted + "\r\n";
 }

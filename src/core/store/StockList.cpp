@@ -12,9 +12,7 @@ namespace chartelion {
 namespace {
 
 std::vector<std::string> readListLines(const ProgramState& st, UiServices& ui, const std::string& fileName) {
-    auto lines = SplitLines(ReadFileFromDisk(st, ui, st.Pad + fileName));
-    lines.pop_back();
-    return lines;
+    return ListLinesOfText(ReadFileFromDisk(st, ui, st.Pad + fileName));
 }
 
 void reportShortLine(const ProgramState& st, UiServices& ui, const std::string& routine, const std::string& line) {
@@ -24,40 +22,54 @@ void reportShortLine(const ProgramState& st, UiServices& ui, const std::string& 
 
 }  // namespace
 
+std::vector<std::string> ListLinesOfText(const std::string& text) {
+    auto lines = SplitLines(text);
+    lines.pop_back();
+    return lines;
+}
+
 std::vector<std::string> ReadStockListLines(const ProgramState& st, UiServices& ui) {
     return readListLines(st, ui, "StockList.clx");
+}
+
+bool FindFileNameInList(const ProgramState& st, UiServices& ui, const std::vector<std::string>& lines,
+                        const std::string& stockName, std::size_t field, std::string& result, bool* found) {
+    for (const auto& line : lines) {
+        const auto fields = SplitFields(line);
+        if (fields.size() < 2) {
+            reportShortLine(st, ui, "GetFileName", line);
+            return false;
+        }
+        if (fields[1] != stockName) continue;
+        if (fields.size() <= field) {
+            reportShortLine(st, ui, "GetFileName", line);
+            return false;
+        }
+        result = fields[field];
+        if (found) *found = true;
+        return true;
+    }
+    return true;
 }
 
 std::string GetFileName(const ProgramState& st, UiServices& ui, const std::string& stockName, bool* found) {
     if (found) *found = false;
     if (stockName.empty()) return {};
     std::string result;
-    auto search = [&](const std::string& file, std::size_t field) {
-        for (const auto& line : readListLines(st, ui, file)) {
-            const auto fields = SplitFields(line);
-            if (fields.size() < 2) {
-                reportShortLine(st, ui, "GetFileName", line);
-                return false;
-            }
-            if (fields[1] != stockName) continue;
-            if (fields.size() <= field) {
-                reportShortLine(st, ui, "GetFileName", line);
-                return false;
-            }
-            result = fields[field];
-            if (found) *found = true;
-            return true;
-        }
-        return true;
-    };
-    if (search("StockList.clx", 3)) search("Portfolio.clx", 6);
+    if (FindFileNameInList(st, ui, readListLines(st, ui, "StockList.clx"), stockName, 3, result, found))
+        FindFileNameInList(st, ui, readListLines(st, ui, "Portfolio.clx"), stockName, 6, result, found);
     return result;
 }
 
 std::string GetFileNameCode(const ProgramState& st, UiServices& ui, const std::string& code) {
     if (code.empty()) return {};
+    return FileNameOfCode(st, ui, ReadStockListLines(st, ui), code);
+}
+
+std::string FileNameOfCode(const ProgramState& st, UiServices& ui, const std::vector<std::string>& lines,
+                           const std::string& code) {
     std::string result;
-    for (const auto& line : ReadStockListLines(st, ui)) {
+    for (const auto& line : lines) {
         const auto fields = SplitFields(line);
         if (fields.size() < 3) {
             reportShortLine(st, ui, "GetFileNameCode", line);
@@ -73,9 +85,11 @@ std::string GetFileNameCode(const ProgramState& st, UiServices& ui, const std::s
     return result;
 }
 
-void GetStockTypes(ProgramState& st, UiServices& ui) {
+void GetStockTypes(ProgramState& st, UiServices& ui) { st.strStockTypes = StockTypesOfList(ReadStockListLines(st, ui)); }
+
+std::string StockTypesOfList(const std::vector<std::string>& lines) {
     std::string collected;
-    for (const auto& line : ReadStockListLines(st, ui)) {
+    for (const auto& line : lines) {
         const std::string type = "," + SplitFields(line)[0] + ",";
         if (LowerCase(collected).find(LowerCase(type)) == std::string::npos) collected += type;
     }
@@ -84,7 +98,7 @@ void GetStockTypes(ProgramState& st, UiServices& ui) {
     // One pass, as a plain replace: an empty type between two others stays in the list.
     for (auto pos = collected.find(",,"); pos != std::string::npos; pos = collected.find(",,", pos + 1))
         collected.erase(pos, 1);
-    st.strStockTypes = collected;
+    return collected;
 }
 
 std::vector<std::string> StockTypeList(const ProgramState& st) {
@@ -93,8 +107,13 @@ std::vector<std::string> StockTypeList(const ProgramState& st) {
 }
 
 std::vector<std::string> StocksByType(const ProgramState& st, UiServices& ui, const std::string& type) {
+    return StocksOfType(st, ui, ReadStockListLines(st, ui), type);
+}
+
+std::vector<std::string> StocksOfType(const ProgramState& st, UiServices& ui, const std::vector<std::string>& lines,
+                                      const std::string& type) {
     std::vector<std::string> names;
-    for (const auto& line : ReadStockListLines(st, ui)) {
+    for (const auto& line : lines) {
         const auto fields = SplitFields(line);
         if (fields.size() < 2) {
             reportShortLine(st, ui, "DisplayStockByType", line);
@@ -106,8 +125,13 @@ std::vector<std::string> StocksByType(const ProgramState& st, UiServices& ui, co
 }
 
 std::vector<std::string> RSComboItems(const ProgramState& st, UiServices& ui) {
+    return RSComboItemsOfList(st, ui, ReadStockListLines(st, ui));
+}
+
+std::vector<std::string> RSComboItemsOfList(const ProgramState& st, UiServices& ui,
+                                            const std::vector<std::string>& lines) {
     std::vector<std::string> items;
-    for (const auto& line : ReadStockListLines(st, ui)) {
+    for (const auto& line : lines) {
         const auto fields = SplitFields(line);
         if (fields.size() < 3) {
             reportShortLine(st, ui, "FillRSComboBox", line);

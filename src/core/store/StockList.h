@@ -32,4 +32,22 @@ std::vector<std::string> StocksByType(const ProgramState& st, UiServices& ui, co
 // "code, name" per stock-list line, as the relative-strength list shows them.
 std::vector<std::string> RSComboItems(const ProgramState& st, UiServices& ui);
 
+// ---- the same over lines in memory ------------------------------------------
+// Each routine above reads the list and hands its lines to one of these.
+
+// The lines of a list file's text as read (without the remainder after the last CR LF).
+std::vector<std::string> ListLinesOfText(const std::string& text);
+
+// GetFileName's search of one list: field `field` of the first line naming
+// the stock goes to `result`. False (after a report) at a line too short to tell.
+bool FindFileNameInList(const ProgramState& st, UiServices& ui, const std::vector<std::string>& lines,
+                        const std::string& stockName, std::size_t field, std::string& result, bool* found);
+std::string FileNameOfCode(const ProgramState& st, UiServices& ui, const std::vector<std::string>& lines,
+                           const std::string& code);
+std::string StockTypesOfList(const std::vector<std::string>& lines);
+std::vector<std::string> StocksOfType(const ProgramState& st, UiServices& ui, const std::vector<std::string>& lines,
+                                      const std::string& type);
+std::vector<std::string> RSComboItemsOfList(const ProgramState& st, UiServices& ui,
+                                            const std::vector<std::string>& lines);
+
 }  // namespace chartelion
