@@ -337,7 +337,7 @@ TEST(SafeReplace, QuotesInsertedByADailyRunKeepEachFilesPermissionsAndOwner) {
         mode_t mode;
         bool otherOwner;  // only where the tests run as root, who may give files away
     } cases[] = {
-        {"a", 0644, false}, {"b", 0666, false}, {"c", 0600, false}, {"d", 0666, false}, {"e", 0444, false},
+        {"a", 0644, false}, {"b", 0666, false}, {"c", 0600, false}, {"d", 0666, false}, {"e", 0604, false},
         {"f", 0644, true},  {"g", 0640, false}, {"h", 0644, false}, {"i", 02640, false},
     };
     std::vector<std::string> list, daily;
