@@ -141,10 +141,6 @@ bool replaceWithoutDoubles(const ProgramState& st, UiServices& ui, const std::st
     return false;
 }
 
-}  // namespace
-
-namespace {
-
 template <typename Line>
 std::string recordLine(const QuoteRecord& r, const std::vector<Line>& sourceLines) {
     const bool finite = std::isfinite(r.open) && std::isfinite(r.high) && std::isfinite(r.low) &&
