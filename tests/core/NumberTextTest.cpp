@@ -52,6 +52,15 @@ TEST(NumberTextVal, ExtremeExponents) {
     EXPECT_LT(Val("-1E400"), 0.0);
     EXPECT_EQ(Val("1E-400"), 0.0);
     EXPECT_FALSE(std::signbit(Val("-0")));
+    // Exponents at and beyond the range of a long, with many digits before them.
+    const std::string digits(90, '9');
+    for (const std::string exponent : {"9223372036854775753", "9223372036854775807", "99999999999999999999999"}) {
+        SCOPED_TRACE(exponent);
+        EXPECT_TRUE(std::isinf(Val(digits + "E" + exponent)));
+        EXPECT_TRUE(std::isinf(Val("1E+" + exponent)));
+        EXPECT_EQ(Val(digits + "E-" + exponent), 0.0);
+        EXPECT_EQ(Val("0.000001E-" + exponent), 0.0);
+    }
 }
 
 struct GeneralCase {

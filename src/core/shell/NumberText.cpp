@@ -33,10 +33,16 @@ double ParseCleanNumber(const char* first, const char* last, bool negative) {
             significant = true;
             if (!inFraction) ++magnitude;
         }
-        if (p < last && (*p == 'e' || *p == 'E')) {
+        if (p + 1 < last && (*p == 'e' || *p == 'E')) {
+            // An exponent beyond these bounds decides as they do; bounded,
+            // it cannot overflow the sum, and one too long for a long still
+            // counts by its sign.
+            constexpr long kFarExponent = 1000000;
+            const char* digitsAt = p + 1 + (p[1] == '+');
             long exponent = 0;
-            std::from_chars(p + 1 + (p[1] == '+'), last, exponent);
-            magnitude += exponent;
+            if (std::from_chars(digitsAt, last, exponent).ec == std::errc::result_out_of_range)
+                exponent = *digitsAt == '-' ? -kFarExponent : kFarExponent;
+            magnitude += std::clamp(exponent, -kFarExponent, kFarExponent);
         }
         value = magnitude > 0 ? HUGE_VAL : 0.0;
     } else if (error != std::errc()) {

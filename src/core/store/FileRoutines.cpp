@@ -436,6 +436,8 @@ std::vector<std::string_view> SplitLineViews(const std::string& text) {
 
 std::vector<std::string> SplitFields(const std::string& line, char delimiter) {
     std::vector<std::string> fields;
+    // Room for every field at once, rather than growing field by field.
+    fields.reserve(static_cast<std::size_t>(std::count(line.begin(), line.end(), delimiter)) + 1);
     std::size_t start = 0;
     for (;;) {
         const auto pos = line.find(delimiter, start);

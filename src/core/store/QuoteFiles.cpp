@@ -141,21 +141,26 @@ bool replaceWithoutDoubles(const ProgramState& st, UiServices& ui, const std::st
     return false;
 }
 
-}  // namespace
-
-std::string RecordLine(const QuoteRecord& r, const std::vector<std::string>& sourceLines) {
+template <typename Line>
+std::string recordLine(const QuoteRecord& r, const std::vector<Line>& sourceLines) {
     const bool finite = std::isfinite(r.open) && std::isfinite(r.high) && std::isfinite(r.low) &&
                         std::isfinite(r.close) && std::isfinite(r.volume);
     if (finite || r.line < 0 || static_cast<std::size_t>(r.line) >= sourceLines.size())
         return QuoteLine(r.date, r.open, r.high, r.low, r.close, r.volume);
     // "inf" would read back as 0: a number beyond the float range keeps its text.
-    const auto fields = SplitFields(sourceLines[static_cast<std::size_t>(r.line)]);
+    const auto fields = SplitFields(std::string(sourceLines[static_cast<std::size_t>(r.line)]));
     std::string line = r.date;
     for (std::size_t i = 1; i <= 5; ++i) {
         line += ',';
         if (i < fields.size()) line += fields[i];
     }
     return line;
+}
+
+}  // namespace
+
+std::string RecordLine(const QuoteRecord& r, const std::vector<std::string>& sourceLines) {
+    return recordLine(r, sourceLines);
 }
 
 std::string QuoteLine(const std::string& date, float open, float high, float low, float close, float volume) {
@@ -336,7 +341,7 @@ namespace {
 
 std::string checkQuoteText(ProgramState& st, UiServices& ui, const QuoteFileSide& side, const std::string& text) {
     const std::string& path = side.path;
-    const auto lines = SplitLines(text);
+    const auto lines = SplitLineViews(text);
     const long n = static_cast<long>(lines.size()) - 1 - 2;
     if (n < 0) {
         // A folder under the file's name has been reported by the read; it is not an empty stock.
@@ -384,10 +389,11 @@ std::string checkQuoteText(ProgramState& st, UiServices& ui, const QuoteFileSide
 
     QuickSort(records, 0, n);
     ConvertSortDate2_mm_dd_yy(records);
-    std::string sorted = lines[0];
+    std::string sorted(lines[0]);
+    sorted.reserve(text.size());
     for (const auto& r : records) {
         sorted += "\r\n";
-        sorted += RecordLine(r, lines);
+        sorted += recordLine(r, lines);
     }
     replaceAll(sorted, ", ", ",");
     if (!side.write(QuoteRewrite::Sorted, sorted)) return text;

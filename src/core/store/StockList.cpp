@@ -88,10 +88,13 @@ std::string FileNameOfCode(const ProgramState& st, UiServices& ui, const std::ve
 void GetStockTypes(ProgramState& st, UiServices& ui) { st.strStockTypes = StockTypesOfList(ReadStockListLines(st, ui)); }
 
 std::string StockTypesOfList(const std::vector<std::string>& lines) {
-    std::string collected;
+    std::string collected, collectedLower;  // the lower case kept alongside, not made again for every line
     for (const auto& line : lines) {
-        const std::string type = "," + SplitFields(line)[0] + ",";
-        if (LowerCase(collected).find(LowerCase(type)) == std::string::npos) collected += type;
+        const std::string type = "," + line.substr(0, line.find(',')) + ",";
+        const std::string typeLower = LowerCase(type);
+        if (collectedLower.find(typeLower) != std::string::npos) continue;
+        collected += type;
+        collectedLower += typeLower;
     }
     if (collected.size() >= 2) collected = collected.substr(1, collected.size() - 2);
     else collected.clear();
