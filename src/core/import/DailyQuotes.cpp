@@ -195,6 +195,13 @@ bool appendedText(const ProgramState& st, UiServices& ui, const FileEnd& end, co
     return true;
 }
 
+// The text with the quote line put in `shift` quotes before the end.
+std::string textWithInsertedQuote(const ProgramState& st, UiServices& ui, const std::string& text,
+                                  const std::string& quoteLine, int shift) {
+    const std::string insertDate = ConvertDate(st, ui, firstField(quoteLine));
+    return InsertRegelInKoers(st, ui, text, quoteLine, shift, insertDate);
+}
+
 }  // namespace
 
 std::string QuoteTextWithDailyLine(const ProgramState& st, UiServices& ui, const std::string& quoteText,
@@ -207,8 +214,7 @@ std::string QuoteTextWithDailyLine(const ProgramState& st, UiServices& ui, const
     std::string appended;
     if (appendedText(st, ui, end, quoteLine, checkDate, shift, appended)) return quoteText + appended + kCrLf;
     const std::string text = CleanFileText(st, ui, std::string(), quoteText, nullptr);
-    const std::string insertDate = ConvertDate(st, ui, firstField(quoteLine));
-    return InsertRegelInKoers(st, ui, text, quoteLine, shift, insertDate) + kCrLf;
+    return textWithInsertedQuote(st, ui, text, quoteLine, shift) + kCrLf;
 }
 
 std::unordered_map<std::string, std::size_t> FirstDailyLineOfEachCode(const std::vector<std::string>& lines) {
@@ -323,8 +329,7 @@ bool AppendToFile(const ProgramState& st, UiServices& ui, const std::string& fil
         if (shift <= 0) return appendLine(st, ui, path, quoteLine);
         text = ReadFileFromDisk(st, ui, path);
     }
-    const std::string insertDate = ConvertDate(st, ui, firstField(quoteLine));
-    const std::string newText = InsertRegelInKoers(st, ui, text, quoteLine, shift, insertDate);
+    const std::string newText = textWithInsertedQuote(st, ui, text, quoteLine, shift);
     if (group) return AddFileToReplace(st, ui, path, newText, *group, opened);
     return WriteFileToDisk(st, ui, path, "Output", newText);
 }
