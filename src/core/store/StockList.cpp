@@ -20,8 +20,10 @@ std::string readListText(const ProgramState& st, UiServices& ui, const std::stri
 }
 
 void reportShortLine(const ProgramState& st, UiServices& ui, const std::string& routine, std::string_view line) {
-    ReportError(st, ui, ErrorReportText("MainBas.bas." + routine, err::SubscriptOutOfRange, "Subscript out of range",
-                                        {{"Regel", std::string(line)}}));
+    ReportError(st, ui, [&] {
+        return ErrorReportText("MainBas.bas." + routine, err::SubscriptOutOfRange, "Subscript out of range",
+                               {{"Regel", std::string(line)}});
+    });
 }
 
 // The first `count` fields of a line into a vector kept for the whole walk:
