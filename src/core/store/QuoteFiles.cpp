@@ -54,6 +54,30 @@ struct QuoteSeries {
         for (auto* v : {&opens, &highs, &lows, &closes, &volumes}) v->assign(count, 0.0f);
         dates.assign(count, std::string());
     }
+
+    // Emptied, with room for `count` records to be added one by one: each
+    // value is written once, not zeroed first.
+    void start(std::size_t count) {
+        for (auto* v : {&opens, &highs, &lows, &closes, &volumes}) {
+            v->clear();
+            v->reserve(count);
+        }
+        dates.clear();
+        dates.reserve(count);
+    }
+    void add(std::string_view date, const std::array<float, 5>& values) {
+        dates.emplace_back(date);
+        opens.push_back(values[0]);
+        highs.push_back(values[1]);
+        lows.push_back(values[2]);
+        closes.push_back(values[3]);
+        volumes.push_back(values[4]);
+    }
+    // The records not added stay empty: zero, and no date.
+    void fillTo(std::size_t count) {
+        for (auto* v : {&opens, &highs, &lows, &closes, &volumes}) v->resize(count, 0.0f);
+        dates.resize(count);
+    }
 };
 
 // The date and the five values of a data line, its fields split and read in
@@ -87,7 +111,7 @@ struct ReadLines {
 // order, so that the check of a file already in order needs no pass of its own.
 ReadLines readRecords(const std::vector<std::string_view>& lines, std::size_t count, bool checkOrder,
                       QuoteSeries& series) {
-    series.clear(count);
+    series.start(count);
     ReadLines result;
     std::uint32_t previous = 0;
     std::string_view date;
@@ -96,21 +120,18 @@ ReadLines readRecords(const std::vector<std::string_view>& lines, std::size_t co
         if (!readQuoteLine(lines[i], date, values)) {
             result.badLine = i;
             result.plainDatesInOrder = false;
+            series.fillTo(count);
             return result;
         }
         const std::size_t r = i - 1;
-        series.dates[r].assign(date);
-        series.opens[r] = values[0];
-        series.highs[r] = values[1];
-        series.lows[r] = values[2];
-        series.closes[r] = values[3];
-        series.volumes[r] = values[4];
+        series.add(date, values);
         // A date read as another century, or not at all, would be sorted
         // wrongly for good by the next check.
         std::uint32_t sortDate = 0;
         if (!QuoteFileSortDate(date, sortDate)) {
             result.badDateLine = i;
             result.plainDatesInOrder = false;
+            series.fillTo(count);
             return result;
         }
         if (checkOrder && result.plainDatesInOrder) {
@@ -155,6 +176,22 @@ std::string recordLine(const QuoteRecord& r, const std::vector<Line>& sourceLine
         if (i < fields.size()) line += fields[i];
     }
     return line;
+}
+
+// TextWithoutLines over lines as strings or as views into the text read.
+template <typename Line>
+std::string textWithoutLines(const std::string& indexList, const std::vector<Line>& lines) {
+    const auto parts = SplitFields(indexList);
+    std::string text = lines.empty() ? std::string() : std::string(lines[0]);
+    for (std::size_t k = 0; k + 1 < parts.size(); ++k) {
+        const long a = static_cast<long>(Val(parts[k]));
+        const long b = static_cast<long>(Val(parts[k + 1]));
+        for (long j = a + 1; j < b && j < static_cast<long>(lines.size()); ++j) {
+            text += "\r\n";
+            text += lines[static_cast<std::size_t>(j)];
+        }
+    }
+    return text;
 }
 
 }  // namespace
@@ -246,7 +283,8 @@ void ReadQuoteText(ProgramState& st, UiServices& ui, std::vector<std::string>& d
         }
         const std::size_t count = static_cast<std::size_t>(lastIndex) + 1;
 
-        const auto header = SplitFields(std::string(lines[0]));
+        std::vector<std::string_view> header;  // only the name and the code are read
+        SplitFieldViews(lines[0], header, ',', 2);
         if (header.size() < 2) {
             series.clear(count);  // the records are not taken from a file without its header
             ui.showMessage(st.lang(
@@ -255,7 +293,7 @@ void ReadQuoteText(ProgramState& st, UiServices& ui, std::vector<std::string>& d
             return;
         }
         st.Stock = header[0];
-        const std::string code = header[1];
+        const std::string code(header[1]);
         if (read.badLine != 0) {
             ReportError(st, ui,
                         ErrorReportText("MainBas.bas.ReadQuotes", err::SubscriptOutOfRange, "Subscript out of range",
@@ -266,7 +304,7 @@ void ReadQuoteText(ProgramState& st, UiServices& ui, std::vector<std::string>& d
         if (read.duplicates.empty()) return;
         // The earlier line of each pair of equal dates goes; read the rewritten file again.
         const std::string list = "0" + read.duplicates + "," + std::to_string(n);
-        std::string rest = TextWithoutLines(list, std::vector<std::string>(lines.begin(), lines.end()));
+        std::string rest = textWithoutLines(list, lines);
         if (!side.write(QuoteRewrite::WithoutDoubles, rest)) return;
         for (auto* v : {&opens, &highs, &lows, &closes, &volumes}) v->clear();
         dates.clear();
@@ -285,17 +323,7 @@ bool ReadQuotes2(ProgramState& st, UiServices& ui, const std::string& fileName) 
 }
 
 std::string TextWithoutLines(const std::string& indexList, const std::vector<std::string>& lines) {
-    const auto parts = SplitFields(indexList);
-    std::string text = lines.empty() ? std::string() : lines[0];
-    for (std::size_t k = 0; k + 1 < parts.size(); ++k) {
-        const long a = static_cast<long>(Val(parts[k]));
-        const long b = static_cast<long>(Val(parts[k + 1]));
-        for (long j = a + 1; j < b && j < static_cast<long>(lines.size()); ++j) {
-            text += "\r\n";
-            text += lines[static_cast<std::size_t>(j)];
-        }
-    }
-    return text;
+    return textWithoutLines(indexList, lines);
 }
 
 bool RemoveDoubleLines(const ProgramState& st, UiServices& ui, const std::string& indexList,
