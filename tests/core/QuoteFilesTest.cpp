@@ -133,12 +133,16 @@ TEST(ReadQuotes, LineEndsEmptyLinesAndAMissingFinalLineEnd) {
 TEST(ReadQuotes, ShortLineIsReportedAndLaterRecordsStayZero) {
     TempDataFolder f;
     f.st.CheckDataDefault = 0;
-    f.write("Quotes/bad.prn", "Bad,B\r\n01/02/03,1,1,1,1,1\r\n01/03/03,2,2\r\n01/06/03,5,5,5,5,5\r\n");
+    f.write("Quotes/bad.prn", "Bad,B,more\r\n01/02/03,1,1,1,1,1\r\n01/03/03,2,2\r\n01/06/03,5,5,5,5,5\r\n");
     const Loaded l = read(f, "bad.prn");
     EXPECT_EQ(l.last, 2);
     EXPECT_FALSE(f.st.Fout);
+    EXPECT_EQ(l.dates, (std::vector<std::string>{"01/02/03", "", ""}));
+    EXPECT_FLOAT_EQ(l.close[1], 0.0f);
     EXPECT_FLOAT_EQ(l.close[2], 0.0f);
-    EXPECT_NE(f.errorLog().find("Sub-procedure: MainBas.bas.ReadQuotes"), std::string::npos);
+    EXPECT_NE(f.errorLog().find("Sub-procedure: MainBas.bas.ReadQuotes\r\nError: 9 Subscript out of range\r\n"
+                                "Positie=40\r\ni=2\r\n\r\nStock=Bad\r\nCode=B\r\n"),
+              std::string::npos);
 }
 
 TEST(ReadQuotes, RefusesFileNamesOutsideTheQuotesFolder) {

@@ -392,7 +392,9 @@ std::string accessError(int error) { return "Path/File access error (" + std::st
 
 void reportFileError(const ProgramState& st, UiServices& ui, const std::string& routine, int number,
                      const std::string& description, const std::string& path) {
-    ReportError(st, ui, ErrorReportText("MainBas.bas." + routine, number, description, {{"strPadEnBestand", path}}));
+    ReportError(st, ui, [&] {
+        return ErrorReportText("MainBas.bas." + routine, number, description, {{"strPadEnBestand", path}});
+    });
 }
 
 }  // namespace

@@ -295,10 +295,11 @@ void ReadQuoteText(ProgramState& st, UiServices& ui, std::vector<std::string>& d
         st.Stock = header[0];
         const std::string code(header[1]);
         if (read.badLine != 0) {
-            ReportError(st, ui,
-                        ErrorReportText("MainBas.bas.ReadQuotes", err::SubscriptOutOfRange, "Subscript out of range",
-                                        {{"Positie", "40"}, {"i", std::to_string(read.badLine) + "\r\n"},
-                                         {"Stock", st.Stock}, {"Code", code}}));
+            ReportError(st, ui, [&] {
+                return ErrorReportText("MainBas.bas.ReadQuotes", err::SubscriptOutOfRange, "Subscript out of range",
+                                       {{"Positie", "40"}, {"i", std::to_string(read.badLine) + "\r\n"},
+                                        {"Stock", st.Stock}, {"Code", code}});
+            });
             return;
         }
         if (read.duplicates.empty()) return;
@@ -382,10 +383,11 @@ std::string checkQuoteText(ProgramState& st, UiServices& ui, const QuoteFileSide
     QuoteFields fields;
     for (long i = 0; i <= n; ++i) {
         if (splitQuoteFields(lines[static_cast<std::size_t>(i) + 1], fields) < 6) {
-            ReportError(st, ui, ErrorReportText("CheckDat.bas.CheckBestand", err::SubscriptOutOfRange,
-                                                "Subscript out of range",
-                                                {{"strPadEnBestand", path}, {"NrOfRows", std::to_string(n)},
-                                                 {"Positie", "40"}, {"i", std::to_string(i)}, {"j", "0\r\n"}}));
+            ReportError(st, ui, [&] {
+                return ErrorReportText("CheckDat.bas.CheckBestand", err::SubscriptOutOfRange, "Subscript out of range",
+                                       {{"strPadEnBestand", path}, {"NrOfRows", std::to_string(n)},
+                                        {"Positie", "40"}, {"i", std::to_string(i)}, {"j", "0\r\n"}});
+            });
             return text;
         }
         QuoteRecord& r = records[static_cast<std::size_t>(i)];
