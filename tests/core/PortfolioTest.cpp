@@ -167,6 +167,30 @@ TEST(PortfolioFile, KeepsEveryEntryAndSkipsOnlyABadLine) {
     EXPECT_NE(f.ui.messages[0].find("Line 6 "), std::string::npos) << f.ui.messages[0];
 }
 
+TEST(PortfolioFile, ASkippedLineIsToldInTheUsersLanguageAsItStands) {
+    struct Case {
+        std::string language, line, message;
+    } cases[] = {
+        {"English", "a,b,c,d,e,f,g,h",
+         "Line 2 of Portfolio.clx does not hold seven fields and is skipped: a,b,c,d,e,f,g,h"},
+        {"Nederlands", " few", "Regel 2 van Portfolio.clx heeft geen zeven velden en wordt overgeslagen:  few"},
+    };
+    for (const auto& c : cases) {
+        TempDataFolder f;
+        f.st.sTaal = c.language;
+        int skipped = 0;
+        const auto entries = PortfolioEntriesOfText(
+            f.st, f.ui, "n,A,1,0,0,S,\r\n" + c.line + "\r\n   \r\nn, B, ,0,0,S,b.prn\r\n", &skipped);
+        EXPECT_EQ(f.ui.messages, std::vector<std::string>{c.message}) << "a line of blanks is passed over silently";
+        EXPECT_EQ(skipped, 1);
+        ASSERT_EQ(entries.size(), 2u);
+        EXPECT_EQ(entries[1].line, "n, B, ,0,0,S,b.prn");
+        EXPECT_EQ(entries[1].name, "B");
+        EXPECT_EQ(entries[1].amountText, "");
+        EXPECT_EQ(entries[1].quoteFile, "b.prn");
+    }
+}
+
 TEST(PortfolioScroll, RangeAndPageKeys) {
     const std::pair<int, int> maxima[] = {{-1, 0}, {0, 0}, {19, 0}, {20, 1}, {29, 10}};
     for (auto [iMaxNr, maximum] : maxima) EXPECT_EQ(PortfolioScrollMaximum(iMaxNr), maximum) << iMaxNr;

@@ -1,6 +1,7 @@
 #include "core/portfolio/Portfolio.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "core/charting/QuoteGraph.h"
 #include "core/shell/NumberText.h"
@@ -12,36 +13,38 @@ namespace {
 
 constexpr std::size_t kFieldCount = 7;
 
-std::string SkipLeadingSpaces(const std::string& s) {
-    const auto first = s.find_first_not_of(' ');
-    return first == std::string::npos ? std::string() : s.substr(first);
+void skipLeadingSpaces(std::string& s) {
+    s.erase(0, std::min(s.find_first_not_of(' '), s.size()));
 }
 
 double NumberOf(const std::string& text) { return Val(text); }
 
 std::string MoneyText(double value, char sep) { return FormatNumber(value, "#0.00", sep); }
 
-void TellSkippedLine(const ProgramState& st, UiServices& ui, std::size_t lineNumber, const std::string& line) {
+void TellSkippedLine(const ProgramState& st, UiServices& ui, std::size_t lineNumber, std::string_view line) {
     const std::string n = std::to_string(lineNumber);
-    ui.showMessage(st.isDutch() ? "Regel " + n + " van " + kPortfolioFileName +
-                                      " heeft geen zeven velden en wordt overgeslagen: " + line
-                                : "Line " + n + " of " + kPortfolioFileName +
-                                      " does not hold seven fields and is skipped: " + line);
+    const bool dutch = st.isDutch();
+    std::string text;
+    text.reserve(100 + line.size());
+    text.append(dutch ? "Regel " : "Line ").append(n).append(dutch ? " van " : " of ").append(kPortfolioFileName);
+    text.append(dutch ? " heeft geen zeven velden en wordt overgeslagen: " : " does not hold seven fields and is skipped: ");
+    text.append(line);
+    ui.showMessage(text);
 }
 
-PortfolioEntry EntryOf(const std::string& line, const std::vector<std::string>& f) {
+PortfolioEntry EntryOf(std::string line, std::vector<std::string> f) {
     PortfolioEntry e;
-    e.line = line;
-    e.note = f[0];
-    e.name = f[1];
-    e.amountText = f[2];
-    e.investmentText = f[3];
-    e.incomeText = f[4];
-    e.type = f[5];
-    e.quoteFile = f[6];
     e.amount = NumberOf(f[2]);
     e.investment = NumberOf(f[3]);
     e.income = NumberOf(f[4]);
+    e.line = std::move(line);
+    e.note = std::move(f[0]);
+    e.name = std::move(f[1]);
+    e.amountText = std::move(f[2]);
+    e.investmentText = std::move(f[3]);
+    e.incomeText = std::move(f[4]);
+    e.type = std::move(f[5]);
+    e.quoteFile = std::move(f[6]);
     return e;
 }
 
@@ -49,7 +52,7 @@ PortfolioEntry EntryOf(const std::string& line, const std::vector<std::string>& 
 
 std::vector<std::string> PortfolioFields(const std::string& line) {
     std::vector<std::string> fields = SplitFields(line);
-    for (auto& f : fields) f = SkipLeadingSpaces(f);
+    for (auto& f : fields) skipLeadingSpaces(f);
     return fields;
 }
 
@@ -65,18 +68,23 @@ std::vector<PortfolioEntry> PortfolioEntriesOfText(const ProgramState& st, UiSer
                                                    int* skipped) {
     std::vector<PortfolioEntry> entries;
     int skippedLines = 0;
-    std::vector<std::string> lines = SplitLines(NormaliseLineEnds(std::move(text)));
+    const std::string normalised = NormaliseLineEnds(std::move(text));
+    std::vector<std::string_view> lines = SplitLineViews(normalised);
     lines.pop_back();  // the remainder after the final CR LF
+    entries.reserve(lines.size());
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        if (lines[i].find_first_not_of(' ') == std::string::npos) continue;
-        const auto fields = PortfolioFields(lines[i]);
-        if (fields.size() != kFieldCount) {
-            // A line of another field count would shift every later entry.
-            TellSkippedLine(st, ui, i + 1, lines[i]);
+        const std::string_view line = lines[i];
+        if (line.find_first_not_of(' ') == std::string_view::npos) continue;
+        // A line of another field count would shift every later entry; it is
+        // told as it stands, without being split.
+        if (static_cast<std::size_t>(std::count(line.begin(), line.end(), ',')) + 1 != kFieldCount) {
+            TellSkippedLine(st, ui, i + 1, line);
             ++skippedLines;
             continue;
         }
-        entries.push_back(EntryOf(lines[i], fields));
+        std::string copy(line);
+        auto fields = PortfolioFields(copy);
+        entries.push_back(EntryOf(std::move(copy), std::move(fields)));
     }
     if (skipped) *skipped = skippedLines;
     return entries;

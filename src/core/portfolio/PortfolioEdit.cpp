@@ -35,7 +35,10 @@ std::string FileNumber(const std::string& text) { return Replaced(text, ',', '.'
 
 std::string JoinFields(const std::vector<std::string>& fields) {
     std::string line;
-    for (std::size_t i = 0; i < fields.size(); ++i) line += (i ? "," : "") + fields[i];
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        if (i) line += ',';
+        line += fields[i];
+    }
     return line;
 }
 
@@ -188,13 +191,13 @@ std::string EntryTypeOf(const std::string& line) {
 }
 
 PortfolioChangeFields ChangeFieldsOf(const std::string& line, char sep) {
-    const auto fields = PortfolioFields(line);
+    auto fields = PortfolioFields(line);
     std::vector<std::string> boxes(5);
     // Every field is read, an empty one too: a note left empty is stored as a
     // space, which the field reader skips, and the entry is still to be changed.
     for (std::size_t i = 0; i < boxes.size() && i < fields.size(); ++i)
-        boxes[i] = i < 2 ? fields[i] : Replaced(fields[i], '.', sep);
-    return {boxes[0], boxes[1], boxes[2], boxes[3], boxes[4]};
+        boxes[i] = i < 2 ? std::move(fields[i]) : Replaced(fields[i], '.', sep);
+    return {std::move(boxes[0]), std::move(boxes[1]), std::move(boxes[2]), std::move(boxes[3]), std::move(boxes[4])};
 }
 
 QuoteBoxState QuoteBoxFor(const ProgramState& st, UiServices& ui, const std::string& selectedLine, char sep) {
