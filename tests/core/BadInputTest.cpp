@@ -125,6 +125,25 @@ TEST(LineEnds, CrLfLfAndALoneCrEachEndOneLine) {
     for (const auto& c : cases) EXPECT_EQ(NormaliseLineEnds(c.in), c.out) << c.in;
 }
 
+TEST(Fields, ViewsSplitAsCopiesDoAndStopAfterTheFieldsAsked) {
+    std::vector<std::string_view> views{"left over"};
+    for (const std::string line : {"", ",", "a", "a,b", ",a,,b,", "a,b,c,d,e,f,g"}) {
+        SplitFieldViews(line, views);
+        EXPECT_EQ(std::vector<std::string>(views.begin(), views.end()), SplitFields(line)) << line;
+    }
+    struct Case {
+        std::string line;
+        std::size_t most;
+        std::vector<std::string> fields;
+    } cases[] = {
+        {"a,b,c,d", 2, {"a", "b"}}, {"a,b", 2, {"a", "b"}}, {"a", 3, {"a"}}, {",,", 2, {"", ""}}, {"a,b", 0, {}},
+    };
+    for (const auto& c : cases) {
+        SplitFieldViews(c.line, views, ',', c.most);
+        EXPECT_EQ(std::vector<std::string>(views.begin(), views.end()), c.fields) << c.line << " " << c.most;
+    }
+}
+
 TEST(LineEnds, ADailyFileOrAQuoteFileWithLoneCrLosesNoLine) {
     TempDataFolder f;
     writeStock(f);

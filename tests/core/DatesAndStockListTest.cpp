@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "TestSupport.h"
 #include "core/import/DailyQuotes.h"
 #include "core/indicators/QuoteDateDays.h"
@@ -97,6 +99,37 @@ TEST(StockList, LookupsByNameCodeAndType) {
     f.write("StockList.clx", "Index,A,A,A.prn\r\n,B,B,B.prn\r\nFunds,C,C,C.prn\r\n");
     GetStockTypes(f.st, f.ui);
     EXPECT_EQ(f.st.strStockTypes, "Index,,Funds");
+
+    // Fields after the ones a lookup names belong to none of them.
+    f.write("StockList.clx", "Index,Alpha,ALP,Alpha.prn,x,y\r\nShares,Beta,BET,Beta.prn,\r\n");
+    f.write("Portfolio.clx", "x,Beta,a,b,c,d,BetaPortfolio.prn,more\r\n");
+    EXPECT_EQ(GetFileNameCode(f.st, f.ui, "ALP"), "Alpha.prn");
+    EXPECT_EQ(GetFileName(f.st, f.ui, "Alpha", &found), "Alpha.prn");
+    EXPECT_EQ(GetFileName(f.st, f.ui, "Beta", &found), "BetaPortfolio.prn");
+    EXPECT_EQ(StocksByType(f.st, f.ui, "Shares"), std::vector<std::string>{"Beta"});
+    EXPECT_EQ(RSComboItems(f.st, f.ui), (std::vector<std::string>{"ALP, Alpha", "BET, Beta"}));
+
+    // Each lookup stops at a line too short for it, with a report naming the routine.
+    struct ShortLine {
+        std::string line, routine;
+        std::function<void(TempDataFolder&)> lookUp;
+    } shortLines[] = {
+        {"Index", "GetFileName", [](TempDataFolder& g) { GetFileName(g.st, g.ui, "Zeta"); }},
+        {"Index,Zeta,ZET", "GetFileName", [](TempDataFolder& g) { GetFileName(g.st, g.ui, "Zeta"); }},
+        {"Index,Zeta", "GetFileNameCode", [](TempDataFolder& g) { GetFileNameCode(g.st, g.ui, "ZET"); }},
+        {"Index,Zeta,ZET", "GetFileNameCode", [](TempDataFolder& g) { GetFileNameCode(g.st, g.ui, "ZET"); }},
+        {"Index", "DisplayStockByType", [](TempDataFolder& g) { StocksByType(g.st, g.ui, "ALL"); }},
+        {"Index,Zeta", "FillRSComboBox", [](TempDataFolder& g) { RSComboItems(g.st, g.ui); }},
+    };
+    for (const auto& c : shortLines) {
+        TempDataFolder g;
+        g.write("StockList.clx", "Index,Alpha,ALP,Alpha.prn\r\n" + c.line + "\r\n");
+        c.lookUp(g);
+        EXPECT_NE(g.errorLog().find("Sub-procedure: MainBas.bas." + c.routine + "\r\nError: 9 Subscript out of range\r\n"
+                                    "Regel=" + c.line + "\r\n"),
+                  std::string::npos)
+            << c.line << " " << c.routine;
+    }
 
     TempDataFolder empty;
     GetStockTypes(empty.st, empty.ui);

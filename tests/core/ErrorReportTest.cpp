@@ -67,6 +67,36 @@ TEST(ErrorReport, RoutineErrorTakesTheHourglassAwayBeforeTellingTheUser) {
               std::string::npos);
 }
 
+TEST(ErrorReport, AReportMadeOnDemandIsMadeOnlyWhenWrittenOrShown) {
+    struct ShowingUi : RecordingUiServices {
+        using RecordingUiServices::RecordingUiServices;
+        bool showsReportText() const override { return true; }
+    };
+    struct Case {
+        bool documents, shows, made;
+    } cases[] = {{true, false, true}, {false, true, true}, {false, false, false}, {true, true, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.documents) + std::to_string(c.shows));
+        TempDataFolder f;
+        const std::string docs = c.documents ? f.path("Docs") + "/" : "";
+        ShowingUi lazyShowing(docs), eagerShowing(docs);
+        RecordingUiServices lazyQuiet(docs), eagerQuiet(docs);
+        RecordingUiServices& lazy = c.shows ? lazyShowing : lazyQuiet;
+        RecordingUiServices& eager = c.shows ? eagerShowing : eagerQuiet;
+        int made = 0;
+        ReportError(f.st, lazy, [&made] {
+            ++made;
+            return std::string("report\r\n");
+        });
+        ReportError(f.st, eager, std::string("report\r\n"));
+        EXPECT_EQ(made, c.made ? 1 : 0);
+        EXPECT_EQ(lazy.messages, eager.messages) << "told as a report made beforehand";
+        if (c.documents) {
+            EXPECT_EQ(f.errorLog(), "report\r\n\r\nreport\r\n\r\n");
+        }
+    }
+}
+
 TEST(InputFilters, NumericKeys) {
     const struct {
         char key;

@@ -13,7 +13,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::FreshState(st);
     RecordingUiServices ui;
     const auto input = fuzz::SplitFirstLine(fuzz::Bytes(data, size));
-    const auto lines = ListLinesOfText(CleanFileText(st, ui, "StockList.clx", input.file, nullptr));
+    const std::string text = CleanFileText(st, ui, "StockList.clx", input.file, nullptr);
+    const auto lines = ListLineViewsOfText(text);
     std::string fileName;
     bool found = false;
     if (!input.key.empty()) {

@@ -26,6 +26,10 @@ std::string ErrorReportText(const std::string& procedure, int number, const std:
 }
 
 void ReportError(const ProgramState& st, UiServices& ui, const std::string& report) {
+    ReportError(st, ui, [&report] { return report; });
+}
+
+void ReportError(const ProgramState& st, UiServices& ui, const std::function<std::string()>& makeReport) {
     try {
         std::string folder = ui.documentsFolder();
         if (!folder.empty() && folder.back() != '/') folder += '/';
@@ -34,10 +38,12 @@ void ReportError(const ProgramState& st, UiServices& ui, const std::string& repo
         std::error_code ec;
         if (!folder.empty() && !std::filesystem::is_directory(folder, ec)) std::filesystem::create_directory(folder, ec);
         const std::string logPath = folder + kErrorLogName;
+        const bool shown = ui.showsReportText();
+        const std::string report = !folder.empty() || shown ? makeReport() : std::string();
         // Without a documents folder the bare name would put the log in
         // whatever folder the program was started from.
         const bool written = !folder.empty() && AppendToErrorLog(logPath, report);
-        if (ui.showsReportText()) {
+        if (shown) {
             ui.showMessage(report + (written ? st.lang("This report has been written in " + logPath + ".",
                                                        "Dit bericht is geschreven in " + logPath + ".")
                                              : st.lang("This report could not be written in " + logPath + ".",

@@ -2,6 +2,7 @@
 // Error reports: the text a failing routine builds, the log it is appended to,
 // and the key filters of numeric text boxes.
 
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <utility>
@@ -31,6 +32,9 @@ std::string ErrorReportText(const std::string& procedure, int number, const std:
 // Appends the report to ErrorChartelion.log in the documents folder and tells
 // the user where it is (or that the log could not be written). Never throws.
 void ReportError(const ProgramState& st, UiServices& ui, const std::string& report);
+// The same with the report made only when it is written or shown: a routine
+// that may report on every input of a long walk need not format one for nothing.
+void ReportError(const ProgramState& st, UiServices& ui, const std::function<std::string()>& makeReport);
 
 // The end of a routine's error handler: the normal pointer comes back first,
 // so the user is not left with an hourglass, then the report is filed as

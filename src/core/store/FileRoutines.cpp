@@ -450,6 +450,21 @@ std::vector<std::string> SplitFields(const std::string& line, char delimiter) {
     }
 }
 
+void SplitFieldViews(std::string_view line, std::vector<std::string_view>& fields, char delimiter,
+                     std::size_t maxFields) {
+    fields.clear();
+    std::size_t start = 0;
+    while (fields.size() < maxFields) {
+        const auto pos = line.find(delimiter, start);
+        if (pos == std::string_view::npos) {
+            fields.push_back(line.substr(start));
+            return;
+        }
+        fields.push_back(line.substr(start, pos - start));
+        start = pos + 1;
+    }
+}
+
 namespace {
 
 // True when every LF follows a CR and there are as many CRs as LFs: each LF

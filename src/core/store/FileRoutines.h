@@ -20,6 +20,12 @@ namespace chartelion {
 // so a text of n lines gives n + 1 elements.
 std::vector<std::string> SplitLines(const std::string& text);
 std::vector<std::string> SplitFields(const std::string& line, char delimiter = ',');
+// The same fields as views into line, put in `fields` (emptied first): a walk
+// over many lines reuses one vector instead of allocating a string per field.
+// With `maxFields` only the first so many are split off, for a lookup that
+// needs no field after them; the last of them then ends at its delimiter.
+void SplitFieldViews(std::string_view line, std::vector<std::string_view>& fields, char delimiter = ',',
+                     std::size_t maxFields = std::string_view::npos);
 // The same lines as views into text, for walking a long file without a copy
 // of each line; they live as long as text is unchanged.
 std::vector<std::string_view> SplitLineViews(const std::string& text);

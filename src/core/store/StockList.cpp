@@ -15,9 +15,21 @@ std::vector<std::string> readListLines(const ProgramState& st, UiServices& ui, c
     return ListLinesOfText(ReadFileFromDisk(st, ui, st.Pad + fileName));
 }
 
-void reportShortLine(const ProgramState& st, UiServices& ui, const std::string& routine, const std::string& line) {
-    ReportError(st, ui, ErrorReportText("MainBas.bas." + routine, err::SubscriptOutOfRange, "Subscript out of range",
-                                        {{"Regel", line}}));
+std::string readListText(const ProgramState& st, UiServices& ui, const std::string& fileName) {
+    return ReadFileFromDisk(st, ui, st.Pad + fileName);
+}
+
+void reportShortLine(const ProgramState& st, UiServices& ui, const std::string& routine, std::string_view line) {
+    ReportError(st, ui, [&] {
+        return ErrorReportText("MainBas.bas." + routine, err::SubscriptOutOfRange, "Subscript out of range",
+                               {{"Regel", std::string(line)}});
+    });
+}
+
+// The first `count` fields of a line into a vector kept for the whole walk:
+// a lookup looks at no field after the few it names.
+void splitLeadingFields(std::string_view line, std::size_t count, std::vector<std::string_view>& fields) {
+    SplitFieldViews(line, fields, ',', count);
 }
 
 }  // namespace
@@ -28,14 +40,23 @@ std::vector<std::string> ListLinesOfText(const std::string& text) {
     return lines;
 }
 
+std::vector<std::string_view> ListLineViewsOfText(const std::string& text) {
+    auto lines = SplitLineViews(text);
+    lines.pop_back();
+    return lines;
+}
+
 std::vector<std::string> ReadStockListLines(const ProgramState& st, UiServices& ui) {
     return readListLines(st, ui, "StockList.clx");
 }
 
-bool FindFileNameInList(const ProgramState& st, UiServices& ui, const std::vector<std::string>& lines,
+bool FindFileNameInList(const ProgramState& st, UiServices& ui, const std::vector<std::string_view>& lines,
                         const std::string& stockName, std::size_t field, std::string& result, bool* found) {
-    for (const auto& line : lines) {
-        const auto fields = SplitFields(line);
+    const std::size_t wanted = std::max<std::size_t>(2, field + 1);
+    std::vector<std::string_view> fields;
+    fields.reserve(wanted);
+    for (const auto line : lines) {
+        splitLeadingFields(line, wanted, fields);
         if (fields.size() < 2) {
             reportShortLine(st, ui, "GetFileName", line);
             return false;
@@ -56,21 +77,27 @@ std::string GetFileName(const ProgramState& st, UiServices& ui, const std::strin
     if (found) *found = false;
     if (stockName.empty()) return {};
     std::string result;
-    if (FindFileNameInList(st, ui, readListLines(st, ui, "StockList.clx"), stockName, 3, result, found))
-        FindFileNameInList(st, ui, readListLines(st, ui, "Portfolio.clx"), stockName, 6, result, found);
+    const std::string stockList = readListText(st, ui, "StockList.clx");
+    if (FindFileNameInList(st, ui, ListLineViewsOfText(stockList), stockName, 3, result, found)) {
+        const std::string portfolio = readListText(st, ui, "Portfolio.clx");
+        FindFileNameInList(st, ui, ListLineViewsOfText(portfolio), stockName, 6, result, found);
+    }
     return result;
 }
 
 std::string GetFileNameCode(const ProgramState& st, UiServices& ui, const std::string& code) {
     if (code.empty()) return {};
-    return FileNameOfCode(st, ui, ReadStockListLines(st, ui), code);
+    const std::string stockList = readListText(st, ui, "StockList.clx");
+    return FileNameOfCode(st, ui, ListLineViewsOfText(stockList), code);
 }
 
-std::string FileNameOfCode(const ProgramState& st, UiServices& ui, const std::vector<std::string>& lines,
+std::string FileNameOfCode(const ProgramState& st, UiServices& ui, const std::vector<std::string_view>& lines,
                            const std::string& code) {
     std::string result;
-    for (const auto& line : lines) {
-        const auto fields = SplitFields(line);
+    std::vector<std::string_view> fields;
+    fields.reserve(4);
+    for (const auto line : lines) {
+        splitLeadingFields(line, 4, fields);
         if (fields.size() < 3) {
             reportShortLine(st, ui, "GetFileNameCode", line);
             return result;
@@ -85,13 +112,19 @@ std::string FileNameOfCode(const ProgramState& st, UiServices& ui, const std::ve
     return result;
 }
 
-void GetStockTypes(ProgramState& st, UiServices& ui) { st.strStockTypes = StockTypesOfList(ReadStockListLines(st, ui)); }
+void GetStockTypes(ProgramState& st, UiServices& ui) {
+    const std::string stockList = readListText(st, ui, "StockList.clx");
+    st.strStockTypes = StockTypesOfList(ListLineViewsOfText(stockList));
+}
 
-std::string StockTypesOfList(const std::vector<std::string>& lines) {
+std::string StockTypesOfList(const std::vector<std::string_view>& lines) {
     std::string collected, collectedLower;  // the lower case kept alongside, not made again for every line
-    for (const auto& line : lines) {
-        const std::string type = "," + line.substr(0, line.find(',')) + ",";
-        const std::string typeLower = LowerCase(type);
+    std::string type, typeLower;            // one buffer each for every line
+    for (const auto line : lines) {
+        type.assign(1, ',');
+        type.append(line.substr(0, line.find(',')));
+        type += ',';
+        AssignLowerCase(type, typeLower);
         if (collectedLower.find(typeLower) != std::string::npos) continue;
         collected += type;
         collectedLower += typeLower;
@@ -110,37 +143,47 @@ std::vector<std::string> StockTypeList(const ProgramState& st) {
 }
 
 std::vector<std::string> StocksByType(const ProgramState& st, UiServices& ui, const std::string& type) {
-    return StocksOfType(st, ui, ReadStockListLines(st, ui), type);
+    const std::string stockList = readListText(st, ui, "StockList.clx");
+    return StocksOfType(st, ui, ListLineViewsOfText(stockList), type);
 }
 
-std::vector<std::string> StocksOfType(const ProgramState& st, UiServices& ui, const std::vector<std::string>& lines,
-                                      const std::string& type) {
+std::vector<std::string> StocksOfType(const ProgramState& st, UiServices& ui,
+                                      const std::vector<std::string_view>& lines, const std::string& type) {
     std::vector<std::string> names;
-    for (const auto& line : lines) {
-        const auto fields = SplitFields(line);
+    std::vector<std::string_view> fields;
+    fields.reserve(2);
+    const bool all = type == "ALL";
+    for (const auto line : lines) {
+        splitLeadingFields(line, 2, fields);
         if (fields.size() < 2) {
             reportShortLine(st, ui, "DisplayStockByType", line);
             break;
         }
-        if (type == "ALL" || fields[0] == type) names.push_back(fields[1]);
+        if (all || fields[0] == type) names.emplace_back(fields[1]);
     }
     return names;
 }
 
 std::vector<std::string> RSComboItems(const ProgramState& st, UiServices& ui) {
-    return RSComboItemsOfList(st, ui, ReadStockListLines(st, ui));
+    const std::string stockList = readListText(st, ui, "StockList.clx");
+    return RSComboItemsOfList(st, ui, ListLineViewsOfText(stockList));
 }
 
 std::vector<std::string> RSComboItemsOfList(const ProgramState& st, UiServices& ui,
-                                            const std::vector<std::string>& lines) {
+                                            const std::vector<std::string_view>& lines) {
     std::vector<std::string> items;
-    for (const auto& line : lines) {
-        const auto fields = SplitFields(line);
+    std::vector<std::string_view> fields;
+    fields.reserve(3);
+    for (const auto line : lines) {
+        splitLeadingFields(line, 3, fields);
         if (fields.size() < 3) {
             reportShortLine(st, ui, "FillRSComboBox", line);
             break;
         }
-        items.push_back(fields[2] + ", " + fields[1]);
+        std::string item;
+        item.reserve(fields[2].size() + 2 + fields[1].size());
+        item.append(fields[2]).append(", ").append(fields[1]);
+        items.push_back(std::move(item));
     }
     return items;
 }

@@ -2,6 +2,7 @@
 // Lookups in the stock list StockList.clx (type,name,code,file per line).
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/shell/ProgramState.h"
@@ -37,17 +38,20 @@ std::vector<std::string> RSComboItems(const ProgramState& st, UiServices& ui);
 
 // The lines of a list file's text as read (without the remainder after the last CR LF).
 std::vector<std::string> ListLinesOfText(const std::string& text);
+// The same lines as views into text, for the lookups below: a list is walked
+// on every change of stock, and a copy of each line would be thrown away.
+std::vector<std::string_view> ListLineViewsOfText(const std::string& text);
 
 // GetFileName's search of one list: field `field` of the first line naming
 // the stock goes to `result`. False (after a report) at a line too short to tell.
-bool FindFileNameInList(const ProgramState& st, UiServices& ui, const std::vector<std::string>& lines,
+bool FindFileNameInList(const ProgramState& st, UiServices& ui, const std::vector<std::string_view>& lines,
                         const std::string& stockName, std::size_t field, std::string& result, bool* found);
-std::string FileNameOfCode(const ProgramState& st, UiServices& ui, const std::vector<std::string>& lines,
+std::string FileNameOfCode(const ProgramState& st, UiServices& ui, const std::vector<std::string_view>& lines,
                            const std::string& code);
-std::string StockTypesOfList(const std::vector<std::string>& lines);
-std::vector<std::string> StocksOfType(const ProgramState& st, UiServices& ui, const std::vector<std::string>& lines,
+std::string StockTypesOfList(const std::vector<std::string_view>& lines);
+std::vector<std::string> StocksOfType(const ProgramState& st, UiServices& ui, const std::vector<std::string_view>& lines,
                                       const std::string& type);
 std::vector<std::string> RSComboItemsOfList(const ProgramState& st, UiServices& ui,
-                                            const std::vector<std::string>& lines);
+                                            const std::vector<std::string_view>& lines);
 
 }  // namespace chartelion
