@@ -112,7 +112,9 @@ BENCHMARK(BM_DailyRun)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iteration
 // three days before their last: each quote goes in place, so each file is
 // read and rewritten, and the new files replace the old ones together (one
 // flush of the file system, the renames, one flush of the folder). The disk
-// bounds this figure, so it counts wall time. Run for several numbers of
+// bounds this figure, so it counts wall time; bench/daily_disks.sh runs it on
+// a journaled ext4 too, as a file system that discards each freed block at
+// once makes every rename over an old file wait for the device. Run for several numbers of
 // stocks: the time per stock (items per second) shows whether the run is linear.
 void BM_DailyRunInserting(benchmark::State& state) {
     const int stocks = static_cast<int>(state.range(0));
