@@ -44,6 +44,23 @@ TEST(GetSettingValue, FindsTheKeyBeforeTheFirstDelimiterOnly) {
     EXPECT_EQ(value, "b") << "the value ends at the second delimiter";
     EXPECT_FALSE(GetSettingValue(lines, "Missing", "=", value, index));
     EXPECT_FALSE(GetSettingValue(lines, "", "=", value, index));
+
+    // Only a line that starts with the key and has its first delimiter right
+    // after it holds the key's value.
+    const auto tricky = settingsLines("M\r\nMA CD=1\r\nX=MA=2\r\nA=b=c\r\n==3\r\nlong key=4\r\n");
+    struct Case {
+        std::string key, delimiter;
+        bool found;
+        std::string value;
+    } cases[] = {
+        {"MA", "=", false, ""},     {"M", "=", false, ""},       {"A=b", "=", false, ""}, {"=", "=", false, ""},
+        {"", "=", false, ""},       {"long key", "=", true, "4"}, {"A", "=b", true, "=c"}, {"X", "=MA", true, "=2"},
+        {"long", " key=", true, "4"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(GetSettingValue(tricky, c.key, c.delimiter, value, index), c.found) << c.key << c.delimiter;
+        EXPECT_EQ(value, c.value) << c.key << c.delimiter;
+    }
 }
 
 TEST(GetSettingValue, EmptyAndOverlongFilesGiveNothing) {

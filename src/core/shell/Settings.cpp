@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <limits>
 #include <stdexcept>
+#include <string_view>
 #include <type_traits>
 
 #include "core/shell/ErrorReport.h"
@@ -174,12 +175,39 @@ std::string fileText(ValueOfRow valueOfRow) {
     return text;
 }
 
-void readRow(const SettingRow& row, const std::vector<std::string>& lines, ProgramState& st) {
+template <typename Line>
+bool settingValue(const std::vector<Line>& lines, const std::string& key, const std::string& delimiter,
+                  std::string& value, int& lineIndex) {
+    value.clear();
+    const long n = static_cast<long>(lines.size()) - 1;
+    if (n <= 0) {
+        value.assign(1, '0');  // not = "0": GCC 12 then warns about an overlap that cannot happen
+        return false;
+    }
+    if (n > 500) return false;
+    if (key.empty() || delimiter.empty()) return false;
+    for (long i = 0; i <= n; ++i) {
+        const std::string_view line = lines[static_cast<std::size_t>(i)];
+        // The key must be all that stands before the first delimiter: a line
+        // that does not start with it is passed over without a search.
+        if (line.substr(0, key.size()) != key) continue;
+        const auto first = line.find(delimiter);
+        if (first != key.size()) continue;
+        const auto start = first + delimiter.size();
+        const auto second = line.find(delimiter, start);
+        value = line.substr(start, second == std::string_view::npos ? std::string_view::npos : second - start);
+        lineIndex = static_cast<int>(i);
+        return !value.empty();
+    }
+    return false;
+}
+
+void readRow(const SettingRow& row, const std::vector<std::string_view>& lines, ProgramState& st) {
     std::string value;
     int lineIndex = 0;
     // A file of one line without its CR LF gives "0" for every key, and that
     // counts as a value; only an empty value takes the Missing column.
-    GetSettingValue(lines, row.key, "=", value, lineIndex);
+    settingValue(lines, row.key, "=", value, lineIndex);
     if (value.empty()) value = row.missing.of(st);
     storeValue(row, st, value, row.readCorrection);
 }
@@ -198,26 +226,7 @@ void takeDefault(const SettingRow& row, ProgramState& st) {
 
 bool GetSettingValue(const std::vector<std::string>& lines, const std::string& key, const std::string& delimiter,
                      std::string& value, int& lineIndex) {
-    value.clear();
-    const long n = static_cast<long>(lines.size()) - 1;
-    if (n <= 0) {
-        value.assign(1, '0');  // not = "0": GCC 12 then warns about an overlap that cannot happen
-        return false;
-    }
-    if (n > 500) return false;
-    if (key.empty() || delimiter.empty()) return false;
-    for (long i = 0; i <= n; ++i) {
-        const std::string& line = lines[static_cast<std::size_t>(i)];
-        if (line.find(key) == std::string::npos || line.find(delimiter) == std::string::npos) continue;
-        const auto first = line.find(delimiter);
-        if (line.compare(0, first, key) != 0 || first != key.size()) continue;
-        const auto start = first + delimiter.size();
-        const auto second = line.find(delimiter, start);
-        value = line.substr(start, second == std::string::npos ? std::string::npos : second - start);
-        lineIndex = static_cast<int>(i);
-        return !value.empty();
-    }
-    return false;
+    return settingValue(lines, key, delimiter, value, lineIndex);
 }
 
 std::string LanguageForLocale(const std::string& localeName) {
@@ -254,7 +263,10 @@ void ReadSettingsText(ProgramState& st, UiServices& ui, SettingsHost& host, std:
             writeDefaultSettings(st, ui, host, createIfMissing);
             return;
         }
-        const auto lines = SplitLines(st.strSettings);
+        // The lines are views into a text of their own: the hooks below get
+        // the state, and its text may change under them.
+        const std::string text = st.strSettings;
+        const auto lines = SplitLineViews(text);
         // A value that cannot be converted ends the read: the rows after it keep their members.
         for (const ReadStage stage : {ReadStage::First, ReadStage::InOrder, ReadStage::Last}) {
             for (const SettingRow& row : SettingsRows()) {
