@@ -137,6 +137,22 @@ TEST(StockList, LookupsByNameCodeAndType) {
     EXPECT_TRUE(StockTypeList(empty.st).empty());
 }
 
+TEST(StockList, TypesInOrderOfFirstAppearanceRegardlessOfCase) {
+    struct Case {
+        std::vector<std::string_view> lines;
+        std::string types;
+    } cases[] = {
+        {{"A,x", "a,y", "B,z"}, "A,B"},
+        {{"Shares,x", "shares,y", "SHARES"}, "Shares"},
+        {{"A,x", "B,y", ",z"}, "A,B"},  // an empty type once two are kept is taken for one of them
+        {{"A", ",", "B"}, "A,,B"},       // but is kept after one
+        {{",x", "A,y"}, ",A"},
+        {{",x", ",y"}, ""},
+        {{}, ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(StockTypesOfList(c.lines), c.types) << c.types;
+}
+
 TEST(Dates, YearsOutsideTheTwoDigitWindowKeepTheirCentury) {
     const std::pair<std::string, std::string> cases[] = {
         {"19550103", "01/03/1955"}, {"19601231", "12/31/1960"}, {"19610101", "01/01/61"},
