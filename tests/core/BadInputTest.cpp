@@ -120,7 +120,8 @@ TEST(LineEnds, CrLfLfAndALoneCrEachEndOneLine) {
     } cases[] = {
         {"a\r\nb\r\n", "a\r\nb\r\n"}, {"a\nb\n", "a\r\nb\r\n"},     {"a\rb\r", "a\r\nb\r\n"},
         {"a\rb\nc\r\nd", "a\r\nb\r\nc\r\nd\r\n"},                    {"\ra", "\r\na\r\n"},
-        {"a\r\r\nb", "a\r\n\r\nb\r\n"},
+        {"a\r\r\nb", "a\r\n\r\nb\r\n"},                                {"a\n\rb", "a\r\n\r\nb\r\n"},
+        {"\r\n\n", "\r\n\r\n"},                                        {"a\r", "a\r\n"},
     };
     for (const auto& c : cases) EXPECT_EQ(NormaliseLineEnds(c.in), c.out) << c.in;
 }

@@ -489,12 +489,16 @@ std::string NormaliseLineEnds(std::string text) {
     if (!onlyCrLfLineEnds(text)) {
         std::string out;
         out.reserve(text.size() + text.size() / 32);
-        // The text between line ends goes over in one piece.
+        // The text between line ends goes over in one piece. A plain loop
+        // finds them: find_first_of looks each character up in the set.
         std::size_t start = 0;
-        for (auto at = text.find_first_of("\r\n"); at != std::string::npos; at = text.find_first_of("\r\n", start)) {
+        for (std::size_t at = 0; at < text.size(); ++at) {
+            const char c = text[at];
+            if (c != '\r' && c != '\n') continue;
             out.append(text, start, at - start);
             out += kCrLf;
-            start = at + (text[at] == '\r' && at + 1 < text.size() && text[at + 1] == '\n' ? 2 : 1);
+            if (c == '\r' && at + 1 < text.size() && text[at + 1] == '\n') ++at;
+            start = at + 1;
         }
         out.append(text, start, std::string::npos);
         text.swap(out);
