@@ -13,10 +13,13 @@
 
 namespace chartelion::fuzz {
 
-inline void FreshState(ProgramState& st) {
-    st = ProgramState();
+// Made in place where it is returned: a state built and then assigned a
+// second fresh one is twice the work for every input.
+inline ProgramState FreshState() {
+    ProgramState st;
     st.setDataFolder("/-/");  // short: its paths are made for every input
     st.sTaal = "English";
+    return st;
 }
 
 inline std::string Bytes(const std::uint8_t* data, std::size_t size) {

@@ -16,8 +16,7 @@ const std::string kQuoteText = "Abc Corp,ABC\r\n01/06/03,1,2,0.5,1.5,100\r\n01/0
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size == 0) return 0;
-    ProgramState st;
-    fuzz::FreshState(st);
+    ProgramState st = fuzz::FreshState();
     RecordingUiServices ui;
     const bool checkDate = (data[0] & 1) != 0;
     const std::string text = CleanFileText(st, ui, "d.csv", fuzz::Bytes(data + 1, size - 1), nullptr);

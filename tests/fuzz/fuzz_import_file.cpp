@@ -13,8 +13,7 @@ const std::string kQuoteText = "Abc Corp,ABC\r\n01/06/03,1,2,0.5,1.5,100\r\n01/0
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    ProgramState st;
-    fuzz::FreshState(st);
+    ProgramState st = fuzz::FreshState();
     RecordingUiServices ui;
     const auto input = fuzz::SplitFirstLine(fuzz::Bytes(data, size));
     ImportLayout layout;

@@ -11,8 +11,7 @@ using namespace chartelion;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static const Catalog texts("English");
-    ProgramState st;
-    fuzz::FreshState(st);
+    ProgramState st = fuzz::FreshState();
     RecordingUiServices ui;
     int skipped = 0;
     for (const PortfolioEntry& e : PortfolioEntriesOfText(st, ui, fuzz::Bytes(data, size), &skipped)) {

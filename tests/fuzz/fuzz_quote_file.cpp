@@ -24,8 +24,7 @@ struct Read {
 };
 
 Read readQuotes(const std::string& bytes, bool checked) {
-    ProgramState st;
-    fuzz::FreshState(st);
+    ProgramState st = fuzz::FreshState();
     st.CheckDataDefault = checked ? 1 : 0;
     RecordingUiServices ui;
     Read r;
@@ -60,8 +59,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     // A sort keeps every line of the file.
     if (!checked.sorted.empty()) {
-        ProgramState st;
-        fuzz::FreshState(st);
+        ProgramState st = fuzz::FreshState();
         RecordingUiServices ui;
         const std::string cleaned = CleanFileText(st, ui, "q.prn", bytes, nullptr);
         FUZZ_CHECK(SplitLines(checked.sorted).size() + 1 == SplitLines(cleaned).size());
@@ -78,8 +76,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_CHECK(sameBits(again.volumes, checked.volumes));
     }
 
-    ProgramState st;
-    fuzz::FreshState(st);
+    ProgramState st = fuzz::FreshState();
     RecordingUiServices ui;
     const std::size_t tail = std::min<std::size_t>(bytes.size(), 128);
     const LastQuoteFields end = LastQuoteFieldsOfEnd(bytes.substr(bytes.size() - tail), bytes.size() < 128);

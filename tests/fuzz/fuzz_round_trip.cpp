@@ -38,8 +38,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     text += "\r\n";
 
-    ProgramState st;
-    fuzz::FreshState(st);
+    ProgramState st = fuzz::FreshState();
     st.CheckDataDefault = 1;
     RecordingUiServices ui;
     QuoteFileSide side;

@@ -19,8 +19,7 @@ public:
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    ProgramState st;
-    fuzz::FreshState(st);
+    ProgramState st = fuzz::FreshState();
     RecordingUiServices ui;
     ListHost host;
     ReadSettingsText(st, ui, host, fuzz::Bytes(data, size), /*createIfMissing=*/false, nullptr);

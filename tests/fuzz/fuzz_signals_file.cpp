@@ -18,8 +18,7 @@ bool plainField(const std::string& field) { return IsStorableField(field) && (fi
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    ProgramState st;
-    fuzz::FreshState(st);
+    ProgramState st = fuzz::FreshState();
     RecordingUiServices ui;
     const std::string text = CleanFileText(st, ui, kSignalsFileName, fuzz::Bytes(data, size), nullptr);
     for (const std::string& line : SignalsLinesOfText(text)) {

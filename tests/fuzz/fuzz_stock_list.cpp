@@ -9,8 +9,7 @@
 using namespace chartelion;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    ProgramState st;
-    fuzz::FreshState(st);
+    ProgramState st = fuzz::FreshState();
     RecordingUiServices ui;
     const auto input = fuzz::SplitFirstLine(fuzz::Bytes(data, size));
     const std::string text = CleanFileText(st, ui, "StockList.clx", input.file, nullptr);
