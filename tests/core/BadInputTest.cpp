@@ -126,6 +126,25 @@ TEST(LineEnds, CrLfLfAndALoneCrEachEndOneLine) {
     for (const auto& c : cases) EXPECT_EQ(NormaliseLineEnds(c.in), c.out) << c.in;
 }
 
+TEST(LineEnds, EveryRowOfEmptyLinesGoesAndOneFinalLineEndWithThem) {
+    struct Case {
+        std::string in, out;
+    } cases[] = {
+        {"a\r\n\r\nb\r\n", "a\r\nb"},
+        {"a\r\n\r\n\r\n\r\nb", "a\r\nb"},
+        {"a\r\n\r\n\r\nb\r\n\r\nc\r\n\r\n", "a\r\nb\r\nc"},
+        {"\r\n\r\na", "\r\na"},
+        {"a\r\r\n\r\n\nb", "a\r\r\n\nb"},  // only CR LF pairs count
+        {"\r\n\r\n", ""},
+        {"a", "a"},
+    };
+    for (auto c : cases) {
+        const std::string in = c.in;
+        ClearEmptyLines(c.in);
+        EXPECT_EQ(c.in, c.out) << in;
+    }
+}
+
 TEST(Fields, ViewsSplitAsCopiesDoAndStopAfterTheFieldsAsked) {
     std::vector<std::string_view> views{"left over"};
     for (const std::string line : {"", ",", "a", "a,b", ",a,,b,", "a,b,c,d,e,f,g"}) {

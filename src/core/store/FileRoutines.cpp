@@ -591,9 +591,22 @@ bool WriteOutputFile(const std::string& path, const std::string& bytes, int& err
 }
 
 void ClearEmptyLines(std::string& text) {
+    // Each row of CR LFs ends as one, copied over in one pass: erasing them
+    // one by one moved the rest of a long file for every empty line.
     const std::string doubled = kCrLf + kCrLf;
-    for (auto pos = text.find(doubled); pos != std::string::npos; pos = text.find(doubled, pos))
-        text.erase(pos, 2);
+    auto at = text.find(doubled);
+    if (at != std::string::npos) {
+        std::string out;
+        out.reserve(text.size());
+        std::size_t from = 0;
+        for (; at != std::string::npos; at = text.find(doubled, from)) {
+            out.append(text, from, at + 2 - from);
+            from = at + 2;
+            while (text.compare(from, 2, kCrLf) == 0) from += 2;
+        }
+        out.append(text, from, std::string::npos);
+        text.swap(out);
+    }
     if (text.size() >= 2 && text.compare(text.size() - 2, 2, kCrLf) == 0) text.erase(text.size() - 2);
 }
 
