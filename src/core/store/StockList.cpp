@@ -11,10 +11,6 @@ namespace chartelion {
 
 namespace {
 
-std::vector<std::string> readListLines(const ProgramState& st, UiServices& ui, const std::string& fileName) {
-    return ListLinesOfText(ReadFileFromDisk(st, ui, st.Pad + fileName));
-}
-
 std::string readListText(const ProgramState& st, UiServices& ui, const std::string& fileName) {
     return ReadFileFromDisk(st, ui, st.Pad + fileName);
 }
@@ -24,12 +20,6 @@ void reportShortLine(const ProgramState& st, UiServices& ui, const std::string& 
         return ErrorReportText("MainBas.bas." + routine, err::SubscriptOutOfRange, "Subscript out of range",
                                {{"Regel", std::string(line)}});
     });
-}
-
-// The first `count` fields of a line into a vector kept for the whole walk:
-// a lookup looks at no field after the few it names.
-void splitLeadingFields(std::string_view line, std::size_t count, std::vector<std::string_view>& fields) {
-    SplitFieldViews(line, fields, ',', count);
 }
 
 }  // namespace
@@ -47,7 +37,7 @@ std::vector<std::string_view> ListLineViewsOfText(const std::string& text) {
 }
 
 std::vector<std::string> ReadStockListLines(const ProgramState& st, UiServices& ui) {
-    return readListLines(st, ui, "StockList.clx");
+    return ListLinesOfText(readListText(st, ui, "StockList.clx"));
 }
 
 bool FindFileNameInList(const ProgramState& st, UiServices& ui, const std::vector<std::string_view>& lines,
@@ -56,7 +46,7 @@ bool FindFileNameInList(const ProgramState& st, UiServices& ui, const std::vecto
     std::vector<std::string_view> fields;
     fields.reserve(wanted);
     for (const auto line : lines) {
-        splitLeadingFields(line, wanted, fields);
+        SplitFieldViews(line, fields, ',', wanted);  // a lookup reads no field after these
         if (fields.size() < 2) {
             reportShortLine(st, ui, "GetFileName", line);
             return false;
@@ -97,7 +87,7 @@ std::string FileNameOfCode(const ProgramState& st, UiServices& ui, const std::ve
     std::vector<std::string_view> fields;
     fields.reserve(4);
     for (const auto line : lines) {
-        splitLeadingFields(line, 4, fields);
+        SplitFieldViews(line, fields, ',', 4);
         if (fields.size() < 3) {
             reportShortLine(st, ui, "GetFileNameCode", line);
             return result;
@@ -154,7 +144,7 @@ std::vector<std::string> StocksOfType(const ProgramState& st, UiServices& ui,
     fields.reserve(2);
     const bool all = type == "ALL";
     for (const auto line : lines) {
-        splitLeadingFields(line, 2, fields);
+        SplitFieldViews(line, fields, ',', 2);
         if (fields.size() < 2) {
             reportShortLine(st, ui, "DisplayStockByType", line);
             break;
@@ -175,7 +165,7 @@ std::vector<std::string> RSComboItemsOfList(const ProgramState& st, UiServices& 
     std::vector<std::string_view> fields;
     fields.reserve(3);
     for (const auto line : lines) {
-        splitLeadingFields(line, 3, fields);
+        SplitFieldViews(line, fields, ',', 3);
         if (fields.size() < 3) {
             reportShortLine(st, ui, "FillRSComboBox", line);
             break;
