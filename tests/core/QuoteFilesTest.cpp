@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
 #include <limits>
 
 #include "TestSupport.h"
@@ -50,7 +51,9 @@ TEST(QuoteLine, EveryNumberWrittenReadsBackAsTheSameText) {
     };
     for (const Case& c : {Case{inf, "3.402823E+38"}, Case{-inf, "-3.402823E+38"},
                           Case{std::numeric_limits<float>::max(), "3.402823E+38"}, Case{1e-40f, "9.999946E-41"},
-                          Case{12.25f, "12.25"}}) {
+                          Case{12.25f, "12.25"}, Case{std::bit_cast<float>(0x6e013f3cu), "9.999999E+27"},
+                          Case{std::bit_cast<float>(0xee013f3au), "-9.999999E+27"},
+                          Case{std::bit_cast<float>(0x006ce3f1u), "9.999999E-39"}, Case{1e20f, "1E+20"}}) {
         SCOPED_TRACE(c.text);
         const std::string line = QuoteLine("01/02/03", c.value, c.value, c.value, c.value, c.value);
         EXPECT_EQ(line, "01/02/03," + c.text + "," + c.text + "," + c.text + "," + c.text + "," + c.text);

@@ -200,6 +200,22 @@ std::string RecordLine(const QuoteRecord& r, const std::vector<std::string>& sou
     return recordLine(r, sourceLines);
 }
 
+namespace {
+
+// Seven significant digits read back as the same text, except just above a
+// power of ten where the float nearest that power lies below it: 1.0000001E+28
+// is written "1E+28", which reads back as 9.9999994E+27, "9.999999E+27". Such
+// a value is written as the text it reads back as, so that a rewrite of the
+// file changes nothing.
+std::string fileNumberText(float value) {
+    std::string text = FormatGeneral(value);
+    const std::size_t mantissaAt = text[0] == '-' ? 1 : 0;
+    if (text.compare(mantissaAt, 2, "1E") == 0) text = FormatGeneral(ToFloat(Val(text)));
+    return text;
+}
+
+}  // namespace
+
 std::string QuoteLine(const std::string& date, float open, float high, float low, float close, float volume) {
     std::string line = date;
     for (float v : {open, high, low, close, volume}) {
@@ -207,7 +223,7 @@ std::string QuoteLine(const std::string& date, float open, float high, float low
         // A number beyond the float range (a product that overflowed) is
         // written as the largest float of its sign: "inf" would read back as 0.
         if (std::isinf(v)) v = std::copysign(std::numeric_limits<float>::max(), v);
-        line += FormatGeneral(v);
+        line += fileNumberText(v);
     }
     return line;
 }
