@@ -194,14 +194,6 @@ std::string textWithoutLines(const std::string& indexList, const std::vector<Lin
     return text;
 }
 
-}  // namespace
-
-std::string RecordLine(const QuoteRecord& r, const std::vector<std::string>& sourceLines) {
-    return recordLine(r, sourceLines);
-}
-
-namespace {
-
 // Seven significant digits read back as the same text, except just above a
 // power of ten where the float nearest that power lies below it: 1.0000001E+28
 // is written "1E+28", which reads back as 9.9999994E+27, "9.999999E+27". Such
@@ -215,6 +207,10 @@ std::string fileNumberText(float value) {
 }
 
 }  // namespace
+
+std::string RecordLine(const QuoteRecord& r, const std::vector<std::string>& sourceLines) {
+    return recordLine(r, sourceLines);
+}
 
 std::string QuoteLine(const std::string& date, float open, float high, float low, float close, float volume) {
     std::string line = date;

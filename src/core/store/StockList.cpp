@@ -25,9 +25,8 @@ void reportShortLine(const ProgramState& st, UiServices& ui, const std::string& 
 }  // namespace
 
 std::vector<std::string> ListLinesOfText(const std::string& text) {
-    auto lines = SplitLines(text);
-    lines.pop_back();
-    return lines;
+    const auto views = ListLineViewsOfText(text);
+    return {views.begin(), views.end()};
 }
 
 std::vector<std::string_view> ListLineViewsOfText(const std::string& text) {
